@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Item;
+
+// The cost of one level, or a running total of what was paid.
+struct UpgradePrice {
+    std::int32_t level = 0;
+    // Indexed like CountType: profession experience, skill experience, coin.
+    std::vector<std::int64_t> countPrice = std::vector<std::int64_t>(3);
+    // Item costs of a parsed price level; never saved.
+    std::vector<std::shared_ptr<Item>> itemPrice_List;
+
+    void SetUpgradePrice(std::int32_t level, std::int64_t professionExp, std::int64_t skillExp,
+                         std::int64_t coin, std::vector<std::shared_ptr<Item>> itemList);
+    void Clear();
+};
