@@ -101,4 +101,163 @@ std::vector<std::int32_t> ParseIdList(const std::string& text) {
     return ids;
 }
 
+namespace {
+
+// "left<separator>right" with exactly one separator.
+std::pair<std::string, std::string> SplitPair(const std::string& text, char separator) {
+    const std::vector<std::string> parts = Split(text, separator);
+    if (parts.size() != 2) {
+        throw ContentError("\"" + text + "\" is not of the form a" + separator + "b");
+    }
+    return {parts[0], parts[1]};
+}
+
+// Entries joined by `separator`; an empty entry is malformed.
+std::vector<std::string> Entries(const std::string& text, char separator) {
+    std::vector<std::string> entries = Split(text, separator);
+    for (const std::string& entry : entries) {
+        if (Trim(entry).empty()) {
+            throw ContentError("\"" + text + "\" has an empty entry");
+        }
+    }
+    return entries;
+}
+
+AttributeVector ParseAttributePairs(const std::string& text, bool allowFraction) {
+    AttributeVector values{};
+    for (const std::string& entry : Entries(text, '/')) {
+        const auto [name, value] = SplitPair(entry, '>');
+        At(values, ParseAttributeType(Trim(name))) =
+            allowFraction ? ParseFloat(value) : static_cast<float>(ParseInt32(value));
+    }
+    return values;
+}
+
+bool IsItemId(std::int32_t id) {
+    return id >= 101000001 && id <= 101999999;
+}
+bool IsAppearanceId(std::int32_t id) {
+    return id >= 102000001 && id <= 102999999;
+}
+
+RewardEntry ParseReward(const std::string& entry) {
+    const auto [idText, rest] = SplitPair(entry, '>');
+    RewardEntry reward;
+    reward.id = ParseInt32(idText);
+    if (reward.id >= 0 && reward.id <= 2) {
+        reward.kind = RewardEntry::Kind::Currency;
+        reward.amount = ParseInt64(rest);
+        return reward;
+    }
+    if (!IsItemId(reward.id) && !IsAppearanceId(reward.id)) {
+        return reward;
+    }
+    const std::size_t colon = rest.find(':');
+    const std::string mode = rest.substr(0, colon);
+    if (mode != "C" && mode != "%") {
+        return reward;
+    }
+    if (colon == std::string::npos) {
+        throw ContentError("\"" + entry + "\" lacks the \":\" after its mode");
+    }
+    const std::string number = rest.substr(colon + 1);
+    const bool item = IsItemId(reward.id);
+    if (mode == "C") {
+        reward.kind = item ? RewardEntry::Kind::ItemCount : RewardEntry::Kind::AppearanceCount;
+        reward.count = ParseInt32(number);
+    } else {
+        reward.kind = item ? RewardEntry::Kind::ItemChance : RewardEntry::Kind::AppearanceChance;
+        reward.percent = ParseFloat(number);
+    }
+    return reward;
+}
+
+EnemyGroup ParseEnemyGroup(const std::string& text) {
+    const auto [head, count] = SplitPair(text, '>');
+    const auto [id, kind] = SplitPair(head, '*');
+    return {ParseInt32(id), ParseInt32(kind), ParseInt32(count)};
+}
+
+}  // namespace
+
+std::vector<PriceEntry> ParsePrice(const std::string& text) {
+    std::vector<PriceEntry> entries;
+    if (text.empty()) {
+        return entries;
+    }
+    for (const std::string& entry : Entries(text, ';')) {
+        const auto [id, count] = SplitPair(entry, '>');
+        entries.push_back({ParseInt32(id), ParseInt32(count)});
+    }
+    return entries;
+}
+
+AttributeVector ParseUpgrade(const std::string& text, bool allowFraction) {
+    if (text.empty()) {
+        throw ContentError("the upgrade text is empty");
+    }
+    return ParseAttributePairs(text, allowFraction);
+}
+
+std::vector<PriceLevel> ParseUpgradePrice(const std::string& text) {
+    std::vector<PriceLevel> levels;
+    if (text.empty()) {
+        return levels;
+    }
+    for (const std::string& entry : Entries(text, ';')) {
+        const std::vector<std::string> parts = Split(entry, ':');
+        if (parts.size() < 2) {
+            throw ContentError("price level \"" + entry + "\" lacks \":\"");
+        }
+        PriceLevel level{ParseInt32(parts[0]), {}};
+        for (const std::string& cost : Entries(parts[1], '/')) {
+            const auto [key, amount] = SplitPair(cost, '>');
+            level.costs.push_back({ParseInt32(key), ParseInt64(amount)});
+        }
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+std::int32_t ParseProfessionPage(const std::string& text) {
+    return ParseInt32(Split(text, '>').front());
+}
+
+std::vector<RewardEntry> ParseRewards(const std::string& text) {
+    std::vector<RewardEntry> rewards;
+    if (text.empty()) {
+        return rewards;
+    }
+    for (const std::string& entry : Entries(text, ';')) {
+        rewards.push_back(ParseReward(entry));
+    }
+    return rewards;
+}
+
+std::int32_t ParseStarCondition(const std::string& text) {
+    return ParseInt32(text);
+}
+
+std::vector<std::vector<EnemyGroup>> ParseEnemyWaves(const std::string& text) {
+    if (text.empty()) {
+        throw ContentError("a stage needs at least one wave of enemies");
+    }
+    std::vector<std::vector<EnemyGroup>> waves;
+    for (const std::string& wave : Entries(text, ';')) {
+        std::vector<EnemyGroup> groups;
+        for (const std::string& group : Entries(wave, '/')) {
+            groups.push_back(ParseEnemyGroup(group));
+        }
+        waves.push_back(std::move(groups));
+    }
+    return waves;
+}
+
+AttributeVector ParseEnemyAttributes(const std::string& text) {
+    if (text.empty()) {
+        return AttributeVector{};
+    }
+    return ParseAttributePairs(text, false);
+}
+
 }  // namespace TextSyntax

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class Item;
@@ -17,4 +19,12 @@ struct UpgradePrice {
     void SetUpgradePrice(std::int32_t level, std::int64_t professionExp, std::int64_t skillExp,
                          std::int64_t coin, std::vector<std::shared_ptr<Item>> itemList);
     void Clear();
+
+    // The price levels of an UpgradePrice text, in text order. Item costs are looked up in the
+    // inventory's item table; unknown ids are dropped. Throws ContentError for a malformed text.
+    static std::vector<UpgradePrice> ParseLevels(const std::string& text);
+    // The cost of going from `level` to the next one, read off the straight line between the
+    // neighbouring price levels; none when `level` lies outside them. Currencies only.
+    static std::optional<UpgradePrice> NextLevelCost(const std::vector<UpgradePrice>& levels,
+                                                     std::int32_t level);
 };

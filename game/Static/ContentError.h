@@ -7,18 +7,38 @@
 // that whoever authors the content can fix it.
 class ContentError : public std::runtime_error {
 public:
-    explicit ContentError(const std::string& message) : std::runtime_error(message) {}
+    // From a bare text parser that does not know where its text came from.
+    explicit ContentError(const std::string& problem)
+        : std::runtime_error(problem), problem(problem) {}
     ContentError(const std::string& list, const std::string& row, const std::string& field,
                  const std::string& problem)
-        : std::runtime_error(list + " row " + row + " field " + field + ": " + problem),
+        : std::runtime_error(Describe(list, row, field, problem)),
           list(list),
           row(row),
           field(field),
           problem(problem) {}
 
-    // Empty when the error was raised by a bare text parser that does not know its row.
+    // The same problem, placed at a row and field.
+    ContentError At(const std::string& atList, const std::string& atRow,
+                    const std::string& atField) const {
+        return ContentError(atList, atRow, atField, problem);
+    }
+
     std::string list;
     std::string row;
     std::string field;
     std::string problem;
+
+private:
+    static std::string Describe(const std::string& list, const std::string& row,
+                                const std::string& field, const std::string& problem) {
+        std::string where = list;
+        if (!row.empty()) {
+            where += " row " + row;
+        }
+        if (!field.empty()) {
+            where += " field " + field;
+        }
+        return where + ": " + problem;
+    }
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "DataBase/CompanionSave.h"
+#include "DataBase/CompanionType.h"
+#include "DataBase/UpgradePrice.h"
+#include "Static/AttributeType.h"
+
+class CompanionSlot;
+class Skill;
+
+class Companion {
+public:
+    std::shared_ptr<const CompanionType> companionType;
+    std::shared_ptr<CompanionSave> companionSave;
+    // The hero's skills of the ids in the save, shared; an entry is null for an unknown id.
+    std::vector<std::shared_ptr<Skill>> skill_List;
+    // The companion's own fighting numbers at its current level.
+    AttributeVector attribute_List{};
+    AttributeVector upgradeAttribute_List{};
+    std::vector<UpgradePrice> upgradePrice_List;
+    // The list slot showing it; not owned, null when none.
+    CompanionSlot* companionSlot = nullptr;
+
+    // Throws ContentError for a malformed Upgrade or UpgradePrice.
+    Companion(std::shared_ptr<const CompanionType> type, std::shared_ptr<CompanionSave> save);
+
+    void AttributeUpdate();
+};

@@ -1,0 +1,128 @@
+#include "DataBase/Item.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "DataBase/TextSyntax.h"
+#include "Static/ContentError.h"
+#include "Static/ItemEnum.h"
+
+ItemContext Item::context;
+
+namespace {
+
+bool IsMaterialId(std::int32_t id) {
+    return id >= 101000001 && id <= 101999999;
+}
+
+template <typename T>
+int Descending(const T& mine, const T& theirs) {
+    if (mine == theirs) {
+        return 0;
+    }
+    return mine > theirs ? -1 : 1;
+}
+
+std::int64_t PowerOf(const std::vector<AttributeType>& types, const std::vector<float>& values) {
+    std::int64_t power = 0;
+    // Saved arrays keep whatever lengths they were saved with.
+    const std::size_t count = std::min(types.size(), values.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        power += Item::context.powerValueCal(types[i], values[i]);
+    }
+    return power;
+}
+
+}  // namespace
+
+Item::Item(std::shared_ptr<const ItemType> itemType, std::shared_ptr<ItemSave> itemSave)
+    : Item(std::move(itemType), std::move(itemSave), Purpose::Owned) {}
+
+Item::Item(std::shared_ptr<const ItemType> type, std::shared_ptr<ItemSave> save, Purpose purpose)
+    : itemType(std::move(type)), itemSave(std::move(save)) {
+    if (!itemType || !itemSave) {
+        throw std::invalid_argument("an item needs its row and its save");
+    }
+    const std::string row = std::to_string(itemType->ID);
+    try {
+        appearanceEnum = ParseAppearanceEnum(itemType->AppearanceType);
+    } catch (const ContentError& error) {
+        throw error.At("ItemDB", row, "AppearanceType");
+    }
+    if (itemType->Type == static_cast<std::int32_t>(ItemEnum::Equipment)) {
+        if (appearanceEnum == AppearanceEnum::None) {
+            throw ContentError("ItemDB", row, "AppearanceType", "equipment must name its kind");
+        }
+        if (context.findRigIcon) {
+            icon = context.findRigIcon(itemType->Path, IconCategory());
+        }
+        PowerCal();
+        // A preview is never decomposed; building its list could also loop on a Price that
+        // names its own row.
+        if (purpose == Purpose::Owned) {
+            DecomposeItemListInit();
+        }
+    } else if (itemType->Type == static_cast<std::int32_t>(ItemEnum::NormalItem)) {
+        if (context.loadSprite) {
+            icon = context.loadSprite("Icon/Item/" + itemType->Path);
+        }
+    }
+}
+
+std::string Item::IconCategory() const {
+    switch (appearanceEnum) {
+        case AppearanceEnum::Melee1H:
+        case AppearanceEnum::Staff:
+            return ".MeleeWeapon1H.";
+        case AppearanceEnum::Melee2H:
+            return ".MeleeWeapon2H.";
+        default:
+            return "." + AppearanceEnumName(appearanceEnum) + ".";
+    }
+}
+
+void Item::PowerCal() {
+    if (!context.powerValueCal) {
+        power = 0;
+        return;
+    }
+    power = PowerOf(itemSave->MainAttributeTypes, itemSave->MainAttributeValues) +
+            PowerOf(itemSave->AttributeType_Arr, itemSave->AttributeValue_Arr);
+}
+
+void Item::DecomposeItemListInit() {
+    std::vector<TextSyntax::PriceEntry> entries;
+    try {
+        entries = TextSyntax::ParsePrice(itemType->Price);
+    } catch (const ContentError& error) {
+        throw error.At("ItemDB", std::to_string(itemType->ID), "Price");
+    }
+    for (const TextSyntax::PriceEntry& entry : entries) {
+        if (!IsMaterialId(entry.id) || !context.findItemType) {
+            continue;
+        }
+        auto material = context.findItemType(entry.id);
+        if (!material) {
+            continue;
+        }
+        auto save = std::make_shared<ItemSave>(entry.id, entry.count, 0, false, false);
+        decomposeItem_List.push_back(std::shared_ptr<Item>(
+            new Item(std::move(material), std::move(save), Purpose::Preview)));
+    }
+}
+
+int Item::CompareTo(const Item& other) const {
+    const ItemSave& mine = *itemSave;
+    const ItemSave& theirs = *other.itemSave;
+    for (const int order :
+         {Descending(itemType->Type, other.itemType->Type),
+          Descending(mine.isEquiped, theirs.isEquiped), Descending(power, other.power),
+          Descending(mine.Level, theirs.Level), Descending(mine.ID, theirs.ID),
+          Descending(mine.isNew, theirs.isNew), Descending(mine.Count, theirs.Count)}) {
+        if (order != 0) {
+            return order;
+        }
+    }
+    return 0;
+}
