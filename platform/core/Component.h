@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+
+// Something attached to a scene object, owned by it. The owner is known from the first
+// lifecycle callback on (not yet in the constructor).
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Behaviour;
+    GameObject* owner_ = nullptr;
+    bool destroyRequested_ = false;
+};
+
+}  // namespace platform

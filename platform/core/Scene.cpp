@@ -1,0 +1,322 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+namespace {
+
+Scene* currentScene = nullptr;
+
+// Makes a scene current for the duration of a build or a frame.
+class CurrentSceneGuard {
+public:
+    explicit CurrentSceneGuard(Scene& scene) : previous_(std::exchange(currentScene, &scene)) {}
+    ~CurrentSceneGuard() { currentScene = previous_; }
+    CurrentSceneGuard(const CurrentSceneGuard&) = delete;
+    CurrentSceneGuard& operator=(const CurrentSceneGuard&) = delete;
+
+private:
+    Scene* previous_;
+};
+
+template <class Visit>
+void VisitTree(const std::vector<GameObject*>& roots, const Visit& visit) {
+    for (GameObject* root : std::vector<GameObject*>(roots)) {
+        visit(*root);
+        VisitTree(root->children(), visit);
+    }
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() { Teardown(); }
+
+Scene* Scene::Current() { return currentScene ? currentScene : SceneManager::ActiveScene(); }
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    roots_.push_back(&object);
+    if (parent) {
+        object.SetParent(parent, false);
+    }
+    return object;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    VisitTree(roots_, [&](GameObject& object) {
+        if (!found && object.activeInHierarchy() && object.tag == tag &&
+            !object.destroyRequested()) {
+            found = &object;
+        }
+    });
+    return found;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (GameObject* root : roots_) {
+        if (root->name == first && !root->destroyRequested()) {
+            return slash == std::string_view::npos ? root : root->Find(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+void Scene::BeginBuilding() { building_ = true; }
+
+void Scene::Build(const std::function<void(Scene&)>& builder) {
+    CurrentSceneGuard guard(*this);
+    BeginBuilding();
+    builder(*this);
+}
+
+void Scene::EndBuilding() {
+    building_ = false;
+    CurrentSceneGuard guard(*this);
+    auto waiting = std::exchange(awaitingAwake_, {});
+    std::stable_sort(waiting.begin(), waiting.end(), ByStartOrder);
+    for (Behaviour* behaviour : waiting) {
+        if (behaviour->gameObject().activeInHierarchy()) {
+            Wake(*behaviour);
+        }
+    }
+}
+
+void Scene::Register(Behaviour& behaviour) {
+    behaviour.sequence_ = nextSequence_++;
+    behaviours_.push_back(&behaviour);
+    behavioursSorted_ = false;
+    if (behaviour.gameObject().activeInHierarchy()) {
+        Wake(behaviour);
+    }
+}
+
+void Scene::Wake(Behaviour& behaviour) {
+    if (building_) {
+        if (std::find(awaitingAwake_.begin(), awaitingAwake_.end(), &behaviour) ==
+            awaitingAwake_.end()) {
+            awaitingAwake_.push_back(&behaviour);
+        }
+        return;
+    }
+    GameObject& owner = behaviour.gameObject();
+    if (!behaviour.awoken_) {
+        behaviour.awoken_ = true;
+        behaviour.Awake();
+    }
+    if (behaviour.enabled_ && owner.activeInHierarchy() && !behaviour.enableCalled_ &&
+        !owner.destroyRequested() && !behaviour.destroyRequested_) {
+        behaviour.enableCalled_ = true;
+        behaviour.OnEnable();
+    }
+    if (behaviour.enableCalled_ && !behaviour.started_ && !behaviour.startPending_) {
+        behaviour.startPending_ = true;
+        pendingStarts_.push_back(&behaviour);
+    }
+}
+
+void Scene::Sleep(Behaviour& behaviour, bool endRoutines) {
+    if (behaviour.enableCalled_) {
+        behaviour.enableCalled_ = false;
+        behaviour.OnDisable();
+    }
+    if (endRoutines) {
+        behaviour.routines_.StopAll();
+    }
+}
+
+void Scene::Tick(double realSeconds, const std::function<void()>& draw) {
+    CurrentSceneGuard guard(*this);
+    Time::BeginFrame(realSeconds);
+    MainThread::RunPending();
+    RunPendingStarts();
+    RunUpdates();
+    ResumeRoutines(false);
+    FlushDestroyed();
+    if (draw) {
+        draw();
+    }
+    ResumeRoutines(true);
+    FlushDestroyed();
+}
+
+void Scene::RunPendingStarts() {
+    while (!pendingStarts_.empty()) {
+        auto batch = std::exchange(pendingStarts_, {});
+        std::stable_sort(batch.begin(), batch.end(), ByStartOrder);
+        for (Behaviour* behaviour : batch) {
+            behaviour->startPending_ = false;
+            // One that was disabled before its Start is queued again when it is enabled.
+            if (behaviour->started_ || !behaviour->isActiveAndEnabled() ||
+                behaviour->destroyRequested_ || behaviour->gameObject().destroyRequested()) {
+                continue;
+            }
+            behaviour->started_ = true;
+            behaviour->Start();
+        }
+    }
+}
+
+void Scene::SortBehaviours() {
+    if (!behavioursSorted_) {
+        std::stable_sort(behaviours_.begin(), behaviours_.end(), ByStartOrder);
+        behavioursSorted_ = true;
+    }
+}
+
+void Scene::RunUpdates() {
+    SortBehaviours();
+    for (Behaviour* behaviour : std::vector<Behaviour*>(behaviours_)) {
+        if (behaviour->started_ && behaviour->enableCalled_ && !behaviour->destroyRequested_ &&
+            !behaviour->gameObject().destroyRequested()) {
+            behaviour->Update();
+        }
+    }
+}
+
+void Scene::ResumeRoutines(bool endOfFrame) {
+    RoutineRunner::atEndOfFrame = endOfFrame;
+    for (Behaviour* behaviour : std::vector<Behaviour*>(behaviours_)) {
+        if (!behaviour->destroyRequested_ && !behaviour->gameObject().destroyRequested()) {
+            behaviour->routines_.Resume(endOfFrame);
+        }
+    }
+    RoutineRunner::atEndOfFrame = false;
+}
+
+void Scene::QueueDestroy(GameObject& object) {
+    if (!object.destroyRequested_) {
+        object.destroyRequested_ = true;
+        destroyQueue_.push_back(&object);
+    }
+}
+
+void Scene::QueueDestroy(Component& component) {
+    if (!component.destroyRequested_) {
+        component.destroyRequested_ = true;
+        componentDestroyQueue_.push_back(&component);
+    }
+}
+
+void Scene::FlushDestroyed() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto objects = std::exchange(destroyQueue_, {});
+        auto parts = std::exchange(componentDestroyQueue_, {});
+        std::vector<GameObject*> doomed;
+        for (GameObject* object : objects) {
+            VisitTree({object}, [&](GameObject& each) { doomed.push_back(&each); });
+        }
+        Remove(doomed, parts);
+    }
+}
+
+void Scene::Remove(const std::vector<GameObject*>& objects, const std::vector<Component*>& parts) {
+    const std::unordered_set<GameObject*> doomedObjects(objects.begin(), objects.end());
+    // Flagged first, so that a handler below cannot queue them a second time.
+    for (GameObject* object : objects) {
+        object->destroyRequested_ = true;
+    }
+    std::vector<Behaviour*> doomedBehaviours;
+    std::unordered_set<Component*> doomedParts;
+    auto doom = [&](Component* component) {
+        component->destroyRequested_ = true;
+        if (doomedParts.insert(component).second) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+                doomedBehaviours.push_back(behaviour);
+            }
+        }
+    };
+    for (GameObject* object : objects) {
+        for (const auto& component : object->components_) {
+            doom(component.get());
+        }
+    }
+    for (Component* component : parts) {
+        if (!doomedObjects.contains(component->owner_)) {
+            doom(component);
+        }
+    }
+    for (Behaviour* behaviour : doomedBehaviours) {
+        Sleep(*behaviour, true);
+    }
+    for (Behaviour* behaviour : doomedBehaviours) {
+        if (behaviour->awoken_) {
+            behaviour->OnDestroy();
+        }
+    }
+    std::erase_if(behaviours_, [&](Behaviour* b) { return doomedParts.contains(b); });
+    std::erase_if(pendingStarts_, [&](Behaviour* b) { return doomedParts.contains(b); });
+    std::erase_if(awaitingAwake_, [&](Behaviour* b) { return doomedParts.contains(b); });
+    for (Component* component : doomedParts) {
+        component->EndLife();
+    }
+    for (Component* component : parts) {
+        if (!doomedObjects.contains(component->owner_)) {
+            std::erase_if(component->owner_->components_,
+                          [&](const auto& owned) { return owned.get() == component; });
+        }
+    }
+    for (GameObject* object : objects) {
+        object->EndLife();
+        if (object->parent_ && !doomedObjects.contains(object->parent_)) {
+            std::erase(object->parent_->children_, object);
+        }
+    }
+    std::erase_if(roots_, [&](GameObject* root) { return doomedObjects.contains(root); });
+    std::erase_if(objects_, [&](const auto& owned) { return doomedObjects.contains(owned.get()); });
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    CurrentSceneGuard guard(*this);
+    for (Behaviour* behaviour : std::vector<Behaviour*>(behaviours_)) {
+        if (behaviour->awoken_) {
+            behaviour->OnApplicationPause(paused);
+        }
+    }
+}
+
+void Scene::SendApplicationQuit() {
+    CurrentSceneGuard guard(*this);
+    for (Behaviour* behaviour : std::vector<Behaviour*>(behaviours_)) {
+        if (behaviour->awoken_) {
+            behaviour->OnApplicationQuit();
+        }
+    }
+}
+
+void Scene::Teardown() {
+    CurrentSceneGuard guard(*this);
+    destroyQueue_.clear();
+    componentDestroyQueue_.clear();
+    std::vector<GameObject*> everything;
+    VisitTree(roots_, [&](GameObject& object) { everything.push_back(&object); });
+    Remove(everything, {});
+    destroyQueue_.clear();
+    componentDestroyQueue_.clear();
+    // Objects created by OnDestroy handlers go too.
+    if (!objects_.empty()) {
+        Teardown();
+    }
+}
+
+bool Scene::ByStartOrder(const Behaviour* a, const Behaviour* b) {
+    if (a->startOrder_ != b->startOrder_) {
+        return a->startOrder_ < b->startOrder_;
+    }
+    return a->sequence_ < b->sequence_;
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Behaviour;
+class Component;
+class GameObject;
+
+// One scene's object tree and its frame loop. Objects are owned here; a frame runs
+//   posted main-thread work, pending Starts, Updates, resumed routines, deferred destroys,
+//   drawing, end-of-frame routines, deferred destroys again.
+// The tree may change in any callback: new objects join the next phase that has not begun,
+// destroyed ones leave at the end of the frame.
+class Scene {
+public:
+    explicit Scene(std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    const std::vector<GameObject*>& roots() const { return roots_; }
+
+    // The first active object with this tag, depth first from the roots.
+    GameObject* FindWithTag(std::string_view tag) const;
+    // A root by name, or a path of names separated by "/" starting at a root.
+    GameObject* Find(std::string_view path) const;
+
+    // While a builder runs, Awake and OnEnable wait, so that they see the whole tree.
+    void BeginBuilding();
+    void EndBuilding();
+    // Runs a builder with this scene current; Awake waits for EndBuilding.
+    void Build(const std::function<void(Scene&)>& builder);
+    bool building() const { return building_; }
+
+    void Tick(double realSeconds, const std::function<void()>& draw = {});
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    // Disables and destroys everything; the scene is empty afterwards.
+    void Teardown();
+
+    // The scene being built or ticked, else the active one.
+    static Scene* Current();
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend void Destroy(GameObject& object);
+    friend void Destroy(Component& component);
+
+    void Register(Behaviour& behaviour);
+    void Wake(Behaviour& behaviour);
+    void Sleep(Behaviour& behaviour, bool endRoutines);
+    void QueueDestroy(GameObject& object);
+    void QueueDestroy(Component& component);
+    void SortBehaviours();
+    static bool ByStartOrder(const Behaviour* a, const Behaviour* b);
+    void RunPendingStarts();
+    void RunUpdates();
+    void ResumeRoutines(bool endOfFrame);
+    void FlushDestroyed();
+    void Remove(const std::vector<GameObject*>& objects, const std::vector<Component*>& parts);
+
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> pendingStarts_;
+    std::vector<Behaviour*> awaitingAwake_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::uint64_t nextSequence_ = 1;
+    bool behavioursSorted_ = true;
+    bool building_ = false;
+};
+
+}  // namespace platform

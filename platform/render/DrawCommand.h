@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/Color.h"
+#include "platform/render/Sprite.h"
+
+namespace platform {
+
+// A rectangle in window pixels, origin at the top left, y down.
+struct PixelRect {
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+    bool Contains(Vector2 point) const {
+        return point.x >= x && point.x < x + w && point.y >= y && point.y < y + h;
+    }
+};
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// One thing to draw, in back-to-front order. A frame's list is compared with the last one, so
+// the window is redrawn only when something visible changed.
+struct DrawCommand {
+    enum class Kind { Sprite, Fill, Text };
+
+    Kind kind = Kind::Fill;
+    PixelRect dest;
+    Color color;
+    std::shared_ptr<const Sprite> sprite;  // Sprite
+    float rotation = 0;                    // degrees, clockwise on screen, about the pivot
+    Vector2 pivot{0.5f, 0.5f};             // within dest, 0..1 from the top left
+    bool flipX = false;
+    bool flipY = false;
+    std::optional<PixelRect> clip;
+    // Text: the string wrapped and aligned inside dest.
+    std::string text;
+    float fontSize = 0;  // window pixels
+    TextAnchor alignment = TextAnchor::UpperLeft;
+
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/resources/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/resources/ShippedFolder.h"
+
+namespace platform {
+
+namespace {
+
+struct Registry {
+    std::map<std::string, Resources::PrefabBuilder, std::less<>> prefabs;
+    std::vector<std::pair<std::string, Resources::SpriteProvider>> spriteProviders;
+    std::optional<std::filesystem::path> assetFolder;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+void Resources::RegisterPrefab(std::string path, PrefabBuilder builder) {
+    TheRegistry().prefabs[std::move(path)] = std::move(builder);
+}
+
+bool Resources::HasPrefab(std::string_view path) {
+    return TheRegistry().prefabs.find(path) != TheRegistry().prefabs.end();
+}
+
+GameObject& Resources::Instantiate(std::string_view path, GameObject* parent,
+                                   bool worldPositionStays) {
+    const auto found = TheRegistry().prefabs.find(path);
+    if (found == TheRegistry().prefabs.end()) {
+        throw ResourceError("No prefab template is registered under \"" + std::string(path) +
+                            "\"");
+    }
+    Scene* scene = parent ? &parent->scene() : Scene::Current();
+    if (!scene) {
+        throw ResourceError("\"" + std::string(path) + "\" was instantiated with no scene running");
+    }
+    GameObject& root = found->second(*scene, parent);
+    if (worldPositionStays && parent) {
+        root.transform.SetPosition(root.transform.localPosition);
+    }
+    return root;
+}
+
+std::filesystem::path Resources::AssetFolder() {
+    auto& folder = TheRegistry().assetFolder;
+    if (!folder) {
+        folder = FindShippedFolder("assets");
+    }
+    return *folder;
+}
+
+void Resources::SetAssetFolder(std::filesystem::path folder) {
+    TheRegistry().assetFolder = std::move(folder);
+}
+
+std::optional<std::string> Resources::TryLoadText(std::string_view path) {
+    for (const char* extension : {".json", ".txt", ""}) {
+        const auto file = AssetFolder() / (std::string(path) + extension);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) {
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (in.bad()) {
+            throw ResourceError("The asset \"" + file.string() + "\" could not be read");
+        }
+        return text.str();
+    }
+    return std::nullopt;
+}
+
+std::string Resources::LoadText(std::string_view path) {
+    if (auto text = TryLoadText(path)) {
+        return *text;
+    }
+    throw ResourceError("The text asset \"" + std::string(path) + "\" is missing from " +
+                        AssetFolder().string());
+}
+
+void Resources::RegisterSpriteProvider(std::string prefix, SpriteProvider provider) {
+    TheRegistry().spriteProviders.emplace_back(std::move(prefix), std::move(provider));
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+    for (const auto& [prefix, provider] : TheRegistry().spriteProviders) {
+        if (path.starts_with(prefix)) {
+            if (auto sprite = provider(path)) {
+                return sprite;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Resources::Reset() {
+    TheRegistry().prefabs.clear();
+    TheRegistry().spriteProviders.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class GameObject;
+class Scene;
+class Sprite;
+
+// A resource that does not exist; the message names its path.
+class ResourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Everything loaded by path: prefab templates (builder functions registered by the scene
+// code), text assets from the shipped "assets" folder, and sprites from providers registered
+// for a path prefix.
+class Resources {
+public:
+    // Builds the template's object tree under `parent` (a root when null) and returns its root.
+    using PrefabBuilder = std::function<GameObject&(Scene& scene, GameObject* parent)>;
+    using SpriteProvider = std::function<std::shared_ptr<Sprite>(std::string_view path)>;
+
+    static void RegisterPrefab(std::string path, PrefabBuilder builder);
+    static bool HasPrefab(std::string_view path);
+    // A new copy of the template in the current scene. With `worldPositionStays` the template's
+    // own position is taken as a world position; otherwise as one relative to `parent`.
+    static GameObject& Instantiate(std::string_view path, GameObject* parent = nullptr,
+                                   bool worldPositionStays = false);
+
+    // The text of "assets/<path>" with the extension ".json" or ".txt" (or none).
+    static std::string LoadText(std::string_view path);
+    static std::optional<std::string> TryLoadText(std::string_view path);
+
+    static void RegisterSpriteProvider(std::string prefix, SpriteProvider provider);
+    // The sprite at `path`, or null when no provider has one.
+    static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+
+    static std::filesystem::path AssetFolder();
+    static void SetAssetFolder(std::filesystem::path folder);
+
+    // Forgets prefabs and providers (tests).
+    static void Reset();
+};
+
+}  // namespace platform
