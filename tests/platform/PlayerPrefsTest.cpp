@@ -1,0 +1,273 @@
+#include "platform/prefs/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/core/DataFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::PlayerPrefs;
+using platform::PrefsError;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void RunSql(const fs::path& path, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+std::string IntegrityOf(const fs::path& path) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &statement, nullptr);
+    std::string result = "no answer";
+    if (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
+        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return result;
+}
+
+class PlayerPrefsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quillmere-prefs-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        // Whatever opens lazily stays inside the test's folder, never the player's.
+        platform::DataFolder::Set(folder_ / "data");
+        PlayerPrefs::Open(folder_);
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        platform::DataFolder::Reset();
+        fs::remove_all(folder_);
+    }
+    fs::path File() const { return folder_ / PlayerPrefs::kFileName; }
+
+    fs::path folder_;
+};
+
+TEST_F(PlayerPrefsTest, ValuesOfEveryTypeSurviveClosingAndOpening) {
+    PlayerPrefs::SetInt("currentChapter", 7);
+    PlayerPrefs::SetInt("min", INT_MIN);
+    PlayerPrefs::SetInt("max", INT_MAX);
+    PlayerPrefs::SetFloat("timeScale", 2);
+    PlayerPrefs::SetFloat("music", 0.1f);
+    PlayerPrefs::SetFloat("tiny", FLT_TRUE_MIN);
+    PlayerPrefs::SetFloat("far", -INFINITY);
+    PlayerPrefs::SetString("PlayerSave", "1.0.3\nAAAA\n");
+    PlayerPrefs::SetString("name", "勇者");
+    PlayerPrefs::SetString("empty", "");
+    PlayerPrefs::SetString("", std::string("nul\0inside", 10));
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(folder_);
+
+    EXPECT_EQ(PlayerPrefs::GetInt("currentChapter", 1), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), INT_MIN);
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), INT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetFloat("timeScale", 1), 2);
+    EXPECT_EQ(PlayerPrefs::GetFloat("music"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), FLT_TRUE_MIN);
+    EXPECT_EQ(PlayerPrefs::GetFloat("far"), -INFINITY);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerSave"), "1.0.3\nAAAA\n");
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "勇者");
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    EXPECT_EQ(PlayerPrefs::GetString("empty", "default"), "");
+    EXPECT_EQ(PlayerPrefs::GetString(""), std::string("nul\0inside", 10));
+}
+
+TEST_F(PlayerPrefsTest, MissingKeysGiveTheDefault) {
+    EXPECT_FALSE(PlayerPrefs::HasKey("HasKnowSkillPanel"));
+    EXPECT_EQ(PlayerPrefs::GetInt("HasKnowSkillPanel"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentChapter", 1), 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("timeScale", 1), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerSave"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerSave", "none"), "none");
+}
+
+TEST_F(PlayerPrefsTest, ReadingWithAnotherTypeConvertsOnlyBetweenNumbers) {
+    struct Case {
+        std::function<void()> store;
+        int asInt;
+        float asFloat;
+        std::string asString;
+    };
+    const std::vector<Case> cases = {
+        {[] { PlayerPrefs::SetInt("k", 3); }, 3, 3.0f, "dflt"},
+        {[] { PlayerPrefs::SetFloat("k", 4.0f); }, 4, 4.0f, "dflt"},
+        {[] { PlayerPrefs::SetFloat("k", 2.5f); }, -1, 2.5f, "dflt"},
+        {[] { PlayerPrefs::SetFloat("k", 3e9f); }, -1, 3e9f, "dflt"},
+        {[] { PlayerPrefs::SetFloat("k", INFINITY); }, -1, INFINITY, "dflt"},
+        {[] { PlayerPrefs::SetString("k", "5"); }, -1, -1.0f, "5"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        cases[i].store();
+        EXPECT_TRUE(PlayerPrefs::HasKey("k")) << i;
+        EXPECT_EQ(PlayerPrefs::GetInt("k", -1), cases[i].asInt) << i;
+        EXPECT_EQ(PlayerPrefs::GetFloat("k", -1), cases[i].asFloat) << i;
+        EXPECT_EQ(PlayerPrefs::GetString("k", "dflt"), cases[i].asString) << i;
+    }
+}
+
+TEST_F(PlayerPrefsTest, DeletingRemovesOnlyWhatWasAskedFor) {
+    PlayerPrefs::SetInt("soundFx", 1);
+    PlayerPrefs::SetString("PlayerSave", "x");
+    PlayerPrefs::DeleteKey("soundFx");
+    PlayerPrefs::DeleteKey("never-set");
+    EXPECT_FALSE(PlayerPrefs::HasKey("soundFx"));
+    EXPECT_EQ(PlayerPrefs::GetInt("soundFx", 9), 9);
+    EXPECT_TRUE(PlayerPrefs::HasKey("PlayerSave"));
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(folder_);
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerSave"));
+}
+
+TEST_F(PlayerPrefsTest, NaNIsRefusedAndTheOldValueKept) {
+    PlayerPrefs::SetFloat("music", 0.5f);
+    EXPECT_THROW(PlayerPrefs::SetFloat("music", NAN), std::invalid_argument);
+    EXPECT_EQ(PlayerPrefs::GetFloat("music"), 0.5f);
+}
+
+TEST_F(PlayerPrefsTest, OpensLazilyInTheDataFolder) {
+    PlayerPrefs::Close();
+    PlayerPrefs::SetInt("isSoundOn", 1);
+    EXPECT_TRUE(PlayerPrefs::IsOpen());
+    EXPECT_TRUE(fs::exists(folder_ / "data" / PlayerPrefs::kFileName));
+}
+
+TEST_F(PlayerPrefsTest, AnEmptyFileLeftByAnInterruptedFirstStartIsUsed) {
+    PlayerPrefs::Close();
+    fs::remove(File());
+    std::ofstream(File()).close();
+    PlayerPrefs::Open(folder_);
+    PlayerPrefs::SetInt("n", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), 1);
+}
+
+TEST_F(PlayerPrefsTest, AFileThatIsNotOursIsReportedAndLeftUntouched) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"garbage bytes",
+         [](const fs::path& path) {
+             std::ofstream(path, std::ios::binary) << std::string(5000, '\x5a') << "not sqlite";
+         }},
+        {"another program's database",
+         [](const fs::path& path) {
+             RunSql(path,
+                    "CREATE TABLE scores (name TEXT, points INT); "
+                    "INSERT INTO scores VALUES ('a', 1);");
+         }},
+        {"another program's mark",
+         [](const fs::path& path) { RunSql(path, "PRAGMA application_id=1234;"); }},
+        {"our table name without our mark",
+         [](const fs::path& path) {
+             RunSql(path,
+                    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY) "
+                    "STRICT, WITHOUT ROWID;");
+         }},
+        {"our mark with another layout",
+         [](const fs::path& path) {
+             RunSql(path, "PRAGMA application_id=1364544589; CREATE TABLE prefs (k, v);");
+         }},
+    };
+    for (const auto& c : cases) {
+        PlayerPrefs::Close();
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        c.make(File());
+        const std::string before = ReadBytes(File());
+
+        try {
+            PlayerPrefs::Open(folder_);
+            ADD_FAILURE() << c.what << ": opened";
+        } catch (const PrefsError& error) {
+            EXPECT_NE(std::string(error.what()).find(File().string()), std::string::npos)
+                << c.what << ": " << error.what();
+        }
+        EXPECT_FALSE(PlayerPrefs::IsOpen()) << c.what;
+        EXPECT_THROW(PlayerPrefs::SetInt("n", 1), PrefsError) << c.what;
+        EXPECT_EQ(ReadBytes(File()), before) << c.what;
+    }
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsReported) {
+    PlayerPrefs::Close();
+    fs::remove(File());
+    fs::create_directories(File());
+    EXPECT_THROW(PlayerPrefs::Open(folder_), PrefsError);
+}
+
+// A player's machine may die between any two writes: what a write reported as done is kept.
+TEST_F(PlayerPrefsTest, AWriterKilledMidLoopKeepsEveryReportedWrite) {
+    PlayerPrefs::Close();
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        try {
+            PlayerPrefs::Open(folder_);
+            for (int i = 1;; ++i) {
+                PlayerPrefs::SetInt("n", i);
+                if (write(pipeEnds[1], &i, sizeof i) != sizeof i) {
+                    _exit(2);
+                }
+            }
+        } catch (...) {
+            _exit(1);
+        }
+    }
+    close(pipeEnds[1]);
+    int reported = 0;
+    int value = 0;
+    while (reported < 40 && read(pipeEnds[0], &value, sizeof value) == sizeof value) {
+        reported = value;
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (read(pipeEnds[0], &value, sizeof value) == sizeof value) {
+        reported = value;
+    }
+    close(pipeEnds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+    ASSERT_GE(reported, 40);
+
+    PlayerPrefs::Open(folder_);
+    EXPECT_GE(PlayerPrefs::GetInt("n"), reported);
+    PlayerPrefs::Close();
+    EXPECT_EQ(IntegrityOf(File()), "ok");
+}
+
+}  // namespace
