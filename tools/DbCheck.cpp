@@ -1,0 +1,40 @@
+#include "DbCheck.h"
+
+#include <exception>
+
+#include "DataBase/DataBaseCheck.h"
+#include "DataBase/DataBaseID.h"
+#include "platform/resources/ShippedFolder.h"
+
+namespace {
+
+std::filesystem::path ShippedDataBase() {
+    return platform::FindShippedFolder("assets") / "DataBase" / "DataBaseID.json";
+}
+
+}  // namespace
+
+int RunDbCheck(const std::optional<std::filesystem::path>& file, std::ostream& out,
+               std::ostream& err) {
+    std::filesystem::path path;
+    std::vector<ContentError> errors;
+    try {
+        path = file ? *file : ShippedDataBase();
+        errors = CheckDataBase(DataBaseID::LoadFile(path));
+    } catch (const ContentError& error) {
+        errors = {error};
+    } catch (const std::exception& error) {
+        err << "db check: " << error.what() << "\n";
+        return 1;
+    }
+    for (const ContentError& error : errors) {
+        out << error.what() << "\n";
+    }
+    if (errors.empty()) {
+        out << path.string() << ": no content errors\n";
+        return 0;
+    }
+    out << path.string() << ": " << errors.size() << " content error"
+        << (errors.size() == 1 ? "" : "s") << "\n";
+    return 1;
+}

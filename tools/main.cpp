@@ -1,0 +1,39 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "DbCheck.h"
+
+namespace {
+
+void PrintHelp(std::ostream& out) {
+    out << "usage: quillmere-tool MODE [ARGS]\n"
+           "\n"
+           "modes:\n"
+           "  --help          show this text\n"
+           "  db check [FILE] read the database (the shipped assets/DataBase/DataBaseID.json\n"
+           "                  by default) with the game's parsers and list every content\n"
+           "                  error by list, row and field; exit 1 when there is any\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        PrintHelp(args.empty() ? std::cerr : std::cout);
+        return args.empty() ? 2 : 0;
+    }
+    if (args.size() >= 2 && args.size() <= 3 && args[0] == "db" && args[1] == "check") {
+        const auto file =
+            args.size() == 3 ? std::optional<std::filesystem::path>(args[2]) : std::nullopt;
+        return RunDbCheck(file, std::cout, std::cerr);
+    }
+    std::cerr << "quillmere-tool: unknown mode";
+    for (const std::string& arg : args) {
+        std::cerr << " " << arg;
+    }
+    std::cerr << "\n\n";
+    PrintHelp(std::cerr);
+    return 2;
+}
