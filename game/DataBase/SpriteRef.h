@@ -7,4 +7,4 @@ class Sprite;
 }
 
 // An icon or picture of a record; empty when the art has none.
-using SpriteRef = std::shared_ptr<const platform::Sprite>;
+using SpriteRef = std::shared_ptr<platform::Sprite>;
