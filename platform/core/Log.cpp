@@ -1,0 +1,107 @@
+#include "platform/core/Log.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/core/DataFolder.h"
+
+namespace platform {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    bool quiet = false;
+    // The folder the file was opened in (or failed to open in), so a changed data folder gets
+    // its own log and a failed one is not retried for every line.
+    std::optional<std::filesystem::path> folder;
+    std::ofstream file;
+};
+
+// Never destroyed, so objects torn down at exit can still log.
+LogState& State() {
+    static auto* state = new LogState;
+    return *state;
+}
+
+// The real time, also when the game's clock is set or advanced.
+std::string TimeStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    std::tm fields{};
+    localtime_r(&seconds, &fields);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", fields.tm_year + 1900,
+                  fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec,
+                  static_cast<int>(millis));
+    return text;
+}
+
+std::optional<std::filesystem::path> CurrentDataFolder() {
+    try {
+        return DataFolder::Get();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void FollowDataFolder(LogState& state) {
+    const auto folder = CurrentDataFolder();
+    if (folder == state.folder) {
+        return;
+    }
+    state.folder = folder;
+    state.file.close();
+    state.file.clear();
+    if (folder) {
+        state.file.open(*folder / "log.txt", std::ios::app | std::ios::binary);
+    }
+}
+
+}  // namespace
+
+void Log::Debug(std::string_view message) {
+    Write("DEBUG", message);
+}
+
+void Log::Warning(std::string_view message) {
+    Write("WARNING", message);
+}
+
+void Log::Error(std::string_view message) {
+    Write("ERROR", message);
+}
+
+void Log::SetQuiet(bool quiet) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.quiet = quiet;
+}
+
+void Log::Write(std::string_view level, std::string_view message) {
+    std::string line = TimeStamp();
+    line.append(" [").append(level).append("] ").append(message).append("\n");
+
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.quiet) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+    FollowDataFolder(state);
+    if (state.file.is_open()) {
+        state.file.write(line.data(), static_cast<std::streamsize>(line.size()));
+        state.file.flush();
+    }
+}
+
+}  // namespace platform
