@@ -199,7 +199,8 @@ void Scene::ResumeRoutines(bool endOfFrame) {
 
 void Scene::QueueDestroy(GameObject& object) {
     if (!object.destroyRequested_) {
-        object.destroyRequested_ = true;
+        // The whole subtree stops taking part in the frame at once; it leaves at its end.
+        VisitTree({&object}, [](GameObject& each) { each.destroyRequested_ = true; });
         destroyQueue_.push_back(&object);
     }
 }

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+namespace {
+
+constexpr double kStep = 1.0 / 64;
+
+// Writes every callback it receives into a shared journal.
+class Recorder : public Behaviour {
+public:
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
+
+    std::function<void()> onAwake;
+
+protected:
+    void Awake() override {
+        Note("Awake");
+        if (onAwake) {
+            onAwake();
+        }
+    }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+
+private:
+    void Note(const char* what) { journal_.push_back(label_ + "." + what); }
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { Time::Reset(); }
+    std::vector<std::string> journal;
+    Scene scene{"test"};
+};
+
+TEST_F(LifecycleTest, StartsRunInStartOrderThenUpdates) {
+    scene.BeginBuilding();
+    auto& late = scene.CreateObject("late").AddComponent<Recorder>(journal, "late");
+    late.SetStartOrder(30);
+    auto& early = scene.CreateObject("early").AddComponent<Recorder>(journal, "early");
+    early.SetStartOrder(-10);
+    auto& middle = scene.CreateObject("middle").AddComponent<Recorder>(journal, "middle");
+    middle.SetStartOrder(0);
+    scene.EndBuilding();
+    journal.clear();
+
+    scene.Tick(kStep);
+
+    const std::vector<std::string> expected = {"early.Start",  "middle.Start", "late.Start",
+                                               "early.Update", "middle.Update", "late.Update"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifecycleTest, BuildingHoldsAwakeUntilTheWholeTreeExists) {
+    scene.BeginBuilding();
+    bool sawOther = false;
+    auto& first = scene.CreateObject("first").AddComponent<Recorder>(journal, "first");
+    first.onAwake = [&] { sawOther = scene.FindWithTag("Other") != nullptr; };
+    scene.CreateObject("second").tag = "Other";
+    EXPECT_TRUE(journal.empty());
+    scene.EndBuilding();
+
+    EXPECT_TRUE(sawOther);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.Awake", "first.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, CreationAndActivationOrder) {
+    GameObject& object = scene.CreateObject("object");
+    object.SetActive(false);
+    object.AddComponent<Recorder>(journal, "r");
+    EXPECT_TRUE(journal.empty()) << "an inactive object is not awoken";
+
+    object.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    scene.Tick(kStep);
+    object.SetActive(false);
+    object.SetActive(true);
+    scene.Tick(kStep);
+
+    const std::vector<std::string> expected = {"r.Awake",     "r.OnEnable", "r.Start",
+                                               "r.Update",    "r.OnDisable", "r.OnEnable",
+                                               "r.Update"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifecycleTest, ParentDeactivationReachesChildren) {
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& child = parent.CreateChild("child");
+    child.AddComponent<Recorder>(journal, "child");
+    journal.clear();
+
+    parent.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredAndRefsReadNullAfterwards) {
+    GameObject& object = scene.CreateObject("doomed");
+    GameObject& child = object.CreateChild("child");
+    auto& recorder = child.AddComponent<Recorder>(journal, "child");
+    Ref<GameObject> ref = object;
+    Ref<Recorder> componentRef = recorder;
+    scene.Tick(kStep);
+    journal.clear();
+
+    Destroy(object);
+    EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+    scene.Tick(kStep);
+
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(componentRef);
+    EXPECT_EQ(scene.Find("doomed"), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, LookupsByTagNameAndHierarchyOrder) {
+    GameObject& root = scene.CreateObject("Root");
+    GameObject& a = root.CreateChild("A");
+    GameObject& b = root.CreateChild("B");
+    GameObject& deep = a.CreateChild("Deep");
+    b.tag = "Player";
+    auto& r1 = a.AddComponent<Recorder>(journal, "a");
+    auto& r2 = deep.AddComponent<Recorder>(journal, "deep");
+    auto& r3 = b.AddComponent<Recorder>(journal, "b");
+    b.SetActive(false);
+
+    EXPECT_EQ(scene.Find("Root/A/Deep"), &deep);
+    EXPECT_EQ(root.Find("Deep"), nullptr) << "Find looks at direct children only";
+    EXPECT_EQ(root.FindInDescendants("Deep"), &deep);
+    EXPECT_EQ(scene.FindWithTag("Player"), nullptr) << "inactive objects are not found by tag";
+    EXPECT_EQ(root.GetComponentsInChildren<Recorder>(), (std::vector<Recorder*>{&r1, &r2}));
+    EXPECT_EQ(root.GetComponentsInChildren<Recorder>(true),
+              (std::vector<Recorder*>{&r1, &r2, &r3}));
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsOrMovesTheWorldPosition) {
+    GameObject& holder = scene.CreateObject("holder");
+    holder.transform.localPosition = {10, 5, 0};
+    GameObject& kept = scene.CreateObject("kept");
+    kept.transform.localPosition = {1, 1, 0};
+    GameObject& moved = scene.CreateObject("moved");
+    moved.transform.localPosition = {1, 1, 0};
+
+    kept.SetParent(&holder, true);
+    moved.SetParent(&holder, false);
+
+    EXPECT_EQ(kept.transform.position(), (Vector3{1, 1, 0}));
+    EXPECT_EQ(moved.transform.position(), (Vector3{11, 6, 0}));
+}
+
+TEST_F(LifecycleTest, TeardownDisablesAndDestroysEverything) {
+    scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
+    journal.clear();
+    scene.Teardown();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_TRUE(scene.roots().empty());
+}
+
+}  // namespace
+}  // namespace platform
