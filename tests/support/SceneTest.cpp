@@ -1,0 +1,58 @@
+#include "support/SceneTest.h"
+
+#include <stdlib.h>
+
+#include <string>
+
+#include "platform/core/DataFolder.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
+
+namespace testsupport {
+
+void SceneTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-scene-XXXXXX");
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "no temporary folder for the test";
+    root_ = pattern;
+    dataFolder = root_ / "data";
+    platform::DataFolder::Set(dataFolder);
+    platform::PlayerPrefs::Open(dataFolder);
+    platform::MainThread::Adopt();
+    platform::Random::Seed(kSeed);
+    platform::Clock::SetFixed(kStartMoment);
+    platform::Time::Reset();
+    platform::SceneManager::Reset();
+}
+
+void SceneTest::TearDown() {
+    platform::SceneManager::Reset();
+    platform::Resources::Reset();
+    platform::Time::Reset();
+    platform::Clock::UseSystem();
+    platform::Random::Reseed();
+    platform::PlayerPrefs::Close();
+    platform::DataFolder::Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+platform::Scene& SceneTest::LoadScene(const std::function<void(platform::Scene&)>& builder,
+                                      int index) {
+    platform::SceneManager::Register(index, "Test scene " + std::to_string(index), builder);
+    platform::SceneManager::LoadScene(index);
+    return scene();
+}
+
+platform::Scene& SceneTest::scene() const {
+    platform::Scene* active = platform::SceneManager::ActiveScene();
+    if (active == nullptr) {
+        throw std::logic_error("No scene is running");
+    }
+    return *active;
+}
+
+}  // namespace testsupport
