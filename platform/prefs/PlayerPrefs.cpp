@@ -83,29 +83,29 @@ public:
         StatementUse use(upsert_.get());
         BindText(upsert_.get(), 1, key);
         sqlite3_bind_int64(upsert_.get(), 2, value);
-        Step(upsert_.get());
+        Step(upsert_.get(), "cannot be written");
     }
     void Write(std::string_view key, double value) {
         StatementUse use(upsert_.get());
         BindText(upsert_.get(), 1, key);
         sqlite3_bind_double(upsert_.get(), 2, value);
-        Step(upsert_.get());
+        Step(upsert_.get(), "cannot be written");
     }
     void Write(std::string_view key, std::string_view value) {
         StatementUse use(upsert_.get());
         BindText(upsert_.get(), 1, key);
         BindText(upsert_.get(), 2, value);
-        Step(upsert_.get());
+        Step(upsert_.get(), "cannot be written");
     }
 
     void Delete(std::string_view key) {
         StatementUse use(delete_.get());
         BindText(delete_.get(), 1, key);
-        Step(delete_.get());
+        Step(delete_.get(), "cannot be written");
     }
     void DeleteAll() {
         StatementUse use(deleteAll_.get());
-        Step(deleteAll_.get());
+        Step(deleteAll_.get(), "cannot be written");
     }
 
 private:
