@@ -1,0 +1,242 @@
+#include "Json/JsonUse.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Json/ExportFolder.h"
+#include "Json/ExportRotation.h"
+#include "Json/SaveCipher.h"
+#include "Json/SaveJson.h"
+#include "Json/Utf8.h"
+#include "Static/Deployment.h"
+#include "Static/Settings.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far above any real save; keeps a stray large file from being read into memory.
+constexpr std::uintmax_t largestImport = 64u * 1024u * 1024u;
+
+std::string WithoutCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return std::string(line);
+}
+
+std::string ReadWholeFile(const fs::path& file) {
+    if (fs::file_size(file) > largestImport) {
+        throw SaveUnreadable("文件过大，不是本游戏的存档");
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        throw std::runtime_error("无法打开文件 " + file.string());
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+std::string LocalStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
+fs::path UnusedBackupFile() {
+    const fs::path folder = platform::DataFolder::Get();
+    const std::string stem = "unreadable-save-" + LocalStamp();
+    fs::path file = folder / (stem + ".txt");
+    for (int copy = 2; fs::exists(file); ++copy) {
+        file = folder / (stem + "-" + std::to_string(copy) + ".txt");
+    }
+    return file;
+}
+
+// Keeps the unreadable text where the next save cannot overwrite it. Returns the file it was
+// copied to, or "" when only the preference copy could be made.
+std::string KeepUnreadableSave(const std::string& text) {
+    platform::PlayerPrefs::SetString(JsonUse::unreadableKeyName, text);
+    try {
+        const auto file = UnusedBackupFile();
+        std::ofstream stream(file, std::ios::binary);
+        stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+        stream.close();
+        return stream ? file.string() : std::string();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void LogVersion(const std::string& version) {
+    platform::Log::Debug(std::string("存档是否为最新版本:") +
+                         (JsonUse::isNewVersion ? "True" : "False"));
+    platform::Log::Debug("当前存档版本为：" + version + "当前游戏版本为：" + Settings::version);
+}
+
+void ReportError(const std::string& message) {
+    if (JsonUse::errorReporter) {
+        JsonUse::errorReporter(message);
+    } else {
+        platform::Log::Error(message);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> JsonUse::AesEncrypt(const std::string& str, const std::string& key) {
+    if (str.empty()) {
+        return std::nullopt;
+    }
+    return SaveCipher::Encrypt(str, key);
+}
+
+std::optional<std::string> JsonUse::AesDecrypt(const std::string& str, const std::string& key) {
+    if (str.empty()) {
+        return std::nullopt;
+    }
+    return SaveCipher::Decrypt(str, key);
+}
+
+std::string JsonUse::ToJsonText(const J_Data& record) {
+    return platform::Json(record).dump();
+}
+
+J_Data JsonUse::FromJsonText(const std::string& json) {
+    const auto parsed = platform::Json::parse(json, nullptr, false);
+    if (!parsed.is_object()) {
+        throw SaveUnreadable("存档内容不是有效的JSON");
+    }
+    return parsed.get<J_Data>();
+}
+
+std::string JsonUse::EncryptPieces(const std::string& json, const std::string& key) {
+    const auto pieces = Utf8::CutIntoPieces(json, pieceUnits);
+    std::string lines;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        lines += *AesEncrypt(std::string(pieces[i]), key);
+        const bool last = i + 1 == pieces.size();
+        if (!last || Utf8::Utf16Length(pieces[i]) == pieceUnits) {
+            lines += '\n';
+        }
+    }
+    return lines;
+}
+
+std::string JsonUse::DecryptPieces(std::string_view lines, const std::string& key,
+                                   std::size_t firstLineNumber) {
+    std::string plainText;
+    std::size_t lineNumber = firstLineNumber;
+    std::size_t lineStart = 0;
+    while (lineStart <= lines.size()) {
+        auto lineEnd = lines.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos) {
+            lineEnd = lines.size();
+        }
+        const auto line = WithoutCarriageReturn(lines.substr(lineStart, lineEnd - lineStart));
+        try {
+            if (const auto piece = AesDecrypt(line, key)) {
+                plainText += *piece;
+            }
+        } catch (const SaveUnreadable& error) {
+            throw SaveUnreadable("第" + std::to_string(lineNumber) + "行" + error.what());
+        }
+        lineStart = lineEnd + 1;
+        ++lineNumber;
+    }
+    return plainText;
+}
+
+std::string JsonUse::EncodeSaveText(const J_Data& record, const std::string& key) {
+    return Settings::version + "\n" + EncryptPieces(ToJsonText(record), key);
+}
+
+std::string JsonUse::VersionOf(const std::string& text) {
+    const auto lineEnd = text.find('\n');
+    return lineEnd == std::string::npos ? std::string()
+                                        : WithoutCarriageReturn(text.substr(0, lineEnd));
+}
+
+std::optional<J_Data> JsonUse::DecodeSaveText(const std::string& text, const std::string& key) {
+    const auto lineEnd = text.find('\n');
+    const bool hasVersionLine = lineEnd != std::string::npos;
+    const auto lines =
+        hasVersionLine ? std::string_view(text).substr(lineEnd + 1) : std::string_view(text);
+    const std::string json = DecryptPieces(lines, key, hasVersionLine ? 2 : 1);
+    if (json.empty()) {
+        return std::nullopt;
+    }
+    return FromJsonText(json);
+}
+
+void JsonUse::StoreRecord(const J_Data& record) {
+    const std::string text = EncodeSaveText(record, Deployment::Get().saveKey);
+    platform::PlayerPrefs::SetString(saveKeyName, text);
+}
+
+std::optional<J_Data> JsonUse::PlayerRead() {
+    if (!platform::PlayerPrefs::HasKey(saveKeyName)) {
+        return std::nullopt;
+    }
+    const std::string text = platform::PlayerPrefs::GetString(saveKeyName);
+    if (!text.empty()) {
+        const std::string version = VersionOf(text);
+        isNewVersion = version == Settings::version;
+        LogVersion(version);
+    }
+    try {
+        return DecodeSaveText(text, Deployment::Get().saveKey).value_or(J_Data{});
+    } catch (const SaveUnreadable& error) {
+        const std::string copy = KeepUnreadableSave(text);
+        const std::string where = copy.empty() ? "" : "，已另存为" + copy;
+        throw SaveUnreadable("存档无法读取：" + std::string(error.what()) + where +
+                             "。游戏将从新存档开始。");
+    }
+}
+
+bool JsonUse::Write() {
+    if (!platform::PlayerPrefs::HasKey(saveKeyName)) {
+        return false;
+    }
+    const std::string text = platform::PlayerPrefs::GetString(saveKeyName);
+    try {
+        ExportFolder::ApplyToSettings();
+        ExportRotation::Publish(text);
+        return true;
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+        return false;
+    }
+}
+
+bool JsonUse::Read() {
+    try {
+        ExportFolder::ApplyToSettings();
+        fs::create_directories(Settings::jsonDir_Path);
+        if (!fs::exists(Settings::jsonFile_Path)) {
+            return false;
+        }
+        const std::string text = ReadWholeFile(Settings::jsonFile_Path);
+        if (!DecodeSaveText(text, Deployment::Get().saveKey)) {
+            throw SaveUnreadable("文件里没有存档内容");
+        }
+        platform::PlayerPrefs::SetString(saveKeyName, text);
+        return true;
+    } catch (const SaveUnreadable& error) {
+        ReportError("导入的文件不是本游戏可以读取的存档：" + std::string(error.what()));
+        return false;
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+        return false;
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Json/J_Data.h"
+#include "Json/SaveUnreadable.h"
+
+// The save codec and the export and import of the stored save. Main thread only.
+class JsonUse {
+public:
+    JsonUse() = delete;
+
+    static inline const std::string saveKeyName = "PlayerSave";
+    // Where an unreadable stored save is copied before anything can overwrite it.
+    static inline const std::string unreadableKeyName = "PlayerSave.unreadable";
+    static constexpr std::size_t pieceUnits = 115;
+
+    // Whether the stored save was written by this version. Starts true and only PlayerRead
+    // changes it, so it stays true when there is no save.
+    static inline bool isNewVersion = true;
+    // Receives the messages of failed exports and imports; the game shows them to the player.
+    static inline std::function<void(const std::string&)> errorReporter;
+
+    // None for an empty text. Otherwise the Base64 of the AES encryption of its UTF-8 bytes.
+    static std::optional<std::string> AesEncrypt(const std::string& str, const std::string& key);
+    // None for an empty text. Throws SaveUnreadable when `str` is not Base64, does not decrypt
+    // under `key` or does not decrypt to UTF-8.
+    static std::optional<std::string> AesDecrypt(const std::string& str, const std::string& key);
+
+    // The JSON text of a record, as the save stores it.
+    static std::string ToJsonText(const J_Data& record);
+    // Throws SaveUnreadable when `json` is not a JSON object.
+    static J_Data FromJsonText(const std::string& json);
+
+    // The JSON cut into pieces of pieceUnits UTF-16 units, one Base64 cipher line each; every
+    // line but a short last one ends with a line break.
+    static std::string EncryptPieces(const std::string& json, const std::string& key);
+    // The concatenated plain text of the cipher lines; empty lines give nothing. Throws
+    // SaveUnreadable naming the line (counting from `firstLineNumber`).
+    static std::string DecryptPieces(std::string_view lines, const std::string& key,
+                                     std::size_t firstLineNumber = 1);
+
+    // The version line followed by the encrypted pieces of the record's JSON.
+    static std::string EncodeSaveText(const J_Data& record, const std::string& key);
+    // The record of a stored save text; none when it holds no cipher lines. Throws
+    // SaveUnreadable, naming the line, when any part of it cannot be read.
+    static std::optional<J_Data> DecodeSaveText(const std::string& text, const std::string& key);
+    // Everything before the first line break; "" when there is none.
+    static std::string VersionOf(const std::string& text);
+
+    // Serialises, encrypts and stores the record as the save. Any failure propagates and
+    // leaves the stored save as it was.
+    static void StoreRecord(const J_Data& record);
+    // The stored save: none when there is none, a new record when it is empty. An unreadable
+    // save is first copied to unreadableKeyName and to a file in the data folder; then
+    // SaveUnreadable is thrown with a message for the player, who starts from a new record.
+    static std::optional<J_Data> PlayerRead();
+
+    // Copies the stored save to the export file, keeping the previous export. False when
+    // there is no save or the files could not be written (reported through errorReporter).
+    static bool Write();
+    // Replaces the stored save with the export file once it has been read in full. False when
+    // there is no file, or it is not a save this game can read (reported through
+    // errorReporter); the stored save is then untouched.
+    static bool Read();
+};

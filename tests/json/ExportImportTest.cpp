@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "Json/ExportFolder.h"
+#include "Json/ExportRotation.h"
+#include "SaveFolderFixture.h"
+#include "Static/Settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::PlayerPrefs;
+
+class ExportImportTest : public SaveFolderTest {
+protected:
+    std::string StoreSave(std::int64_t coin) {
+        J_Data record;
+        record.coin = coin;
+        JsonUse::StoreRecord(record);
+        return PlayerPrefs::GetString(JsonUse::saveKeyName);
+    }
+
+    fs::path Latest() const { return exportFolder / "save.txt"; }
+    fs::path Previous() const { return exportFolder / "save_temp.txt"; }
+    fs::path Scratch() const { return exportFolder / "save_temp_temp.txt"; }
+};
+
+TEST_F(ExportImportTest, ExportWithoutASaveDoesNothing) {
+    EXPECT_FALSE(JsonUse::Write());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(fs::exists(exportFolder));
+}
+
+TEST_F(ExportImportTest, FirstExportCreatesTheFolderAndOnlySaveTxt) {
+    const std::string save = StoreSave(1);
+    ASSERT_TRUE(JsonUse::Write());
+    EXPECT_EQ(ReadFile(Latest()), save);
+    EXPECT_FALSE(fs::exists(Previous()));
+    EXPECT_FALSE(fs::exists(Scratch()));
+    EXPECT_EQ(Settings::jsonFile_Path, Latest().string());
+}
+
+TEST_F(ExportImportTest, SecondExportKeepsThePreviousOneAndClearsAStaleScratchFile) {
+    const std::string first = StoreSave(1);
+    ASSERT_TRUE(JsonUse::Write());
+    WriteFile(Scratch(), "left over by an interrupted export");
+    const std::string second = StoreSave(2);
+    ASSERT_TRUE(JsonUse::Write());
+    EXPECT_EQ(ReadFile(Latest()), second);
+    EXPECT_EQ(ReadFile(Previous()), first);
+    EXPECT_FALSE(fs::exists(Scratch()));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ExportImportTest, AFolderInTheWayFailsTheExportAndKeepsTheLastOne) {
+    const std::string first = StoreSave(1);
+    ASSERT_TRUE(JsonUse::Write());
+    WriteFile(Scratch() / "something", "x");
+    StoreSave(2);
+    EXPECT_FALSE(JsonUse::Write());
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(ReadFile(Latest()), first);
+}
+
+TEST_F(ExportImportTest, ARenameFailingMidwayIsUndone) {
+    ExportFolder::ApplyToSettings();
+    for (int failingCall = 1; failingCall <= 3; ++failingCall) {
+        SCOPED_TRACE(failingCall);
+        fs::remove_all(exportFolder);
+        WriteFile(Latest(), "last export");
+        WriteFile(Previous(), "export before it");
+        int calls = 0;
+        const auto failingRename = [&](const fs::path& from, const fs::path& to) {
+            if (++calls == failingCall) {
+                throw fs::filesystem_error("disk trouble", from, to,
+                                           std::make_error_code(std::errc::io_error));
+            }
+            fs::rename(from, to);
+        };
+        EXPECT_THROW(ExportRotation::Publish("new export", failingRename), fs::filesystem_error);
+        EXPECT_EQ(ReadFile(Latest()), "last export");
+        EXPECT_FALSE(fs::exists(Scratch()));
+    }
+}
+
+TEST_F(ExportImportTest, ExportThenImportRestoresTheSaveByteForByte) {
+    const std::string save = StoreSave(123456789);
+    ASSERT_TRUE(JsonUse::Write());
+    PlayerPrefs::DeleteAll();
+
+    ASSERT_TRUE(JsonUse::Read());
+    EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
+    EXPECT_EQ(JsonUse::PlayerRead()->coin, 123456789);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ExportImportTest, ImportWithoutAFileCreatesTheFolderOnly) {
+    const std::string save = StoreSave(5);
+    EXPECT_FALSE(JsonUse::Read());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(fs::is_directory(exportFolder));
+    EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
+}
+
+TEST_F(ExportImportTest, AFileThatIsNotOurSaveIsRefused) {
+    const std::string save = StoreSave(5);
+    const std::string otherKeySave =
+        "1.0.3\n" + JsonUse::EncryptPieces(R"({"coin":9})", "fedcba9876543210");
+    const std::string files[] = {"hello, this is a shopping list", "", "1.0.3\n", otherKeySave};
+    for (const auto& content : files) {
+        SCOPED_TRACE(content);
+        errors.clear();
+        WriteFile(Latest(), content);
+        EXPECT_FALSE(JsonUse::Read());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("不是本游戏可以读取的存档"), std::string::npos) << errors[0];
+        EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
+    }
+}
+
+TEST_F(ExportImportTest, AFolderNamedLikeTheFileIsAnError) {
+    const std::string save = StoreSave(5);
+    fs::create_directories(Latest());
+    EXPECT_FALSE(JsonUse::Read());
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
+}
+
+// Sets environment variables for one test and puts the old values back.
+class Environment {
+public:
+    void Set(const std::string& name, const std::optional<std::string>& value) {
+        if (!saved.contains(name)) {
+            const char* old = getenv(name.c_str());
+            saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value) {
+            setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved;
+};
+
+TEST(ExportFolder, ReadsTheDownloadFolderOfUserDirs) {
+    const fs::path home = "/home/ling";
+    struct Case {
+        std::string text;
+        std::optional<fs::path> folder;
+    };
+    const Case cases[] = {
+        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOWNLOAD_DIR=\"$HOME/下载\"\n",
+         home / "下载"},
+        {"XDG_DOWNLOAD_DIR=\"/data/downloads\"", fs::path("/data/downloads")},
+        {"  XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\r\n", home / "Downloads"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n", std::nullopt},
+        {"XDG_DOWNLOAD_DIR=\"relative/path\"\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, folder] : cases) {
+        EXPECT_EQ(ExportFolder::ParseUserDirs(text, home), folder) << text;
+    }
+}
+
+TEST(ExportFolder, FollowsTheEnvironmentInOrder) {
+    std::string pattern = (fs::temp_directory_path() / "quillmere-home-XXXXXX");
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path home = pattern;
+    Environment environment;
+    environment.Set("HOME", home.string());
+    environment.Set("XDG_CONFIG_HOME", std::nullopt);
+    environment.Set("XDG_DOWNLOAD_DIR", std::nullopt);
+    environment.Set("QUILLMERE_EXPORT_DIR", std::nullopt);
+
+    EXPECT_EQ(ExportFolder::Get(), home / "Downloads" / "Quillmere");
+
+    fs::create_directories(home / ".config");
+    std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"$HOME/下载\"\n";
+    EXPECT_EQ(ExportFolder::Get(), home / "下载" / "Quillmere");
+
+    environment.Set("XDG_DOWNLOAD_DIR", "/srv/dl");
+    EXPECT_EQ(ExportFolder::Get(), fs::path("/srv/dl/Quillmere"));
+
+    environment.Set("QUILLMERE_EXPORT_DIR", "/tmp/exports");
+    EXPECT_EQ(ExportFolder::Get(), fs::path("/tmp/exports"));
+    fs::remove_all(home);
+}
+
+}  // namespace

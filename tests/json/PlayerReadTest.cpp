@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "SaveFolderFixture.h"
+#include "Static/Deployment.h"
+
+namespace {
+
+using platform::PlayerPrefs;
+
+class PlayerReadTest : public SaveFolderTest {
+protected:
+    static const std::string& Key() { return Deployment::Get().saveKey; }
+    static std::string Stored() { return PlayerPrefs::GetString(JsonUse::saveKeyName); }
+
+    std::vector<std::filesystem::path> BackupFiles() const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+            if (entry.path().filename().string().starts_with("unreadable-save-")) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    }
+};
+
+TEST_F(PlayerReadTest, FreshRecordSurvivesSaveAndRead) {
+    JsonUse::StoreRecord(J_Data{});
+    EXPECT_TRUE(Stored().starts_with("1.0.3\n"));
+
+    const auto record = JsonUse::PlayerRead();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->adCount, 6);
+    EXPECT_EQ(*record->equipEnhance, (J_Data::EquipEnhance{0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(record->itemSave_List.empty());
+    EXPECT_TRUE(record->companionSave_List.empty());
+    EXPECT_TRUE(record->adventureSave_List.empty());
+    EXPECT_TRUE(record->appearanceSave_List.empty());
+    EXPECT_TRUE(record->professionSave_List.empty());
+    EXPECT_TRUE(record->skillSave_List.empty());
+    EXPECT_TRUE(record->shopSave_List.empty());
+    EXPECT_TRUE(JsonUse::isNewVersion);
+}
+
+TEST_F(PlayerReadTest, NoStoredSaveGivesNoneAndKeepsTheVersionFlag) {
+    EXPECT_EQ(JsonUse::PlayerRead(), std::nullopt);
+    EXPECT_TRUE(JsonUse::isNewVersion);
+}
+
+TEST_F(PlayerReadTest, VersionLineDecidesIsNewVersion) {
+    const std::string body = JsonUse::EncryptPieces(R"({"coin":42})", Key());
+    struct Case {
+        std::string stored;
+        bool flagBefore;
+        bool flagAfter;
+        std::int64_t coin;
+    };
+    const Case cases[] = {
+        {"1.0.3\n" + body, false, true, 42},
+        {"1.0.2\n" + body, true, false, 42},
+        {"1.0.3\r\n" + body, false, true, 42},
+        {body, true, false, 42},  // no version line: the whole text is one cipher line
+        {"", false, false, 0},    // empty: a new record, the flag untouched
+        {"1.0.3\n\n\n", false, true, 0},
+    };
+    for (const auto& [stored, flagBefore, flagAfter, coin] : cases) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetString(JsonUse::saveKeyName, stored);
+        JsonUse::isNewVersion = flagBefore;
+        const auto record = JsonUse::PlayerRead();
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(record->coin, coin);
+        EXPECT_EQ(JsonUse::isNewVersion, flagAfter);
+    }
+}
+
+TEST_F(PlayerReadTest, UnreadableSaveIsKeptAndReported) {
+    const std::string otherKey = "fedcba9876543210";
+    const std::string cases[] = {
+        "1.0.3\nthis is not base64",
+        "1.0.3\n" + JsonUse::EncryptPieces(R"({"coin":42})", otherKey),
+        "1.0.3\n" + *JsonUse::AesEncrypt("\xff\xfe{}", Key()),
+        "1.0.3\n" + JsonUse::EncryptPieces(R"({"coin":)", Key()),
+    };
+    for (const auto& stored : cases) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetString(JsonUse::saveKeyName, stored);
+        try {
+            JsonUse::PlayerRead();
+            FAIL() << "an unreadable save was read";
+        } catch (const SaveUnreadable& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("存档无法读取")) << error.what();
+        }
+        EXPECT_EQ(PlayerPrefs::GetString(JsonUse::unreadableKeyName), stored);
+        const auto files = BackupFiles();
+        ASSERT_FALSE(files.empty());
+        bool copied = false;
+        for (const auto& file : files) {
+            copied = copied || ReadFile(file) == stored;
+        }
+        EXPECT_TRUE(copied);
+        EXPECT_EQ(Stored(), stored);
+    }
+    // The game goes on with a new record; its first save leaves the copy alone.
+    const std::string lastUnreadable = Stored();
+    JsonUse::StoreRecord(J_Data{});
+    EXPECT_EQ(JsonUse::PlayerRead()->adCount, 6);
+    EXPECT_EQ(PlayerPrefs::GetString(JsonUse::unreadableKeyName), lastUnreadable);
+}
+
+TEST_F(PlayerReadTest, AFailedSaveLeavesTheStoredSaveUntouched) {
+    J_Data saved;
+    saved.coin = 7;
+    JsonUse::StoreRecord(saved);
+    const std::string before = Stored();
+
+    J_Data broken;
+    broken.shopSave_List.push_back(nullptr);
+    EXPECT_ANY_THROW(JsonUse::StoreRecord(broken));
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(JsonUse::PlayerRead()->coin, 7);
+}
+
+}  // namespace
