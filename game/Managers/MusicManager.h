@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+
+// The scene's background music and the button click, following the sound settings.
+class MusicManager : public platform::Behaviour {
+public:
+    platform::Ref<platform::AudioSource> bgm;
+    platform::Ref<platform::AudioSource> buttonClick;
+    float bgm_vol = 0;
+    float buttonClick_vol = 0;
+
+    static inline platform::Ref<MusicManager> instance;
+
+    // The music source's scene volume is a mixing level, not the listening level.
+    static constexpr float bgmVolumeShare = 0.35f;
+
+    void PlayHomeBGM();
+    void PlayButtonSoundFx();
+    void UpdateSettings();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    static void ReadSoundPreferences();
+    // Sounds asked for before Start has found the sources are skipped, not crashed on.
+    bool SourcesFound() const { return bgm && buttonClick; }
+    platform::AudioSource& SourceOf(const char* childName) const;
+};

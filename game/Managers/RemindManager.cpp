@@ -1,0 +1,170 @@
+#include "Managers/RemindManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "Managers/MusicManager.h"
+#include "UI/ErrorPanel.h"
+#include "UI/Tip.h"
+#include "platform/core/Scene.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+constexpr std::string_view kTipPrefab = "Prefabs/Tip";
+constexpr std::string_view kGetItemTipPrefab = "Prefabs/GetItemTip";
+constexpr std::string_view kErrorPanelPrefab = "Prefabs/ErrorPanel";
+constexpr std::string_view kDeterminePanelPrefab = "Prefabs/DeterminePanel";
+
+platform::GameObject& RequireChild(const platform::GameObject& parent, std::string_view name) {
+    platform::GameObject* child = parent.Find(name);
+    if (!child) {
+        throw std::runtime_error("The notification layer has no \"" + std::string(name) +
+                                 "\" under \"" + parent.name + "\"");
+    }
+    return *child;
+}
+
+// One confirmation: whichever button is pressed first answers, once.
+struct Confirmation {
+    std::function<void(bool)> callback;
+    platform::Ref<platform::GameObject> panel;
+    bool answered = false;
+
+    void Answer(bool confirmed) {
+        if (answered) {
+            return;
+        }
+        answered = true;
+        if (MusicManager::instance) {
+            MusicManager::instance->PlayButtonSoundFx();
+        }
+        callback(confirmed);
+        if (panel) {
+            platform::Destroy(*panel);
+        }
+    }
+};
+
+}  // namespace
+
+void RemindManager::Awake() {
+    if (instance && instance.get() != this) {
+        platform::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void RemindManager::Start() {
+    if (instance.get() == this) {
+        FindContainers();
+    }
+}
+
+void RemindManager::FindContainers() {
+    platform::GameObject* canvas = gameObject().scene().FindWithTag("UI_Canvas");
+    if (!canvas) {
+        throw std::runtime_error("RemindManager found no object tagged \"UI_Canvas\"");
+    }
+    ui_Canvas = canvas;
+    platform::GameObject& remindPanel = RequireChild(*canvas, "RemindPanel");
+    determinePanel = RequireChild(remindPanel, "DeterminePanel");
+    tipPanel = RequireChild(remindPanel, "TipPanel");
+    getItemPanel = RequireChild(remindPanel, "GetItemPanel");
+    errorPanel = RequireChild(remindPanel, "ErrorPanel");
+    TakePlacedTips(*tipPanel, tip_List);
+    TakePlacedTips(*getItemPanel, getItemTip_List);
+    containersFound_ = true;
+}
+
+void RemindManager::TakePlacedTips(platform::GameObject& container,
+                                   std::vector<platform::Ref<Tip>>& pool) {
+    for (platform::GameObject* child : container.children()) {
+        child->SetActive(false);
+        if (Tip* tip = child->GetComponent<Tip>()) {
+            pool.emplace_back(tip);
+        }
+    }
+}
+
+Tip& RemindManager::NextTip(std::vector<platform::Ref<Tip>>& pool, platform::GameObject& container,
+                            std::string_view prefab) {
+    std::erase_if(pool, [](const platform::Ref<Tip>& tip) { return !tip; });
+    for (const auto& tip : pool) {
+        if (!tip->gameObject().activeSelf()) {
+            tip->gameObject().SetActive(true);
+            return *tip;
+        }
+    }
+    if (pool.size() >= maxVisibleTips) {
+        const auto oldest = std::min_element(
+            pool.begin(), pool.end(),
+            [](const auto& a, const auto& b) { return a->showStamp() < b->showStamp(); });
+        return **oldest;
+    }
+    Tip* created = platform::Resources::Instantiate(prefab, &container).GetComponent<Tip>();
+    if (!created) {
+        throw std::runtime_error("The template \"" + std::string(prefab) + "\" has no Tip");
+    }
+    pool.emplace_back(created);
+    return *created;
+}
+
+void RemindManager::TipShow(const std::string& text, bool isPower, bool isPwoerUp) {
+    if (!containersFound_) {
+        FindContainers();
+    }
+    Tip& tip = NextTip(tip_List, *tipPanel, kTipPrefab);
+    if (isPower) {
+        tip.SetPowerTip(text, isPwoerUp);
+    } else {
+        tip.SetTip(nullptr, text, false);
+    }
+}
+
+void RemindManager::GetItemTipShow(std::shared_ptr<const platform::Sprite> icon, std::int64_t count,
+                                   bool isUnlock) {
+    if (!containersFound_) {
+        FindContainers();
+    }
+    NextTip(getItemTip_List, *getItemPanel, kGetItemTipPrefab)
+        .SetTip(std::move(icon), "X" + std::to_string(count), isUnlock);
+}
+
+void RemindManager::ErrorWarning(const std::string& text) {
+    if (!containersFound_) {
+        FindContainers();
+    }
+    // The same failure raised again while its panel is still up would only stack copies that
+    // the player has to close one by one; bring the open one forward instead.
+    for (ErrorPanel* open : errorPanel->GetComponentsInChildren<ErrorPanel>()) {
+        if (open->Shows(text)) {
+            open->gameObject().SetAsLastSibling();
+            return;
+        }
+    }
+    platform::GameObject& panel = platform::Resources::Instantiate(kErrorPanelPrefab, &*errorPanel);
+    panel.GetComponent<ErrorPanel>()->SetErrorPanel("错误警告", text);
+}
+
+void RemindManager::PanelDetermineShow(const std::string& text,
+                                       std::function<void(bool)> callback) {
+    if (!containersFound_) {
+        FindContainers();
+    }
+    platform::GameObject& panel =
+        platform::Resources::Instantiate(kDeterminePanelPrefab, &*determinePanel);
+    panel.GetComponent<ErrorPanel>()->SetErrorPanel("注意", text);
+
+    const auto buttons = panel.GetComponentsInChildren<platform::Button>();
+    if (buttons.size() < 2) {
+        throw std::runtime_error(
+            "The template \"Prefabs/DeterminePanel\" needs a confirm and a cancel button");
+    }
+    auto confirmation = std::make_shared<Confirmation>(Confirmation{std::move(callback), &panel});
+    buttons[0]->AddListener([confirmation] { confirmation->Answer(true); });
+    buttons[1]->AddListener([confirmation] { confirmation->Answer(false); });
+}

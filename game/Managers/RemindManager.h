@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/render/Sprite.h"
+
+class Tip;
+
+// Everything the game tells the player outside a screen's own labels: tips, gain notices,
+// error panels and confirmations.
+class RemindManager : public platform::Behaviour {
+public:
+    platform::Ref<platform::GameObject> ui_Canvas;
+    platform::Ref<platform::GameObject> tipPanel;
+    platform::Ref<platform::GameObject> getItemPanel;
+    platform::Ref<platform::GameObject> errorPanel;
+    platform::Ref<platform::GameObject> determinePanel;
+    std::vector<platform::Ref<Tip>> tip_List;
+    std::vector<platform::Ref<Tip>> getItemTip_List;
+
+    static inline platform::Ref<RemindManager> instance;
+
+    // Beyond this many tips on screen at once the oldest one is reused, so a screen left
+    // running for hours never piles up tip objects.
+    static constexpr std::size_t maxVisibleTips = 8;
+
+    void TipShow(const std::string& text, bool isPower, bool isPwoerUp);
+    void GetItemTipShow(std::shared_ptr<const platform::Sprite> icon, std::int64_t count,
+                        bool isUnlock);
+    void ErrorWarning(const std::string& text);
+    void PanelDetermineShow(const std::string& text, std::function<void(bool)> callback);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void FindContainers();
+    static void TakePlacedTips(platform::GameObject& container,
+                               std::vector<platform::Ref<Tip>>& pool);
+    // An inactive pooled tip, activated; a new one while the pool is under the cap; else the
+    // oldest visible one.
+    static Tip& NextTip(std::vector<platform::Ref<Tip>>& pool, platform::GameObject& container,
+                        std::string_view prefab);
+
+    bool containersFound_ = false;
+};

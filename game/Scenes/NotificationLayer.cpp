@@ -1,0 +1,206 @@
+#include "Scenes/NotificationLayer.h"
+
+#include <string>
+
+#include "UI/ErrorPanel.h"
+#include "UI/Tip.h"
+#include "platform/core/Scene.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::RectTransform;
+using platform::Scene;
+using platform::TextAnchor;
+using platform::Vector2;
+
+constexpr Color kSlate{30 / 255.0f, 34 / 255.0f, 48 / 255.0f, 1};
+constexpr Color kRaisedSlate{42 / 255.0f, 48 / 255.0f, 66 / 255.0f, 1};
+constexpr Color kGold{200 / 255.0f, 164 / 255.0f, 90 / 255.0f, 1};
+constexpr Color kDimming{0, 0, 0, 0.6f};
+constexpr float kBorder = 2;
+constexpr float kBodySize = 28;
+constexpr float kTitleSize = 40;
+constexpr float kButtonSize = 34;
+
+constexpr float kTipSpacing = 6;
+constexpr Vector2 kTipSize{720, 56};
+constexpr Vector2 kGetItemTipSize{360, 72};
+constexpr Vector2 kWindowSize{800, 440};
+constexpr Vector2 kButtonRect{240, 72};
+
+RectTransform Centred(Vector2 position, Vector2 size) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
+
+RectTransform Inset(float margin) {
+    RectTransform rect = RectTransform::Stretch();
+    rect.sizeDelta = {-2 * margin, -2 * margin};
+    return rect;
+}
+
+// Hangs from the top edge of the canvas, below the top bar.
+RectTransform TopColumn(float centreX, float width) {
+    return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {centreX, -110}, {width, 600}};
+}
+
+GameObject& CreateUi(Scene& scene, const std::string& name, GameObject* parent,
+                     const RectTransform& rect) {
+    GameObject& object = scene.CreateObject(name, parent);
+    object.AddRectTransform(rect);
+    return object;
+}
+
+platform::Image& AddImage(GameObject& object, Color color) {
+    auto& image = object.AddComponent<platform::Image>();
+    image.color = color;
+    return image;
+}
+
+platform::Text& AddLabel(Scene& scene, GameObject& parent, const std::string& name,
+                         const RectTransform& rect, float size, TextAnchor alignment,
+                         const std::string& text = {}) {
+    auto& label = CreateUi(scene, name, &parent, rect).AddComponent<platform::Text>();
+    label.fontSize = size;
+    label.alignment = alignment;
+    label.text = text;
+    label.raycastTarget = false;
+    return label;
+}
+
+// A gold frame around a slate fill; returns the fill, where the content goes.
+GameObject& AddFrame(Scene& scene, GameObject& object, Color fill) {
+    AddImage(object, kGold).raycastTarget = false;
+    GameObject& inside = CreateUi(scene, "Fill", &object, Inset(kBorder));
+    AddImage(inside, fill).raycastTarget = false;
+    return inside;
+}
+
+platform::Button& AddButton(Scene& scene, GameObject& parent, const std::string& name,
+                            Vector2 position, const std::string& caption) {
+    RectTransform rect{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, position, kButtonRect};
+    GameObject& object = CreateUi(scene, name, &parent, rect);
+    AddImage(object, kGold);
+    GameObject& inside = CreateUi(scene, "Fill", &object, Inset(kBorder));
+    auto& fill = AddImage(inside, kRaisedSlate);
+    fill.raycastTarget = false;
+    AddLabel(scene, object, "Text", RectTransform::Stretch(), kButtonSize, TextAnchor::MiddleCenter,
+             caption);
+    auto& button = object.AddComponent<platform::Button>();
+    button.targetGraphic = &fill;
+    return button;
+}
+
+// The tip's root is the layout cell; its body slides inside it and the whole tip fades.
+Tip& CreateTipShell(Scene& scene, GameObject* parent, const std::string& name, Vector2 size) {
+    GameObject& root = CreateUi(scene, name, parent, Centred({}, size));
+    auto& fade = root.AddComponent<platform::CanvasGroup>();
+    fade.blocksRaycasts = false;
+    fade.interactable = false;
+    GameObject& body = CreateUi(scene, "Body", &root, RectTransform::Stretch());
+    AddFrame(scene, body, kSlate);
+    auto& tip = root.AddComponent<Tip>();
+    tip.body = &body;
+    tip.fade = &fade;
+    return tip;
+}
+
+GameObject& BuildTip(Scene& scene, GameObject* parent) {
+    Tip& tip = CreateTipShell(scene, parent, "Tip", kTipSize);
+    tip.content =
+        &AddLabel(scene, *tip.body, "Content", Inset(16), kBodySize, TextAnchor::MiddleCenter);
+    return tip.gameObject();
+}
+
+GameObject& BuildGetItemTip(Scene& scene, GameObject* parent) {
+    Tip& tip = CreateTipShell(scene, parent, "GetItemTip", kGetItemTipSize);
+    const auto leftAt = [](float x, float width) {
+        return RectTransform{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, 56}};
+    };
+    GameObject& icon = CreateUi(scene, "Icon", tip.body.get(), leftAt(16, 56));
+    tip.icon = &AddImage(icon, Color::White());
+    tip.icon->preserveAspect = true;
+    tip.icon->raycastTarget = false;
+    tip.getText =
+        &AddLabel(scene, *tip.body, "GetText", leftAt(88, 80), kBodySize, TextAnchor::MiddleLeft);
+    tip.content =
+        &AddLabel(scene, *tip.body, "Content", leftAt(176, 168), kBodySize, TextAnchor::MiddleLeft);
+    return tip.gameObject();
+}
+
+// A full-screen dimming layer that swallows clicks, with a framed window in its centre.
+ErrorPanel& CreatePanelShell(Scene& scene, GameObject* parent, const std::string& name) {
+    GameObject& root = CreateUi(scene, name, parent, RectTransform::Stretch());
+    AddImage(root, kDimming);
+    auto& panel = root.AddComponent<ErrorPanel>();
+    GameObject& window = CreateUi(scene, "Window", &root, Centred({}, kWindowSize));
+    AddFrame(scene, window, kSlate);
+    const RectTransform titleRect{{0, 1}, {1, 1}, {0.5f, 1}, {0, -28}, {-64, 56}};
+    panel.title =
+        &AddLabel(scene, window, "Title", titleRect, kTitleSize, TextAnchor::MiddleCenter);
+    const RectTransform contentRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {-80, -220}};
+    panel.content =
+        &AddLabel(scene, window, "Content", contentRect, kBodySize, TextAnchor::MiddleCenter);
+    return panel;
+}
+
+GameObject& BuildErrorPanel(Scene& scene, GameObject* parent) {
+    ErrorPanel& panel = CreatePanelShell(scene, parent, "ErrorPanel");
+    GameObject& window = *panel.gameObject().Find("Window");
+    platform::Ref<ErrorPanel> owner = &panel;
+    AddButton(scene, window, "CloseBtn", {0, 32}, "关闭").AddListener([owner] {
+        if (owner) {
+            owner->OnCloseClick();
+        }
+    });
+    return panel.gameObject();
+}
+
+// The manager wires the two buttons per confirmation; the template only puts them in order.
+GameObject& BuildDeterminePanel(Scene& scene, GameObject* parent) {
+    ErrorPanel& panel = CreatePanelShell(scene, parent, "DeterminePanel");
+    GameObject& window = *panel.gameObject().Find("Window");
+    AddButton(scene, window, "ConfirmBtn", {-150, 32}, "确定");
+    AddButton(scene, window, "CancelBtn", {150, 32}, "取消");
+    return panel.gameObject();
+}
+
+GameObject& AddTipColumn(Scene& scene, GameObject& parent, const std::string& name, float centreX,
+                         float width) {
+    GameObject& column = CreateUi(scene, name, &parent, TopColumn(centreX, width));
+    auto& layout = column.AddComponent<platform::VerticalLayoutGroup>();
+    layout.childAlignment = TextAnchor::UpperCenter;
+    layout.spacing = kTipSpacing;
+    return column;
+}
+
+}  // namespace
+
+GameObject& NotificationLayer::Build(GameObject& uiCanvas) {
+    Scene& scene = uiCanvas.scene();
+    GameObject& remindPanel = CreateUi(scene, "RemindPanel", &uiCanvas, RectTransform::Stretch());
+    auto& layer = remindPanel.AddComponent<platform::Canvas>();
+    layer.overrideSorting = true;
+    layer.sortingOrder = sortingOrder;
+    // Tips come last so that they stay readable over an open panel; they never catch clicks.
+    CreateUi(scene, "ErrorPanel", &remindPanel, RectTransform::Stretch());
+    CreateUi(scene, "DeterminePanel", &remindPanel, RectTransform::Stretch());
+    AddTipColumn(scene, remindPanel, "TipPanel", -200, kTipSize.x);
+    AddTipColumn(scene, remindPanel, "GetItemPanel", 420, kGetItemTipSize.x);
+    return remindPanel;
+}
+
+void NotificationLayer::RegisterPrefabs() {
+    platform::Resources::RegisterPrefab("Prefabs/Tip", BuildTip);
+    platform::Resources::RegisterPrefab("Prefabs/GetItemTip", BuildGetItemTip);
+    platform::Resources::RegisterPrefab("Prefabs/ErrorPanel", BuildErrorPanel);
+    platform::Resources::RegisterPrefab("Prefabs/DeterminePanel", BuildDeterminePanel);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Managers/MusicManager.h"
+#include "platform/core/Scene.h"
+
+// The scene's sound object: the MusicManager with its two sources.
+class SoundObjects {
+public:
+    SoundObjects() = delete;
+
+    // Scene volumes of the two sources; the manager scales them by the player's settings.
+    static constexpr float bgmVolume = 1.0f;
+    static constexpr float buttonClickVolume = 0.8f;
+
+    // "MusicManager" with the children "BGM" and "ButtonClick".
+    static MusicManager& Build(platform::Scene& scene);
+};
