@@ -1,0 +1,15 @@
+#include "platform/ui/Button.h"
+
+namespace platform {
+
+void Button::AddListener(std::function<void()> handler) {
+    listeners_.push_back(onClick.Subscribe(std::move(handler)));
+}
+
+void Button::Click() {
+    if (IsInteractable()) {
+        onClick.Raise();
+    }
+}
+
+}  // namespace platform

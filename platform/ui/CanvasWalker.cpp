@@ -1,0 +1,103 @@
+#include "platform/ui/CanvasWalker.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+
+namespace platform {
+
+namespace {
+
+struct Inherited {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+};
+
+void ApplyGroups(const GameObject& object, Inherited& inherited) {
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->enabled()) {
+            inherited.alpha *= group->alpha;
+            inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
+        }
+    }
+}
+
+// What the CanvasGroups above a nested canvas hand down to it.
+Inherited FromAncestors(const GameObject& object) {
+    Inherited inherited;
+    for (const GameObject* up = object.parent(); up; up = up->parent()) {
+        ApplyGroups(*up, inherited);
+    }
+    return inherited;
+}
+
+bool SortsOnItsOwn(const GameObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas && canvas->enabled() && canvas->overrideSorting;
+}
+
+class Walker {
+public:
+    Walker(const CanvasMapping& mapping, const CanvasWalker::Visitor& visit)
+        : mapping_(mapping), visit_(visit) {}
+
+    void Visit(GameObject& object, const UiRect& rect, Inherited inherited) {
+        ApplyGroups(object, inherited);
+        PrepareWidgets(object, rect);
+        for (const auto& component : object.components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (graphic && graphic->enabled()) {
+                visit_({graphic, mapping_.ToWindow(rect), inherited.alpha, inherited.blocksRaycasts,
+                        mapping_.scaleY});
+            }
+        }
+        for (GameObject* child : object.children()) {
+            if (!child->activeSelf() || child->destroyRequested() || SortsOnItsOwn(*child)) {
+                continue;
+            }
+            const RectTransform* own = child->rectTransform();
+            Visit(*child, own ? RectLayout::Place(*own, rect) : rect, inherited);
+        }
+    }
+
+private:
+    static void PrepareWidgets(GameObject& object, const UiRect& rect) {
+        for (const auto& component : object.components()) {
+            if (auto* layout = dynamic_cast<LayoutGroup*>(component.get())) {
+                if (layout->enabled()) {
+                    layout->Arrange(Vector2{rect.w, rect.h});
+                }
+            } else if (auto* selectable = dynamic_cast<Selectable*>(component.get())) {
+                selectable->LinkTint();
+                if (auto* slider = dynamic_cast<Slider*>(selectable)) {
+                    slider->UpdateVisuals();
+                }
+            }
+        }
+    }
+
+    const CanvasMapping& mapping_;
+    const CanvasWalker::Visitor& visit_;
+};
+
+}  // namespace
+
+void CanvasWalker::Walk(Canvas& canvas, const Camera* camera, int windowWidth, int windowHeight,
+                        const Visitor& visit) {
+    GameObject& object = canvas.gameObject();
+    Canvas* root = RectLayout::RootCanvas(object);
+    if (!root || !object.activeInHierarchy()) {
+        return;
+    }
+    const CanvasMapping mapping = RectLayout::Mapping(*root, camera, windowWidth, windowHeight);
+    const bool nested = root != &canvas;
+    const auto rect = nested ? RectLayout::CanvasSpaceRect(object) : RectLayout::CanvasRect(canvas);
+    Walker(mapping, visit).Visit(object, *rect, nested ? FromAncestors(object) : Inherited{});
+}
+
+}  // namespace platform

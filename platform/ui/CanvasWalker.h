@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/render/DrawCommand.h"
+
+namespace platform {
+
+class Camera;
+class Canvas;
+class GameObject;
+class Graphic;
+
+// A graphic where its canvas puts it this frame.
+struct PlacedGraphic {
+    const Graphic* graphic = nullptr;
+    PixelRect rect;   // window pixels
+    float alpha = 1;  // product of the CanvasGroups above
+    bool blocksRaycasts = true;
+    float pixelScale = 1;  // window pixels per reference pixel
+};
+
+// Visits a canvas's enabled graphics on active objects in hierarchy order (back to front),
+// skipping nested canvases that sort on their own. On the way it runs the layout groups,
+// moves slider fills and links selectables to the graphics they tint.
+class CanvasWalker {
+public:
+    using Visitor = std::function<void(const PlacedGraphic&)>;
+
+    static void Walk(Canvas& canvas, const Camera* camera, int windowWidth, int windowHeight,
+                     const Visitor& visit);
+};
+
+}  // namespace platform

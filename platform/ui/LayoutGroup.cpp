@@ -1,0 +1,77 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectLayout.h"
+
+namespace platform {
+
+namespace {
+
+float HorizontalFraction(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
+            return 0.5f;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+float VerticalFraction(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight:
+            return 0.5f;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void LayoutGroup::Arrange() {
+    const auto rect = RectLayout::CanvasSpaceRect(gameObject());
+    if (rect) {
+        Arrange(Vector2{rect->w, rect->h});
+    } else if (const RectTransform* own = gameObject().rectTransform()) {
+        Arrange(own->sizeDelta);
+    }
+}
+
+Vector2 LayoutGroup::AlignedOffset(Vector2 parentSize, Vector2 content) const {
+    const float areaWidth = parentSize.x - padding.left - padding.right;
+    const float areaHeight = parentSize.y - padding.top - padding.bottom;
+    return {padding.left + (areaWidth - content.x) * HorizontalFraction(childAlignment),
+            padding.top + (areaHeight - content.y) * VerticalFraction(childAlignment)};
+}
+
+void LayoutGroup::PlaceChild(GameObject& child, Vector2 topLeft, Vector2 size) {
+    RectTransform& rect = child.rectTransform() ? *child.rectTransform() : child.AddRectTransform();
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {0, 1};
+    rect.sizeDelta = size;
+    rect.anchoredPosition = {topLeft.x + rect.pivot.x * size.x,
+                             -(topLeft.y + (1 - rect.pivot.y) * size.y)};
+}
+
+std::vector<GameObject*> LayoutGroup::LaidOutChildren() const {
+    std::vector<GameObject*> placed;
+    for (GameObject* child : gameObject().children()) {
+        if (child->activeSelf() && !child->destroyRequested() && child->rectTransform()) {
+            placed.push_back(child);
+        }
+    }
+    return placed;
+}
+
+}  // namespace platform

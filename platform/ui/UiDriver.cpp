@@ -1,0 +1,89 @@
+#include "platform/ui/UiDriver.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiInput.h"
+
+namespace platform {
+
+namespace {
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (const GameObject* up = object.parent(); up; up = up->parent()) {
+        path = up->name + "/" + path;
+    }
+    return path;
+}
+
+[[noreturn]] void Fail(std::string_view action, std::string_view path, const std::string& why) {
+    throw std::runtime_error(std::string(action) + "(\"" + std::string(path) + "\"): " + why);
+}
+
+GameObject& FindOrFail(std::string_view action, std::string_view path, Scene* scene) {
+    Scene* in = scene ? scene : Scene::Current();
+    if (!in) {
+        Fail(action, path, "there is no active scene");
+    }
+    GameObject* object = in->Find(path);
+    if (!object) {
+        Fail(action, path, "no object at this path");
+    }
+    return *object;
+}
+
+}  // namespace
+
+void PressButton(std::string_view path, Scene* scene) {
+    constexpr std::string_view action = "PressButton";
+    GameObject& object = FindOrFail(action, path, scene);
+    Selectable* widget = object.GetComponent<Selectable>();
+    if (!widget) {
+        Fail(action, path, "the object has no Button, Toggle or Slider");
+    }
+    if (!object.activeInHierarchy()) {
+        Fail(action, path, "the widget is inactive");
+    }
+    if (!widget->IsInteractable()) {
+        Fail(action, path, "the widget is not interactable");
+    }
+    const auto rect = RectLayout::WindowRect(object, Screen::width, Screen::height);
+    if (!rect) {
+        Fail(action, path, "the widget is not under a canvas");
+    }
+    const Vector2 center{rect->x + rect->w / 2, rect->y + rect->h / 2};
+    const PixelRect window{0, 0, static_cast<float>(Screen::width),
+                           static_cast<float>(Screen::height)};
+    if (!window.Contains(center)) {
+        Fail(action, path, "the widget is outside the window (hidden or parked off screen)");
+    }
+    Scene& in = object.scene();
+    const Graphic* hit = UiInput::Raycast(center, &in);
+    if (!hit) {
+        Fail(action, path, "nothing at the widget's centre catches the pointer");
+    }
+    if (UiInput::SelectableAt(center, &in) != widget) {
+        Fail(action, path, "the widget is covered by " + PathOf(hit->gameObject()));
+    }
+    UiInput::PointerDown(center, &in);
+    UiInput::PointerUp(center, &in);
+}
+
+std::string ReadText(std::string_view path, Scene* scene) {
+    const GameObject& object = FindOrFail("ReadText", path, scene);
+    const Text* label = object.GetComponent<Text>();
+    if (!label) {
+        Fail("ReadText", path, "the object has no Text");
+    }
+    return label->text;
+}
+
+}  // namespace platform

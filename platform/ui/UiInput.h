@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/core/Vector.h"
+
+namespace platform {
+
+class Graphic;
+class Scene;
+class Selectable;
+
+// Mouse and touch for the UI, in window pixels (top left origin, y down; the window size is
+// Screen::width/height). A null scene means Scene::Current().
+//
+// The pointer hits the topmost raycast-target graphic whose window rectangle contains it
+// (half open: left and top edges inside, right and bottom outside), in draw order (see
+// Canvas.h). Graphics of inactive objects, disabled components or CanvasGroups that do not
+// block raycasts are skipped; widgets parked off the canvas are outside the window. The press
+// goes to the nearest Selectable up the hierarchy from the hit graphic, if it is interactable;
+// a hit graphic with no interactable selectable above it swallows the press.
+// A click happens on release over the same selectable that was pressed.
+class UiInput {
+public:
+    static void PointerDown(Vector2 windowPoint, Scene* scene = nullptr);
+    static void PointerMove(Vector2 windowPoint, Scene* scene = nullptr);
+    static void PointerUp(Vector2 windowPoint, Scene* scene = nullptr);
+
+    static Graphic* Raycast(Vector2 windowPoint, Scene* scene = nullptr);
+    // The selectable a press here would reach (interactable or not), or null.
+    static Selectable* SelectableAt(Vector2 windowPoint, Scene* scene = nullptr);
+    static Selectable* pressed() { return pressed_.get(); }
+
+    // Forgets a press in progress (scene change, tests).
+    static void Reset();
+
+private:
+    static inline Ref<Selectable> pressed_;
+};
+
+}  // namespace platform
