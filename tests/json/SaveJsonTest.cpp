@@ -180,6 +180,7 @@ TEST(SaveJson, BringsDamagedRecordsIntoShape) {
 
 TEST(SaveJson, TextThatIsNotARecordIsUnreadable) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    // A number beyond the float range does not parse at all with the save's float type.
     for (const std::string& json :
          {std::string("not json"), std::string("[1,2]"), std::string("{\"coin\":"),
           std::string("\"{}\""), std::string(R"({"coin":1e39})"), deep}) {
