@@ -50,7 +50,6 @@ void MusicManager::PlayHomeBGM() {
     if (Settings::isSoundOn != 0) {
         bgm->loop = true;
         bgm->volume = bgm_vol * Settings::music;
-        bgm->Stop();
         bgm->Play();
     } else if (bgm->isPlaying()) {
         bgm->Stop();
@@ -64,7 +63,6 @@ void MusicManager::PlayButtonSoundFx() {
     if (Settings::isSoundOn != 0) {
         buttonClick->volume = buttonClick_vol * Settings::soundFx;
         buttonClick->loop = false;
-        buttonClick->Stop();
         buttonClick->Play();
     } else if (buttonClick->isPlaying()) {
         buttonClick->Stop();

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Managers/RemindManager.h"
+#include "Scenes/NotificationLayer.h"
+#include "Scenes/SoundObjects.h"
+#include "UI/ErrorPanel.h"
+#include "UI/Tip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiDriver.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Scene;
+
+constexpr const char* kTipPanel = "UI_Canvas/RemindPanel/TipPanel";
+constexpr const char* kGetItemPanel = "UI_Canvas/RemindPanel/GetItemPanel";
+constexpr const char* kErrorPanel = "UI_Canvas/RemindPanel/ErrorPanel";
+constexpr const char* kDeterminePanel = "UI_Canvas/RemindPanel/DeterminePanel";
+
+// A scene with the UI canvas, its notification layer, the music and the manager, as both game
+// scenes have them.
+void BuildNotifiedScene(Scene& scene, int placedTips) {
+    GameObject& canvas = scene.CreateObject("UI_Canvas");
+    canvas.tag = "UI_Canvas";
+    canvas.AddRectTransform(platform::RectTransform::Stretch());
+    canvas.AddComponent<platform::Canvas>();
+    GameObject& layer = NotificationLayer::Build(canvas);
+    for (int i = 0; i < placedTips; ++i) {
+        platform::Resources::Instantiate("Prefabs/Tip", layer.Find("TipPanel"));
+    }
+    SoundObjects::Build(scene);
+    scene.CreateObject("RemindManager").AddComponent<RemindManager>();
+}
+
+class RemindManagerTest : public testsupport::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        NotificationLayer::RegisterPrefabs();
+    }
+
+    RemindManager& Open(int placedTips = 0) {
+        LoadScene([placedTips](Scene& scene) { BuildNotifiedScene(scene, placedTips); });
+        runner.RunFrames(1);
+        return *RemindManager::instance;
+    }
+
+    GameObject& Container(const char* path) { return *scene().Find(path); }
+
+    std::vector<std::string> VisibleTipTexts(const char* container) {
+        std::vector<std::string> texts;
+        for (GameObject* child : Container(container).children()) {
+            if (child->activeSelf()) {
+                texts.push_back(child->GetComponent<Tip>()->content->text);
+            }
+        }
+        return texts;
+    }
+
+    static std::string Label(GameObject& object, const char* path) {
+        return object.Find(path)->GetComponent<platform::Text>()->text;
+    }
+};
+
+TEST_F(RemindManagerTest, TipsShowTogetherHideAfterTwoSecondsAndAreReused) {
+    RemindManager& remind = Open();
+
+    remind.TipShow("金币不足", false, true);
+    runner.RunGameSeconds(0.5);
+    remind.TipShow("背包已满", false, true);
+    EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"金币不足", "背包已满"}));
+
+    runner.RunGameSeconds(1.5 + 1.0 / 64);
+    EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"背包已满"}));
+    runner.RunGameSeconds(0.5);
+    EXPECT_TRUE(VisibleTipTexts(kTipPanel).empty());
+
+    remind.TipShow("已装备", false, true);
+    ASSERT_EQ(remind.tip_List.size(), 2u);
+    EXPECT_EQ(Container(kTipPanel).children().size(), 2u);
+    EXPECT_TRUE(remind.tip_List[0]->gameObject().activeSelf());
+    EXPECT_EQ(platform::ReadText(std::string(kTipPanel) + "/Tip/Body/Content"), "已装备");
+}
+
+TEST_F(RemindManagerTest, TipsPlacedInTheSceneAreHiddenAtStartAndUsedFirst) {
+    RemindManager& remind = Open(2);
+    EXPECT_TRUE(VisibleTipTexts(kTipPanel).empty());
+    EXPECT_EQ(remind.tip_List.size(), 2u);
+
+    remind.TipShow("一", false, true);
+    remind.TipShow("二", false, true);
+    EXPECT_EQ(Container(kTipPanel).children().size(), 2u);
+    remind.TipShow("三", false, true);
+    EXPECT_EQ(Container(kTipPanel).children().size(), 3u);
+    EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"一", "二", "三"}));
+}
+
+TEST_F(RemindManagerTest, BeyondEightVisibleTipsTheOldestAreReusedAndRestarted) {
+    RemindManager& remind = Open();
+    for (int i = 0; i < 8; ++i) {
+        remind.TipShow("旧" + std::to_string(i), false, true);
+    }
+    runner.RunGameSeconds(1);
+    // Shown in one frame: the second must not land on the tip the first just took.
+    remind.TipShow("新0", false, true);
+    remind.TipShow("新1", false, true);
+
+    EXPECT_EQ(remind.tip_List.size(), RemindManager::maxVisibleTips);
+    EXPECT_EQ(Container(kTipPanel).children().size(), RemindManager::maxVisibleTips);
+    EXPECT_EQ(VisibleTipTexts(kTipPanel),
+              (std::vector<std::string>{"新0", "新1", "旧2", "旧3", "旧4", "旧5", "旧6", "旧7"}));
+
+    runner.RunGameSeconds(1.5);
+    EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"新0", "新1"}));
+    runner.RunGameSeconds(0.5 + 1.0 / 64);
+    EXPECT_TRUE(VisibleTipTexts(kTipPanel).empty());
+}
+
+TEST_F(RemindManagerTest, PowerNoticeIsGreenOnRiseRedOnDropAndAPlainTipIsWhiteAgain) {
+    RemindManager& remind = Open();
+    struct Case {
+        std::string text;
+        bool isPower;
+        bool isPwoerUp;
+        std::string shown;
+        platform::Color color;
+    };
+    const std::vector<Case> cases = {
+        {"1350", true, true, "战力1350", platform::Color::Green()},
+        {"1200", true, false, "战力1200", platform::Color::Red()},
+        {"1200", true, true, "战力1200", platform::Color::Green()},
+        {"战力提升", false, false, "战力提升", platform::Color::White()},
+    };
+    for (const Case& c : cases) {
+        remind.TipShow(c.text, c.isPower, c.isPwoerUp);
+        ASSERT_EQ(remind.tip_List.size(), 1u) << c.shown;
+        const platform::Text& content = *remind.tip_List[0]->content;
+        EXPECT_EQ(content.text, c.shown);
+        EXPECT_EQ(content.color, c.color) << c.shown;
+        runner.RunGameSeconds(2.125);
+    }
+}
+
+TEST_F(RemindManagerTest, GainNoticeSaysUnlockedOrGainedWithTheCount) {
+    RemindManager& remind = Open();
+    const auto icon = std::make_shared<platform::Sprite>(
+        "Icon/Item/101000001", platform::Vector2{64, 64}, [] { return platform::PixelImage{}; });
+    struct Case {
+        std::int64_t count;
+        bool isUnlock;
+        std::string word;
+        std::string countText;
+    };
+    const std::vector<Case> cases = {
+        {1, true, "解锁", "X1"},
+        {0, false, "获得", "X0"},
+        {250, false, "获得", "X250"},
+        {-3, true, "解锁", "X-3"},
+    };
+    const std::string tip = std::string(kGetItemPanel) + "/GetItemTip/Body/";
+    for (const Case& c : cases) {
+        remind.GetItemTipShow(icon, c.count, c.isUnlock);
+        EXPECT_EQ(platform::ReadText(tip + "GetText"), c.word);
+        EXPECT_EQ(platform::ReadText(tip + "Content"), c.countText);
+        EXPECT_EQ(remind.getItemTip_List.at(0)->icon->sprite, icon);
+        runner.RunGameSeconds(2.125);
+    }
+    EXPECT_EQ(remind.getItemTip_List.size(), 1u);
+
+    // Without a sprite the icon keeps what it showed; the notice still appears.
+    remind.GetItemTipShow(nullptr, 5, false);
+    EXPECT_EQ(platform::ReadText(tip + "Content"), "X5");
+    EXPECT_EQ(remind.getItemTip_List[0]->icon->sprite, icon);
+}
+
+TEST_F(RemindManagerTest, TipsStandStillWhileGameTimeIsStoppedThenRiseAndFade) {
+    RemindManager& remind = Open();
+    platform::Time::timeScale = 0;
+    remind.TipShow("战斗暂停", false, true);
+    Tip& tip = *remind.tip_List.at(0);
+
+    runner.RunRealSeconds(30);
+    EXPECT_TRUE(tip.gameObject().activeSelf());
+    EXPECT_EQ(tip.body->rectTransform()->anchoredPosition.y, 0);
+    EXPECT_EQ(tip.fade->alpha, 1);
+
+    platform::Time::timeScale = 1;
+    runner.RunGameSeconds(1);
+    EXPECT_GT(tip.body->rectTransform()->anchoredPosition.y, 0);
+    EXPECT_EQ(tip.fade->alpha, 1);
+    runner.RunGameSeconds(0.875);
+    EXPECT_TRUE(tip.gameObject().activeSelf());
+    EXPECT_LT(tip.fade->alpha, 1);
+    runner.RunGameSeconds(0.25);
+    EXPECT_FALSE(tip.gameObject().activeSelf());
+}
+
+TEST_F(RemindManagerTest, ErrorPanelsStackNewestOnTopAndCloseOneByOne) {
+    RemindManager& remind = Open();
+    remind.ErrorWarning("存档失败");
+    remind.ErrorWarning("导出失败");
+    runner.RunFrames(1);
+
+    auto& panels = Container(kErrorPanel).children();
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(Label(*panels[0], "Window/Title"), "错误警告");
+    EXPECT_EQ(Label(*panels[0], "Window/Content"), "存档失败");
+    EXPECT_EQ(Label(*panels[1], "Window/Content"), "导出失败");
+    EXPECT_EQ(panels[0]->rectTransform()->anchoredPosition, (platform::Vector2{0, 0}));
+    panels[0]->name = "Older";
+    panels[1]->name = "Newer";
+
+    const std::string older = std::string(kErrorPanel) + "/Older/Window/CloseBtn";
+    EXPECT_THROW(platform::PressButton(older), std::runtime_error);
+    platform::PressButton(std::string(kErrorPanel) + "/Newer/Window/CloseBtn");
+    runner.RunFrames(1);
+
+    ASSERT_EQ(Container(kErrorPanel).children().size(), 1u);
+    EXPECT_EQ(platform::ReadText(std::string(kErrorPanel) + "/Older/Window/Content"), "存档失败");
+    platform::PressButton(older);
+    runner.RunFrames(1);
+    EXPECT_TRUE(Container(kErrorPanel).children().empty());
+}
+
+TEST_F(RemindManagerTest, TheSameErrorIsNotOpenedTwiceWhileItsPanelIsOpen) {
+    RemindManager& remind = Open();
+    remind.ErrorWarning("导入失败");
+    remind.ErrorWarning("导入失败");
+    remind.ErrorWarning("存档失败");
+    remind.ErrorWarning("导入失败");
+    runner.RunFrames(1);
+
+    auto& panels = Container(kErrorPanel).children();
+    ASSERT_EQ(panels.size(), 2u);
+    // Raised again, the open panel comes to the top.
+    EXPECT_EQ(Label(*panels[0], "Window/Content"), "存档失败");
+    EXPECT_EQ(Label(*panels[1], "Window/Content"), "导入失败");
+
+    // Once the player has closed it, the same error opens a panel again.
+    panels[1]->name = "Import";
+    platform::PressButton(std::string(kErrorPanel) + "/Import/Window/CloseBtn");
+    remind.ErrorWarning("导入失败");
+    runner.RunFrames(1);
+    auto& reopened = Container(kErrorPanel).children();
+    ASSERT_EQ(reopened.size(), 2u);
+    EXPECT_EQ(reopened[1]->name, "ErrorPanel");
+    EXPECT_EQ(Label(*reopened[1], "Window/Content"), "导入失败");
+}
+
+TEST_F(RemindManagerTest, ConfirmationAnswersOnceAndClosesAfterTheCallback) {
+    struct Case {
+        const char* pressed;
+        const char* other;
+        bool answer;
+    };
+    for (const Case& c :
+         {Case{"ConfirmBtn", "CancelBtn", true}, Case{"CancelBtn", "ConfirmBtn", false}}) {
+        RemindManager& remind = Open();
+        std::vector<bool> answers;
+        std::size_t panelsDuringCallback = 0;
+        remind.PanelDetermineShow("确定要重置职业吗？", [&](bool confirmed) {
+            answers.push_back(confirmed);
+            panelsDuringCallback = Container(kDeterminePanel).children().size();
+        });
+        runner.RunFrames(1);
+
+        const std::string panel = std::string(kDeterminePanel) + "/DeterminePanel/Window/";
+        EXPECT_EQ(platform::ReadText(panel + "Title"), "注意");
+        EXPECT_EQ(platform::ReadText(panel + "Content"), "确定要重置职业吗？");
+        EXPECT_EQ(platform::ReadText(panel + "ConfirmBtn/Text"), "确定");
+        EXPECT_EQ(platform::ReadText(panel + "CancelBtn/Text"), "取消");
+
+        platform::Button& other = *scene().Find(panel + c.other)->GetComponent<platform::Button>();
+        platform::PressButton(panel + c.pressed);
+        // A click on the other button before the panel is gone is not a second answer.
+        other.Click();
+        runner.RunFrames(1);
+
+        EXPECT_EQ(answers, std::vector<bool>{c.answer}) << c.pressed;
+        EXPECT_EQ(panelsDuringCallback, 1u);
+        EXPECT_TRUE(Container(kDeterminePanel).children().empty());
+    }
+}
+
+TEST_F(RemindManagerTest, OneManagerPerSceneAndANewSceneGetsItsOwn) {
+    LoadScene([](Scene& scene) {
+        BuildNotifiedScene(scene, 0);
+        scene.CreateObject("SecondRemindManager").AddComponent<RemindManager>();
+    });
+    runner.RunFrames(1);
+    RemindManager* first = RemindManager::instance.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject().name, "RemindManager");
+    EXPECT_EQ(scene().Find("SecondRemindManager"), nullptr);
+
+    LoadScene([](Scene& scene) { BuildNotifiedScene(scene, 0); }, 1);
+    runner.RunFrames(1);
+    ASSERT_TRUE(RemindManager::instance);
+    RemindManager::instance->TipShow("欢迎", false, true);
+    EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"欢迎"}));
+}
+
+}  // namespace
