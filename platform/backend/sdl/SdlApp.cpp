@@ -1,0 +1,148 @@
+#include "platform/backend/sdl/SdlApp.h"
+
+#include <SDL.h>
+
+#include "platform/backend/sdl/FontLocator.h"
+#include "platform/backend/sdl/FramePacer.h"
+#include "platform/backend/sdl/SdlError.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/ui/Screen.h"
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<SdlAudioDevice> OpenAudio() {
+    try {
+        return std::make_unique<SdlAudioDevice>();
+    } catch (const SdlError& error) {
+        Log::Warning(error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+SdlApp::SdlApp(const WindowOptions& options)
+    : fonts_(FontLocator::FindChineseFont()),
+      window_(options),
+      renderer_(window_.renderer(), fonts_),
+      audio_(OpenAudio()) {
+    AudioDevice::Install(audio_.get());
+    Screen::width = window_.width();
+    Screen::height = window_.height();
+}
+
+SdlApp::~SdlApp() {
+    Quit();
+    if (AudioDevice::current() == audio_.get()) {
+        AudioDevice::Install(nullptr);
+    }
+}
+
+void SdlApp::Run(const std::function<bool()>& stop) {
+    FramePacer pacer(FramePacer::DisplayRate());
+    while (!quit_) {
+        Frame(pacer.BeginFrame());
+        if (closeRequested_ || SceneManager::quitRequested() || (stop && stop())) {
+            break;
+        }
+        pacer.WaitForNextFrame();
+    }
+    Quit();
+}
+
+void SdlApp::Frame(double realSeconds) {
+    HandleEvents();
+    Screen::width = window_.width();
+    Screen::height = window_.height();
+    SceneManager::Tick(realSeconds, [this] { Draw(); });
+}
+
+void SdlApp::Quit() {
+    if (quit_) {
+        return;
+    }
+    quit_ = true;
+    SceneManager::Quit();
+}
+
+void SdlApp::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        HandleEvent(event);
+    }
+}
+
+void SdlApp::HandleEvent(const SDL_Event& event) {
+    if (pointer_.Handle(event, window_.width(), window_.height())) {
+        return;
+    }
+    switch (event.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+                window_.ToggleFullscreen();
+            }
+            break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_.Invalidate();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlApp::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        // Losing focus is not a pause: an idle game keeps running beside other windows.
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            SetPaused(false);
+            renderer_.Invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            renderer_.Invalidate();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            closeRequested_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlApp::SetPaused(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    SceneManager::SendApplicationPause(paused);
+}
+
+void SdlApp::Draw() {
+    Scene* scene = SceneManager::ActiveScene();
+    if (scene == nullptr || window_.minimized()) {
+        return;
+    }
+    renderer_.Show(BuildDrawList(*scene, window_.width(), window_.height()));
+}
+
+}  // namespace platform

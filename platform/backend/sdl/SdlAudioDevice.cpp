@@ -1,0 +1,205 @@
+#include "platform/backend/sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/backend/sdl/SdlError.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kChannels = 32;
+constexpr int kChunkBytes = 2048;
+
+bool OpenMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(AudioClip::sampleRate, AUDIO_S16SYS, AudioClip::channels, kChunkBytes) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+// A RIFF/WAVE image of the clip, so SDL_mixer converts it to whatever the device opened with.
+std::vector<Uint8> WaveFile(const std::vector<std::int16_t>& samples) {
+    const auto dataBytes = static_cast<Uint32>(samples.size() * sizeof(std::int16_t));
+    const Uint32 rate = AudioClip::sampleRate;
+    const Uint16 channels = AudioClip::channels;
+    const Uint16 blockAlign = channels * sizeof(std::int16_t);
+    const Uint32 byteRate = rate * blockAlign;
+    std::vector<Uint8> file;
+    file.reserve(44 + dataBytes);
+    auto text = [&](const char* chars) { file.insert(file.end(), chars, chars + 4); };
+    auto little = [&](Uint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            file.push_back(static_cast<Uint8>(value >> (8 * i)));
+        }
+    };
+    text("RIFF");
+    little(36 + dataBytes, 4);
+    text("WAVE");
+    text("fmt ");
+    little(16, 4);
+    little(1, 2);  // PCM
+    little(channels, 2);
+    little(rate, 4);
+    little(byteRate, 4);
+    little(blockAlign, 2);
+    little(16, 2);
+    text("data");
+    little(dataBytes, 4);
+    for (const std::int16_t sample : samples) {
+        little(static_cast<Uint16>(sample), 2);
+    }
+    return file;
+}
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+}  // namespace
+
+SdlAudioDevice::SdlAudioDevice() {
+    if (!OpenMixer()) {
+        Log::Warning(std::string("No sound device (") + Mix_GetError() +
+                     "); the game plays silently");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (!OpenMixer()) {
+            throw SdlError::Last("Not even silent sound output can be opened");
+        }
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    driver_ = driver != nullptr ? driver : "";
+    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Mix_HaltChannel(-1);
+    for (auto& [key, sound] : sounds_) {
+        Mix_FreeChunk(sound.chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+    auto found = sounds_.find(clip.get());
+    if (found != sounds_.end() && found->second.clip.lock() == clip) {
+        return found->second.chunk;
+    }
+    FreeUnusedChunks();
+    const std::vector<Uint8> wave = WaveFile(clip->Samples());
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
+    if (chunk == nullptr) {
+        Log::Warning("The sound \"" + clip->name() + "\" cannot be played: " + Mix_GetError());
+        return nullptr;
+    }
+    sounds_[clip.get()] = Sound{clip, chunk};
+    return chunk;
+}
+
+void SdlAudioDevice::FreeUnusedChunks() {
+    std::erase_if(sounds_, [this](const auto& item) {
+        if (!item.second.clip.expired()) {
+            return false;
+        }
+        for (int channel = 0; channel < static_cast<int>(channels_.size()); ++channel) {
+            if (Mix_GetChunk(channel) == item.second.chunk) {
+                Mix_HaltChannel(channel);
+            }
+        }
+        Mix_FreeChunk(item.second.chunk);
+        return true;
+    });
+}
+
+int SdlAudioDevice::ChannelOf(Voice voice) const {
+    const auto found =
+        std::find_if(channels_.begin(), channels_.end(),
+                     [voice](const Channel& channel) { return channel.voice == voice; });
+    if (voice == 0 || found == channels_.end()) {
+        return -1;
+    }
+    const auto channel = static_cast<int>(found - channels_.begin());
+    return Mix_Playing(channel) != 0 ? channel : -1;
+}
+
+void SdlAudioDevice::Start(Voice voice, std::shared_ptr<const AudioClip> clip, float volume,
+                           bool loop) {
+    Stop(voice);
+    if (!clip) {
+        return;
+    }
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (chunk == nullptr) {
+        return;
+    }
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(channels_.size())) {
+        Log::Debug("Every sound channel is busy; a sound was dropped");
+        return;
+    }
+    channels_[static_cast<std::size_t>(channel)] =
+        Channel{voice, clip->length(), loop, SDL_GetTicks()};
+    Mix_Volume(channel, MixerVolume(volume));
+}
+
+void SdlAudioDevice::Stop(Voice voice) {
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_HaltChannel(channel);
+        channels_[static_cast<std::size_t>(channel)] = Channel{};
+    }
+}
+
+void SdlAudioDevice::Pause(Voice voice) {
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_Pause(channel);
+    }
+}
+
+void SdlAudioDevice::Resume(Voice voice) {
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_Resume(channel);
+    }
+}
+
+void SdlAudioDevice::SetVolume(Voice voice, float volume) {
+    if (const int channel = ChannelOf(voice); channel >= 0) {
+        Mix_Volume(channel, MixerVolume(volume));
+    }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void SdlAudioDevice::SetLoop(Voice voice, bool loop) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) {
+        return;
+    }
+    Channel& playing = channels_[static_cast<std::size_t>(channel)];
+    if (playing.loop == loop) {
+        return;
+    }
+    playing.loop = loop;
+    if (loop) {
+        Mix_PlayChannel(channel, Mix_GetChunk(channel), -1);
+        playing.startedAt = SDL_GetTicks();
+        return;
+    }
+    const auto length = static_cast<Uint32>(playing.clipSeconds * 1000);
+    const Uint32 intoPass = length > 0 ? (SDL_GetTicks() - playing.startedAt) % length : 0;
+    Mix_ExpireChannel(channel, static_cast<int>(length - intoPass));
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+// Sources' voices played on SDL_mixer channels. Opens the system's sound device, or SDL's
+// silent "dummy" driver where there is none, so the game runs the same everywhere. Each clip is
+// converted once and freed when the clip is gone.
+class SdlAudioDevice : public AudioDevice {
+public:
+    // Throws SdlError only when not even the dummy driver opens.
+    SdlAudioDevice();
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+    ~SdlAudioDevice() override;
+
+    void Start(Voice voice, std::shared_ptr<const AudioClip> clip, float volume,
+               bool loop) override;
+    void Stop(Voice voice) override;
+    void Pause(Voice voice) override;
+    void Resume(Voice voice) override;
+    void SetVolume(Voice voice, float volume) override;
+    // SDL_mixer cannot change a playing channel's loop count: a loop switched off ends at the
+    // end of its current pass; a one-shot switched to looping starts over, looping.
+    void SetLoop(Voice voice, bool loop) override;
+
+    // The SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...).
+    const std::string& driver() const { return driver_; }
+
+private:
+    struct Sound {
+        std::weak_ptr<const AudioClip> clip;
+        Mix_Chunk* chunk = nullptr;
+    };
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    void FreeUnusedChunks();
+    // The channel still playing this voice, or -1 once it ended or went to another voice.
+    int ChannelOf(Voice voice) const;
+
+    std::string driver_;
+    std::unordered_map<const AudioClip*, Sound> sounds_;
+    struct Channel {
+        Voice voice = 0;
+        double clipSeconds = 0;
+        bool loop = false;
+        std::uint32_t startedAt = 0;  // SDL ticks
+    };
+    std::vector<Channel> channels_;
+};
+
+}  // namespace platform

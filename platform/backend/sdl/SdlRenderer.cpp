@@ -1,0 +1,205 @@
+#include "platform/backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/backend/sdl/SdlError.h"
+
+namespace platform {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+SDL_Rect ToPixels(const PixelRect& rect) {
+    const auto left = static_cast<int>(std::lround(rect.x));
+    const auto top = static_cast<int>(std::lround(rect.y));
+    const auto right = static_cast<int>(std::lround(rect.x + rect.w));
+    const auto bottom = static_cast<int>(std::lround(rect.y + rect.h));
+    return {left, top, right - left, bottom - top};
+}
+
+SDL_FRect ToFloat(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
+}
+
+// Where a text block of the given size sits inside dest, and how its lines line up.
+struct TextPlacement {
+    float column;  // 0 left, 0.5 centre, 1 right
+    float row;     // 0 top, 0.5 middle, 1 bottom
+    TextTextures::LineAlign lines;
+};
+
+TextPlacement Placement(TextAnchor anchor) {
+    using Align = TextTextures::LineAlign;
+    switch (anchor) {
+        case TextAnchor::UpperLeft:
+            return {0, 0, Align::Left};
+        case TextAnchor::UpperCenter:
+            return {0.5f, 0, Align::Center};
+        case TextAnchor::UpperRight:
+            return {1, 0, Align::Right};
+        case TextAnchor::MiddleLeft:
+            return {0, 0.5f, Align::Left};
+        case TextAnchor::MiddleCenter:
+            return {0.5f, 0.5f, Align::Center};
+        case TextAnchor::MiddleRight:
+            return {1, 0.5f, Align::Right};
+        case TextAnchor::LowerLeft:
+            return {0, 1, Align::Left};
+        case TextAnchor::LowerCenter:
+            return {0.5f, 1, Align::Center};
+        case TextAnchor::LowerRight:
+            break;
+    }
+    return {1, 1, Align::Right};
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, FontSet& fonts)
+    : renderer_(&renderer), sprites_(renderer), texts_(renderer, fonts) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_ == nullptr) {
+        throw SdlError::Last("The renderer cannot make textures");
+    }
+    const Uint32 opaqueWhite = 0xFFFFFFFF;
+    SDL_UpdateTexture(white_, nullptr, &opaqueWhite, 4);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    SDL_DestroyTexture(white_);
+}
+
+bool SdlRenderer::Show(const DrawList& list) {
+    if (!invalid_ && list == shown_) {
+        return false;
+    }
+    Render(list);
+    Present();
+    shown_ = list;
+    invalid_ = false;
+    return true;
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer_);
+    ++presents_;
+}
+
+void SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    Render(shown_);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!surface) {
+        throw SdlError::Last("No memory for a screenshot");
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                             surface->pitch) != 0) {
+        throw SdlError::Last("The window's pixels cannot be read");
+    }
+    Present();
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw SdlError::Last("The screenshot cannot be written to \"" + file.string() + "\"");
+    }
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& command : list) {
+        Draw(command);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.EndFrame();
+    sprites_.Sweep();
+}
+
+void SdlRenderer::Draw(const DrawCommand& command) {
+    if (command.clip) {
+        const SDL_Rect clip = ToPixels(*command.clip);
+        // SDL reads an empty clip rectangle as no clipping at all.
+        if (clip.w <= 0 || clip.h <= 0) {
+            return;
+        }
+        SDL_RenderSetClipRect(renderer_, &clip);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    switch (command.kind) {
+        case DrawCommand::Kind::Fill:
+            DrawFill(command);
+            break;
+        case DrawCommand::Kind::Sprite:
+            DrawSprite(command);
+            break;
+        case DrawCommand::Kind::Text:
+            DrawText(command);
+            break;
+    }
+}
+
+void SdlRenderer::DrawFill(const DrawCommand& command) {
+    if (command.rotation != 0) {
+        Copy(white_, command, command.dest);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(command.color.r), Channel(command.color.g),
+                           Channel(command.color.b), Channel(command.color.a));
+    const SDL_FRect rect = ToFloat(command.dest);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void SdlRenderer::DrawSprite(const DrawCommand& command) {
+    if (SDL_Texture* texture = sprites_.Get(command.sprite)) {
+        Copy(texture, command, command.dest);
+    }
+}
+
+void SdlRenderer::DrawText(const DrawCommand& command) {
+    const TextPlacement placement = Placement(command.alignment);
+    const auto pixelSize = static_cast<int>(std::lround(command.fontSize));
+    const auto wrapWidth = std::max(0, static_cast<int>(std::lround(command.dest.w)));
+    const TextTexture text = texts_.Get(command.text, pixelSize, wrapWidth, placement.lines);
+    if (text.texture == nullptr) {
+        return;
+    }
+    const auto width = static_cast<float>(text.width);
+    const auto height = static_cast<float>(text.height);
+    const PixelRect where{std::round(command.dest.x + (command.dest.w - width) * placement.column),
+                          std::round(command.dest.y + (command.dest.h - height) * placement.row),
+                          width, height};
+    Copy(text.texture, command, where);
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const DrawCommand& command, const PixelRect& where) {
+    SDL_SetTextureColorMod(texture, Channel(command.color.r), Channel(command.color.g),
+                           Channel(command.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(command.color.a));
+    const SDL_FRect target = ToFloat(where);
+    // The pivot is given within dest; a text block smaller than dest still turns about it.
+    const SDL_FPoint center{command.dest.x + command.pivot.x * command.dest.w - where.x,
+                            command.dest.y + command.pivot.y * command.dest.h - where.y};
+    const int flip =
+        (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (command.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, command.rotation, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/backend/sdl/SpriteTextures.h"
+#include "platform/backend/sdl/TextTextures.h"
+#include "platform/render/DrawCommand.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class FontSet;
+
+// Draws draw lists into a window. A list equal to the one on screen is not drawn again unless
+// the window lost its picture (Invalidate), so a screen at rest costs almost nothing.
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer& renderer, FontSet& fonts);
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    ~SdlRenderer();
+
+    // Draws and presents `list` when it differs from the one shown; whether it did.
+    bool Show(const DrawList& list);
+    // The next Show draws even an unchanged list (window exposed or resized).
+    void Invalidate() { invalid_ = true; }
+    // The list on screen, drawn again and written as a PNG. Throws SdlError.
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    std::uint64_t presentCount() const { return presents_; }
+    const TextTextures& texts() const { return texts_; }
+    const SpriteTextures& sprites() const { return sprites_; }
+
+private:
+    void Render(const DrawList& list);
+    void Present();
+    void Draw(const DrawCommand& command);
+    void DrawFill(const DrawCommand& command);
+    void DrawSprite(const DrawCommand& command);
+    void DrawText(const DrawCommand& command);
+    void Copy(SDL_Texture* texture, const DrawCommand& command, const PixelRect& where);
+
+    SDL_Renderer* renderer_;
+    SpriteTextures sprites_;
+    TextTextures texts_;
+    SDL_Texture* white_ = nullptr;  // one pixel, for rotated fills
+    DrawList shown_;
+    bool invalid_ = true;
+    std::uint64_t presents_ = 0;
+};
+
+}  // namespace platform
