@@ -11,8 +11,11 @@
 #include "Json/SaveCipher.h"
 #include "Json/SaveJson.h"
 #include "Json/Utf8.h"
+#include "Managers/GameManager.h"
+#include "Shop/ShopManager.h"
 #include "Static/Deployment.h"
 #include "Static/Settings.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -177,6 +180,36 @@ std::optional<J_Data> JsonUse::DecodeSaveText(const std::string& text, const std
         return std::nullopt;
     }
     return FromJsonText(json);
+}
+
+namespace {
+
+template <class Runtime, class SaveOf>
+auto SavesOf(const std::vector<std::shared_ptr<Runtime>>& runtime, SaveOf saveOf) {
+    std::vector<decltype(saveOf(*runtime.front()))> saves;
+    saves.reserve(runtime.size());
+    for (const auto& entry : runtime) {
+        saves.push_back(saveOf(*entry));
+    }
+    return saves;
+}
+
+}  // namespace
+
+void JsonUse::PlayerSave() {
+    const auto game = GameManager::instance;
+    if (!game) {
+        throw std::runtime_error("游戏管理器不存在，无法保存");
+    }
+    J_Data record = game->globalData;
+    record.equipEnhance = GameManager::equipEnhance;
+    record.adCount = GameManager::adCount;
+    GameManager::lastSaveTime = platform::Clock::Format(platform::Clock::Now());
+    record.lastSaveTime = GameManager::lastSaveTime;
+    if (const auto shop = ShopManager::instance) {
+        record.shopSave_List = SavesOf(shop->shop_List, [](const Shop& s) { return s.shopSave; });
+    }
+    StoreRecord(record);
 }
 
 void JsonUse::StoreRecord(const J_Data& record) {

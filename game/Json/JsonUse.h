@@ -51,6 +51,10 @@ public:
     // Everything before the first line break; "" when there is none.
     static std::string VersionOf(const std::string& text);
 
+    // Builds the record from the running managers and stores it. What no running manager owns
+    // is carried over from the record read at start. Any failure propagates and leaves the
+    // stored save as it was.
+    static void PlayerSave();
     // Serialises, encrypts and stores the record as the save. Any failure propagates and
     // leaves the stored save as it was.
     static void StoreRecord(const J_Data& record);

@@ -36,8 +36,12 @@ RoutineRunner::Id Behaviour::StartCoroutine(Routine routine) {
     return routines_.Start(std::move(routine));
 }
 
-void Behaviour::StopCoroutine(RoutineRunner::Id id) { routines_.Stop(id); }
+void Behaviour::StopCoroutine(RoutineRunner::Id id) {
+    routines_.Stop(id);
+}
 
-void Behaviour::StopAllCoroutines() { routines_.StopAll(); }
+void Behaviour::StopAllCoroutines() {
+    routines_.StopAll();
+}
 
 }  // namespace platform

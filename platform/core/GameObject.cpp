@@ -12,7 +12,9 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-Transform& Component::transform() const { return owner_->transform; }
+Transform& Component::transform() const {
+    return owner_->transform;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
@@ -97,9 +99,13 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(1u << 30)); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(1u << 30));
+}
 
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 GameObject& GameObject::CreateChild(std::string childName) {
     return scene_->CreateObject(std::move(childName), this);
@@ -131,8 +137,12 @@ GameObject* GameObject::FindInDescendants(std::string_view childName) const {
     return nullptr;
 }
 
-void Destroy(GameObject& object) { object.scene().QueueDestroy(object); }
+void Destroy(GameObject& object) {
+    object.scene().QueueDestroy(object);
+}
 
-void Destroy(Component& component) { component.gameObject().scene().QueueDestroy(component); }
+void Destroy(Component& component) {
+    component.gameObject().scene().QueueDestroy(component);
+}
 
 }  // namespace platform

@@ -40,7 +40,9 @@ void MainThread::RunPending() {
     }
 }
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == TheQueue().mainThread; }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == TheQueue().mainThread;
+}
 
 void MainThread::Adopt() {
     auto& queue = TheQueue();

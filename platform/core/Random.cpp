@@ -7,16 +7,22 @@ std::mt19937& Random::Engine() {
     return engine;
 }
 
-void Random::Seed(std::uint32_t seed) { Engine().seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    Engine().seed(seed);
+}
 
-void Random::Reseed() { Engine().seed(std::random_device{}()); }
+void Random::Reseed() {
+    Engine().seed(std::random_device{}());
+}
 
 float Random::Value() {
     constexpr double kMax = 4294967295.0;
     return static_cast<float>(static_cast<double>(Engine()()) / kMax);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) {

@@ -79,8 +79,7 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds wait)
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
-    return {chain,
-            MakeWait(PendingWait::Kind::RealTime, Time::realtimeSinceStartup, wait.seconds)};
+    return {chain, MakeWait(PendingWait::Kind::RealTime, Time::realtimeSinceStartup, wait.seconds)};
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {

@@ -39,9 +39,13 @@ void VisitTree(const std::vector<GameObject*>& roots, const Visit& visit) {
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
-Scene::~Scene() { Teardown(); }
+Scene::~Scene() {
+    Teardown();
+}
 
-Scene* Scene::Current() { return currentScene ? currentScene : SceneManager::ActiveScene(); }
+Scene* Scene::Current() {
+    return currentScene ? currentScene : SceneManager::ActiveScene();
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -75,7 +79,9 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::BeginBuilding() { building_ = true; }
+void Scene::BeginBuilding() {
+    building_ = true;
+}
 
 void Scene::Build(const std::function<void(Scene&)>& builder) {
     CurrentSceneGuard guard(*this);

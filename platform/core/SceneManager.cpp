@@ -72,9 +72,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     return loading_.operation;
 }
 
-Scene* SceneManager::ActiveScene() { return active_.get(); }
+Scene* SceneManager::ActiveScene() {
+    return active_.get();
+}
 
-int SceneManager::ActiveSceneIndex() { return activeIndex_; }
+int SceneManager::ActiveSceneIndex() {
+    return activeIndex_;
+}
 
 void SceneManager::AdvanceLoading() {
     if (!loading_.operation) {

@@ -15,7 +15,9 @@ void Time::BeginFrame(double realSeconds) {
     ++frameCount;
 }
 
-void Time::SkipRealtime(double realSeconds) { realtimeSinceStartup += std::max(0.0, realSeconds); }
+void Time::SkipRealtime(double realSeconds) {
+    realtimeSinceStartup += std::max(0.0, realSeconds);
+}
 
 void Time::Reset() {
     timeScale = 1;

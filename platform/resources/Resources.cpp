@@ -38,8 +38,7 @@ GameObject& Resources::Instantiate(std::string_view path, GameObject* parent,
                                    bool worldPositionStays) {
     const auto found = TheRegistry().prefabs.find(path);
     if (found == TheRegistry().prefabs.end()) {
-        throw ResourceError("No prefab template is registered under \"" + std::string(path) +
-                            "\"");
+        throw ResourceError("No prefab template is registered under \"" + std::string(path) + "\"");
     }
     Scene* scene = parent ? &parent->scene() : Scene::Current();
     if (!scene) {

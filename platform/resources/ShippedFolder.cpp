@@ -32,8 +32,8 @@ std::filesystem::path FindShippedFolder(const std::string& name) {
         }
         looked += "\n  " + candidate.string();
     }
-    throw std::runtime_error("The game's \"" + name + "\" folder was not found. Looked in:" +
-                             looked);
+    throw std::runtime_error("The game's \"" + name +
+                             "\" folder was not found. Looked in:" + looked);
 }
 
 }  // namespace platform

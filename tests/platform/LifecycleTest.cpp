@@ -60,7 +60,7 @@ TEST_F(LifecycleTest, StartsRunInStartOrderThenUpdates) {
 
     scene.Tick(kStep);
 
-    const std::vector<std::string> expected = {"early.Start",  "middle.Start", "late.Start",
+    const std::vector<std::string> expected = {"early.Start",  "middle.Start",  "late.Start",
                                                "early.Update", "middle.Update", "late.Update"};
     EXPECT_EQ(journal, expected);
 }
@@ -91,9 +91,8 @@ TEST_F(LifecycleTest, CreationAndActivationOrder) {
     object.SetActive(true);
     scene.Tick(kStep);
 
-    const std::vector<std::string> expected = {"r.Awake",     "r.OnEnable", "r.Start",
-                                               "r.Update",    "r.OnDisable", "r.OnEnable",
-                                               "r.Update"};
+    const std::vector<std::string> expected = {"r.Awake",     "r.OnEnable", "r.Start", "r.Update",
+                                               "r.OnDisable", "r.OnEnable", "r.Update"};
     EXPECT_EQ(journal, expected);
 }
 

@@ -40,7 +40,9 @@ Routine Child(Trace& trace) {
     trace.Mark("child-done");
 }
 
-Routine InstantChild() { co_return; }
+Routine InstantChild() {
+    co_return;
+}
 
 Routine Parent(Trace& trace) {
     co_await Child(trace);
@@ -140,8 +142,8 @@ TEST_F(RoutineTest, NestedRoutinesResumeTheirParent) {
     host.StartCoroutine(Parent(trace));
     EXPECT_EQ(trace.events, (std::vector<std::string>{"child@0"}));
     Frames(1);
-    EXPECT_EQ(trace.events, (std::vector<std::string>{"child@0", "child-done@1", "parent@1",
-                                                      "after-instant@1"}));
+    EXPECT_EQ(trace.events,
+              (std::vector<std::string>{"child@0", "child-done@1", "parent@1", "after-instant@1"}));
 }
 
 TEST_F(RoutineTest, AnErrorInANestedRoutineReachesItsParent) {

@@ -44,8 +44,8 @@ TEST_F(SceneManagerTest, ASceneIsTornDownAndBuiltAgain) {
     SceneManager::Tick(kStep);
     SceneManager::LoadScene(1);
     SceneManager::Tick(kStep);
-    EXPECT_EQ(journal, (std::vector<std::string>{"scene1.Awake", "scene1.Destroy",
-                                                 "scene1.Awake"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"scene1.Awake", "scene1.Destroy", "scene1.Awake"}));
     EXPECT_NE(SceneManager::ActiveScene()->Find("manager"), nullptr);
 }
 

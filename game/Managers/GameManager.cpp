@@ -1,0 +1,144 @@
+#include "Managers/GameManager.h"
+
+#include <exception>
+
+#include "Json/JsonUse.h"
+#include "Managers/RemindManager.h"
+#include "Static/Settings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+const char* const kSaved = "游戏已保存";
+const char* const kSaveFailed = "保存失败";
+const char* const kSavingOff = "游戏数据没有完整载入，本次运行不再保存，以免覆盖原有存档：";
+
+}  // namespace
+
+void GameManager::Awake() {
+    if (!instance) {
+        instance = this;
+    } else if (instance.get() != this) {
+        platform::Destroy(gameObject());
+    }
+    LoadDataBase();
+    if (auto* camera = gameObject().scene().FindWithTag("MainCamera")) {
+        mainCamera = &camera->transform;
+    }
+    if (auto* canvasObject = gameObject().scene().FindWithTag("UI_Canvas")) {
+        ui_Canvas = canvasObject->GetComponent<platform::Canvas>();
+    }
+}
+
+void GameManager::LoadDataBase() {
+    try {
+        const auto text = platform::Resources::LoadText(Settings::dataBaseID_Path);
+        dataBaseID = DataBaseID::FromJson(platform::Json::parse(text));
+    } catch (const std::exception& error) {
+        // The game goes on with no content so that the player can read what went wrong.
+        dataBaseID = {};
+        BlockSaving(std::string("游戏数据库无法读取：") + error.what());
+    }
+}
+
+void GameManager::Start() {
+    ReadSave();
+    lastSaveTime = globalData.lastSaveTime;
+    adCount = globalData.adCount;
+    equipEnhance = globalData.equipEnhance;
+    if (savingBlocked()) {
+        ShowError(kSavingOff + blockedReason_);
+    }
+}
+
+void GameManager::ReadSave() {
+    try {
+        auto record = JsonUse::PlayerRead();
+        globalData = record ? std::move(*record) : J_Data{};
+    } catch (const SaveUnreadable& error) {
+        // The unreadable text has been kept aside; the player starts over and is told why.
+        globalData = J_Data{};
+        ShowError(error.what());
+    }
+}
+
+void GameManager::PlayerSave() {
+    if (!saveEnd) {
+        return;
+    }
+    saveEnd = false;
+    try {
+        if (savingBlocked()) {
+            throw std::runtime_error(kSavingOff + blockedReason_);
+        }
+        JsonUse::PlayerSave();
+        if (auto remind = RemindManager::instance) {
+            remind->TipShow(kSaved, false, true);
+        }
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("Saving failed: ") + error.what());
+        if (auto remind = RemindManager::instance) {
+            remind->TipShow(kSaveFailed, false, true);
+            remind->ErrorWarning(error.what());
+        }
+    }
+    saveEnd = true;
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused && gameStart) {
+        PlayerSave();
+    }
+}
+
+void GameManager::OnApplicationQuit() {
+    if (gameStart) {
+        PlayerSave();
+    }
+}
+
+void GameManager::GuardStart(std::string_view manager, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        const std::string reason = std::string(manager) + ": " + error.what();
+        platform::Log::Error("Start step failed in " + reason);
+        BlockSaving(reason);
+        ShowError(kSavingOff + reason);
+    }
+}
+
+void GameManager::BlockSaving(const std::string& reason) {
+    if (blockedReason_.empty()) {
+        blockedReason_ = reason;
+    }
+}
+
+void GameManager::ShowError(const std::string& message) {
+    if (auto manager = instance) {
+        manager->StartCoroutine(manager->ShowWhenRemindManagerRuns(message));
+    }
+}
+
+platform::Routine GameManager::ShowWhenRemindManagerRuns(std::string message) {
+    // Start steps run before the notification layer has found its containers.
+    co_await platform::NextFrame{};
+    if (auto remind = RemindManager::instance) {
+        remind->ErrorWarning(message);
+    }
+}
+
+void GameManager::ResetProcessValues() {
+    saveEnd = true;
+    gameStart = false;
+    lastSaveTime.clear();
+    adCount = 0;
+    equipEnhance = std::make_shared<J_Data::EquipEnhance>();
+    instance = nullptr;
+    blockedReason_.clear();
+    JsonUse::isNewVersion = true;
+}

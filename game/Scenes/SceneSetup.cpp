@@ -1,0 +1,24 @@
+#include "Scenes/SceneSetup.h"
+
+#include "Json/JsonUse.h"
+#include "Managers/RemindManager.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/NotificationLayer.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+
+void SceneSetup::RegisterAll() {
+    platform::SceneManager::Register(GameScene::index, "Game", GameScene::Build);
+    NotificationLayer::RegisterPrefabs();
+    JsonUse::errorReporter = [](const std::string& message) {
+        if (auto remind = RemindManager::instance) {
+            remind->ErrorWarning(message);
+        } else {
+            platform::Log::Error(message);
+        }
+    };
+}
+
+int SceneSetup::FirstScene() {
+    return GameScene::index;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "DataBase/DataBaseID.h"
+#include "DataBase/Shop.h"
+#include "platform/core/GameObject.h"
+
+// Keeper of the shop entries. The game has no shop yet: the list stays empty, and so does the
+// shop part of every save.
+class ShopManager : public platform::Behaviour {
+public:
+    std::vector<std::shared_ptr<Shop>> shop_List;
+    std::vector<std::shared_ptr<ShopSave>> shopSave_List;
+    const DataBaseID* dataBaseID = nullptr;
+
+    static inline platform::Ref<ShopManager> instance;
+
+    std::vector<std::shared_ptr<Shop>>& GetShopList() { return shop_List; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+};

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Json/JsonUse.h"
+#include "Managers/GameManager.h"
+#include "Shop/ShopManager.h"
+#include "Static/Deployment.h"
+#include "game/GameSceneFixture.h"
+#include "platform/core/Clock.h"
+#include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+using platform::PlayerPrefs;
+
+class GameManagerTest : public testsupport::GameSceneFixture {
+protected:
+    std::string StoredSave() const { return PlayerPrefs::GetString(JsonUse::saveKeyName); }
+    J_Data ReadBack() const {
+        return *JsonUse::DecodeSaveText(StoredSave(), Deployment::Get().saveKey);
+    }
+};
+
+TEST_F(GameManagerTest, AFirstStartGivesAFreshRecordAndOpensTheGame) {
+    StartGame();
+    auto& game = *GameManager::instance;
+    EXPECT_EQ(game.globalData.adCount, 6);
+    EXPECT_EQ(GameManager::adCount, 6);
+    EXPECT_TRUE(game.globalData.itemSave_List.empty());
+    EXPECT_FALSE(game.dataBaseID.ItemDB.empty()) << "the shipped database is loaded";
+    EXPECT_TRUE(GameManager::gameStart) << "with no offline panel the game opens at once";
+    EXPECT_NE(game.mainCamera, nullptr);
+    EXPECT_NE(game.ui_Canvas, nullptr);
+
+    // The slot levels are one array, shared by the record and the manager.
+    (*GameManager::equipEnhance)[2] = 7;
+    EXPECT_EQ((*game.globalData.equipEnhance)[2], 7);
+}
+
+TEST_F(GameManagerTest, PausingSavesOnlyOnceTheGameHasStarted) {
+    StartGame();
+    GameManager::gameStart = false;
+    runner.Pause();
+    EXPECT_FALSE(PlayerPrefs::HasKey(JsonUse::saveKeyName));
+
+    GameManager::gameStart = true;
+    runner.Resume();
+    EXPECT_FALSE(PlayerPrefs::HasKey(JsonUse::saveKeyName)) << "resuming does not save";
+    runner.Pause();
+    runner.Resume();
+    runner.RunFrames(1);
+    ASSERT_TRUE(PlayerPrefs::HasKey(JsonUse::saveKeyName));
+    EXPECT_EQ(VisibleTips(), (std::vector<std::string>{"游戏已保存"}));
+    EXPECT_EQ(ReadBack().lastSaveTime, platform::Clock::Format(platform::Clock::Now()));
+}
+
+TEST_F(GameManagerTest, QuittingSavesAndARestartReadsTheSaveBack) {
+    StartGame();
+    GameManager::adCount = 3;
+    (*GameManager::equipEnhance)[0] = 4;
+    runner.Quit();
+    ASSERT_TRUE(PlayerPrefs::HasKey(JsonUse::saveKeyName));
+
+    GameManager::ResetProcessValues();
+    StartGame();
+    EXPECT_EQ(GameManager::adCount, 3);
+    EXPECT_EQ((*GameManager::equipEnhance)[0], 4);
+    EXPECT_FALSE(GameManager::lastSaveTime.empty());
+    EXPECT_TRUE(JsonUse::isNewVersion);
+}
+
+TEST_F(GameManagerTest, AnUnreadableSaveIsKeptAsideAndThePlayerIsTold) {
+    PlayerPrefs::SetString(JsonUse::saveKeyName, "1.0.3\nnot base64 at all!");
+    StartGame();
+    runner.RunFrames(2);
+
+    EXPECT_EQ(GameManager::instance->globalData.adCount, 6) << "a fresh record";
+    EXPECT_EQ(PlayerPrefs::GetString(JsonUse::unreadableKeyName), "1.0.3\nnot base64 at all!");
+    EXPECT_EQ(OpenErrors().size(), 1u);
+}
+
+TEST_F(GameManagerTest, ABrokenDatabaseStopsSavingSoTheGoodSaveSurvives) {
+    StartGame();
+    runner.Quit();
+    const std::string goodSave = StoredSave();
+
+    const auto broken = dataFolder / "broken-assets";
+    std::filesystem::create_directories(broken / "DataBase");
+    std::ofstream(broken / "DataBase" / "DataBaseID.json") << "{\"ItemDB\": [";
+    const auto shipped = platform::Resources::AssetFolder();
+    platform::Resources::SetAssetFolder(broken);
+    GameManager::ResetProcessValues();
+    StartGame();
+    runner.RunFrames(2);
+    platform::Resources::SetAssetFolder(shipped);
+
+    ASSERT_EQ(OpenErrors().size(), 1u);
+    EXPECT_NE(OpenErrors()[0].find("游戏数据库无法读取"), std::string::npos) << OpenErrors()[0];
+    GameManager::instance->PlayerSave();
+    EXPECT_EQ(VisibleTips(), (std::vector<std::string>{"保存失败"}));
+    EXPECT_EQ(StoredSave(), goodSave);
+    EXPECT_TRUE(GameManager::saveEnd) << "a failed save lets the next one run";
+}
+
+TEST_F(GameManagerTest, ShopSavesAreReadButNotWrittenBack) {
+    J_Data record;
+    record.shopSave_List.push_back(std::make_shared<ShopSave>(ShopSave{1, 2}));
+    JsonUse::StoreRecord(record);
+    StartGame();
+    EXPECT_EQ(ShopManager::instance->shopSave_List.size(), 1u);
+    EXPECT_TRUE(ShopManager::instance->GetShopList().empty());
+
+    GameManager::instance->PlayerSave();
+    EXPECT_TRUE(ReadBack().shopSave_List.empty());
+}
+
+}  // namespace
