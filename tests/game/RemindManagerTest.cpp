@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Managers/MusicManager.h"
 #include "Managers/RemindManager.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/SoundObjects.h"
 #include "UI/ErrorPanel.h"
 #include "UI/Tip.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/UiDriver.h"
 #include "support/SceneTest.h"
 
@@ -38,8 +45,22 @@ void BuildNotifiedScene(Scene& scene, int placedTips) {
     for (int i = 0; i < placedTips; ++i) {
         platform::Resources::Instantiate("Prefabs/Tip", layer.Find("TipPanel"));
     }
-    SoundObjects::Build(scene);
+    // A screen button where tips appear, to tell what a notice lets through.
+    GameObject& under = scene.CreateObject("ScreenBtn", &canvas);
+    under.AddRectTransform({{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-200, -110}, {400, 56}});
+    under.AddComponent<platform::Image>();
+    under.AddComponent<platform::Button>();
+    under.SetSiblingIndex(0);
+
+    MusicManager& music = SoundObjects::Build(scene);
+    music.gameObject().Find("ButtonClick")->GetComponent<platform::AudioSource>()->clip =
+        std::make_shared<platform::AudioClip>("click", 0.25,
+                                              [] { return std::vector<std::int16_t>{}; });
     scene.CreateObject("RemindManager").AddComponent<RemindManager>();
+}
+
+bool ClickSounding() {
+    return MusicManager::instance->buttonClick->isPlaying();
 }
 
 class RemindManagerTest : public testsupport::SceneTest {
@@ -205,6 +226,25 @@ TEST_F(RemindManagerTest, TipsStandStillWhileGameTimeIsStoppedThenRiseAndFade) {
     EXPECT_FALSE(tip.gameObject().activeSelf());
 }
 
+TEST_F(RemindManagerTest, TipsSitInTheUpperMiddleAndLetClicksThroughWhilePanelsBlock) {
+    RemindManager& remind = Open();
+    remind.TipShow("金币不足", false, true);
+    remind.GetItemTipShow(nullptr, 3, false);
+    runner.RunFrames(1);
+
+    for (const auto& tip : {remind.tip_List.at(0), remind.getItemTip_List.at(0)}) {
+        const auto rect = platform::RectLayout::CanvasSpaceRect(tip->gameObject());
+        ASSERT_TRUE(rect);
+        EXPECT_GT(rect->y, platform::Canvas::referenceHeight / 2);
+        EXPECT_LT(rect->y + rect->h, platform::Canvas::referenceHeight);
+        EXPECT_LT(std::abs(rect->center().x - platform::Canvas::referenceWidth / 2), 700);
+    }
+    EXPECT_NO_THROW(platform::PressButton("UI_Canvas/ScreenBtn"));
+
+    remind.ErrorWarning("存档失败");
+    EXPECT_THROW(platform::PressButton("UI_Canvas/ScreenBtn"), std::runtime_error);
+}
+
 TEST_F(RemindManagerTest, ErrorPanelsStackNewestOnTopAndCloseOneByOne) {
     RemindManager& remind = Open();
     remind.ErrorWarning("存档失败");
@@ -223,6 +263,7 @@ TEST_F(RemindManagerTest, ErrorPanelsStackNewestOnTopAndCloseOneByOne) {
     const std::string older = std::string(kErrorPanel) + "/Older/Window/CloseBtn";
     EXPECT_THROW(platform::PressButton(older), std::runtime_error);
     platform::PressButton(std::string(kErrorPanel) + "/Newer/Window/CloseBtn");
+    EXPECT_TRUE(ClickSounding());
     runner.RunFrames(1);
 
     ASSERT_EQ(Container(kErrorPanel).children().size(), 1u);
@@ -268,8 +309,10 @@ TEST_F(RemindManagerTest, ConfirmationAnswersOnceAndClosesAfterTheCallback) {
         RemindManager& remind = Open();
         std::vector<bool> answers;
         std::size_t panelsDuringCallback = 0;
+        bool clickedFirst = false;
         remind.PanelDetermineShow("确定要重置职业吗？", [&](bool confirmed) {
             answers.push_back(confirmed);
+            clickedFirst = ClickSounding();
             panelsDuringCallback = Container(kDeterminePanel).children().size();
         });
         runner.RunFrames(1);
@@ -288,6 +331,7 @@ TEST_F(RemindManagerTest, ConfirmationAnswersOnceAndClosesAfterTheCallback) {
 
         EXPECT_EQ(answers, std::vector<bool>{c.answer}) << c.pressed;
         EXPECT_EQ(panelsDuringCallback, 1u);
+        EXPECT_TRUE(clickedFirst);
         EXPECT_TRUE(Container(kDeterminePanel).children().empty());
     }
 }
