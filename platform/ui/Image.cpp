@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -41,7 +42,9 @@ void Image::AppendTo(DrawList& list, const PixelRect& rect, float alpha,
                      float /*pixelScale*/) const {
     Color shown = drawColor();
     shown.a *= alpha;
-    const float amount = type == Type::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;
+    const float amount = type != Type::Filled     ? 1.0f
+                         : std::isnan(fillAmount) ? 0.0f
+                                                  : std::clamp(fillAmount, 0.0f, 1.0f);
     if (shown.a <= 0 || amount <= 0) {
         return;
     }

@@ -28,6 +28,9 @@ float Slider::value() const {
 }
 
 bool Slider::Store(float value) {
+    if (std::isnan(value)) {
+        return false;  // a broken computation must not poison the bar
+    }
     const float clamped = Clamped(value);
     const bool changed = clamped != Clamped(value_);
     value_ = clamped;

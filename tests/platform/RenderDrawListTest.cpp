@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,9 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
     clear.color.a = 0;
     AddImage(ui, "disabled").SetEnabled(false);
     AddImage(ui, "inactive").gameObject().SetActive(false);
+    Image& empty = AddImage(ui, "empty bar");
+    empty.type = Image::Type::Filled;
+    empty.fillAmount = std::nanf("");
     GameObject& parked = ui.CreateChild("Parked");
     parked.AddRectTransform({{0, 0}, {1, 1}, {0.5f, 0.5f}, {99999, 0}, {}});
     AddImage(parked, "parked");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -73,8 +74,9 @@ TEST_F(SliderTest, ValueIsClampedRoundedAndAnnouncedOnlyOnChange) {
         float value;
     };
     const Step steps[] = {
-        {35, false, 35},   {35, false, 35},   {150, false, 100}, {-5, false, 0},
-        {12.4f, true, 12}, {12.6f, true, 13}, {13.2f, true, 13}, {42.5f, false, 42.5f},
+        {35, false, 35},   {35, false, 35},       {150, false, 100},
+        {-5, false, 0},    {12.4f, true, 12},     {12.6f, true, 13},
+        {13.2f, true, 13}, {42.5f, false, 42.5f}, {std::nanf(""), false, 42.5f},
     };
     for (const Step& step : steps) {
         slider->wholeNumbers = step.whole;
