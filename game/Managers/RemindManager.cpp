@@ -59,7 +59,8 @@ void RemindManager::Awake() {
 }
 
 void RemindManager::Start() {
-    if (instance.get() == this) {
+    // An operation called before the first frame may have found them already.
+    if (instance.get() == this && !containersFound_) {
         FindContainers();
     }
 }

@@ -126,6 +126,16 @@ TEST_F(RemindManagerTest, TipsPlacedInTheSceneAreHiddenAtStartAndUsedFirst) {
     EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"一", "二", "三"}));
 }
 
+TEST_F(RemindManagerTest, ATipAskedForBeforeTheFirstFrameIsShownAndPooledOnce) {
+    LoadScene([](Scene& scene) { BuildNotifiedScene(scene, 1); });
+    RemindManager& remind = *RemindManager::instance;
+    remind.TipShow("加载中", false, true);
+    runner.RunFrames(1);
+
+    EXPECT_EQ(remind.tip_List.size(), 1u);
+    EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"加载中"}));
+}
+
 TEST_F(RemindManagerTest, BeyondEightVisibleTipsTheOldestAreReusedAndRestarted) {
     RemindManager& remind = Open();
     for (int i = 0; i < 8; ++i) {
