@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/backend/sdl/SdlError.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -123,7 +124,12 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     for (const DrawCommand& command : list) {
-        Draw(command);
+        // One picture that cannot be made must not take the game down with it.
+        try {
+            Draw(command);
+        } catch (const SdlError& error) {
+            Log::Warning(error.what());
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
