@@ -76,9 +76,18 @@ platform::Text& AddLabel(Scene& scene, GameObject& parent, const std::string& na
     return label;
 }
 
-// A gold frame around a slate fill; returns the fill, where the content goes.
+// Gold edges around a slate fill, side by side rather than stacked, so that a fading tip does
+// not show the gold through its fill; returns the fill, where the content goes.
 GameObject& AddFrame(Scene& scene, GameObject& object, Color fill) {
-    AddImage(object, kGold).raycastTarget = false;
+    const RectTransform edges[] = {
+        {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kBorder}},
+        {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kBorder}},
+        {{0, 0}, {0, 1}, {0, 0.5f}, {}, {kBorder, -2 * kBorder}},
+        {{1, 0}, {1, 1}, {1, 0.5f}, {}, {kBorder, -2 * kBorder}},
+    };
+    for (const RectTransform& edge : edges) {
+        AddImage(CreateUi(scene, "Edge", &object, edge), kGold).raycastTarget = false;
+    }
     GameObject& inside = CreateUi(scene, "Fill", &object, Inset(kBorder));
     AddImage(inside, fill).raycastTarget = false;
     return inside;
@@ -88,10 +97,9 @@ platform::Button& AddButton(Scene& scene, GameObject& parent, const std::string&
                             Vector2 position, const std::string& caption) {
     RectTransform rect{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, position, kButtonRect};
     GameObject& object = CreateUi(scene, name, &parent, rect);
-    AddImage(object, kGold);
-    GameObject& inside = CreateUi(scene, "Fill", &object, Inset(kBorder));
-    auto& fill = AddImage(inside, kRaisedSlate);
-    fill.raycastTarget = false;
+    // Clear but hit: the whole rectangle takes the press.
+    AddImage(object, Color::Clear());
+    auto& fill = *AddFrame(scene, object, kRaisedSlate).GetComponent<platform::Image>();
     AddLabel(scene, object, "Text", RectTransform::Stretch(), kButtonSize, TextAnchor::MiddleCenter,
              caption);
     auto& button = object.AddComponent<platform::Button>();
@@ -191,8 +199,9 @@ GameObject& NotificationLayer::Build(GameObject& uiCanvas) {
     layer.overrideSorting = true;
     layer.sortingOrder = sortingOrder;
     // Tips come last so that they stay readable over an open panel; they never catch clicks.
-    CreateUi(scene, "ErrorPanel", &remindPanel, RectTransform::Stretch());
+    // An error (a failed save, say) shows above a confirmation that is still open.
     CreateUi(scene, "DeterminePanel", &remindPanel, RectTransform::Stretch());
+    CreateUi(scene, "ErrorPanel", &remindPanel, RectTransform::Stretch());
     AddTipColumn(scene, remindPanel, "TipPanel", -200, kTipSize.x);
     AddTipColumn(scene, remindPanel, "GetItemPanel", 420, kGetItemTipSize.x);
     return remindPanel;

@@ -11,6 +11,10 @@ void Tip::SetTip(std::shared_ptr<const platform::Sprite> sprite, const std::stri
     if (icon && sprite) {
         icon->sprite = std::move(sprite);
     }
+    if (icon) {
+        // Without a picture the image would draw a plain white square.
+        icon->SetEnabled(icon->sprite != nullptr);
+    }
     if (getText) {
         getText->text = isUnlock ? "解锁" : "获得";
     }
