@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "DemoScene.h"
 #include "QuitSignal.h"
+#include "Scenes/SceneSetup.h"
+#include "Static/Deployment.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/core/DataFolder.h"
@@ -95,10 +96,6 @@ const Mode& ChooseMode(const CommandLine& line) {
     return *chosen;
 }
 
-void RegisterScenes() {
-    platform::SceneManager::Register(0, "Demo", DemoScene::Build);
-}
-
 // What every mode needs before the first scene: the player's folder and preferences, the
 // shipped assets and the random source.
 void Prepare(const CommandLine& line) {
@@ -111,7 +108,8 @@ void Prepare(const CommandLine& line) {
     }
     platform::PlayerPrefs::Open();
     platform::Resources::AssetFolder();
-    RegisterScenes();
+    Deployment::Get();  // a save key of the wrong form stops the game here, plainly
+    SceneSetup::RegisterAll();
     QuitSignal::Install();
 }
 
@@ -122,7 +120,7 @@ std::int64_t Frames(const CommandLine& line, std::int64_t fallback) {
 int Play(const CommandLine& line) {
     Prepare(line);
     platform::SdlApp app;
-    platform::SceneManager::LoadScene(0);
+    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
     app.Run(QuitSignal::Raised);
     return 0;
 }
@@ -135,7 +133,7 @@ int Screenshot(const CommandLine& line) {
     const std::int64_t frames = Frames(line, 1);
     Prepare(line);
     platform::SdlApp app;
-    platform::SceneManager::LoadScene(0);
+    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
     for (std::int64_t frame = 0; frame < frames && !QuitSignal::Raised(); ++frame) {
         app.Frame(kFixedStep);
     }
@@ -148,7 +146,7 @@ int Screenshot(const CommandLine& line) {
 int Headless(const CommandLine& line) {
     const std::int64_t frames = Frames(line, kHeadlessFrames);
     Prepare(line);
-    platform::SceneManager::LoadScene(0);
+    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
     platform::HeadlessRunner runner(kFixedStep);
     for (std::int64_t frame = 0; frame < frames && !QuitSignal::Raised() && !runner.quit();
          ++frame) {
