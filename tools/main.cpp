@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DbCheck.h"
+#include "SaveCommands.h"
 
 namespace {
 
@@ -13,13 +14,30 @@ void PrintHelp(std::ostream& out) {
            "  --help          show this text\n"
            "  db check [FILE] read the database (the shipped assets/DataBase/DataBaseID.json\n"
            "                  by default) with the game's parsers and list every content\n"
-           "                  error by list, row and field; exit 1 when there is any\n";
+           "                  error by list, row and field; exit 1 when there is any\n"
+           "  save show [--data-dir DIR]\n"
+           "                  print the stored save's JSON, decrypted\n"
+           "  save put FILE [--data-dir DIR]\n"
+           "                  encrypt the JSON record in FILE and store it as the save\n";
+}
+
+// Takes "--data-dir DIR" out of the arguments.
+std::optional<std::filesystem::path> TakeDataFolder(std::vector<std::string>& args) {
+    for (auto at = args.begin(); at != args.end(); ++at) {
+        if (*at == "--data-dir" && at + 1 != args.end()) {
+            std::filesystem::path folder = *(at + 1);
+            args.erase(at, at + 2);
+            return folder;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const auto dataFolder = TakeDataFolder(args);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         PrintHelp(args.empty() ? std::cerr : std::cout);
         return args.empty() ? 2 : 0;
@@ -28,6 +46,12 @@ int main(int argc, char** argv) {
         const auto file =
             args.size() == 3 ? std::optional<std::filesystem::path>(args[2]) : std::nullopt;
         return RunDbCheck(file, std::cout, std::cerr);
+    }
+    if (args.size() == 2 && args[0] == "save" && args[1] == "show") {
+        return RunSaveShow(dataFolder, std::cout, std::cerr);
+    }
+    if (args.size() == 3 && args[0] == "save" && args[1] == "put") {
+        return RunSavePut(args[2], dataFolder, std::cout, std::cerr);
     }
     std::cerr << "quillmere-tool: unknown mode";
     for (const std::string& arg : args) {
