@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/resources/Resources.h"
+
+namespace platform {
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Resources::RegisterPrefab("Prefabs/Marker",
+                                  [](Scene& scene, GameObject* parent) -> GameObject& {
+                                      GameObject& root = scene.CreateObject("Marker", parent);
+                                      root.transform.localPosition = {2, 3, 0};
+                                      root.CreateChild("Label");
+                                      return root;
+                                  });
+    }
+    void TearDown() override { Resources::Reset(); }
+    Scene scene{"test"};
+};
+
+TEST_F(ResourcesTest, InstantiateKeepsOrMovesTheTemplatesPosition) {
+    GameObject& holder = scene.CreateObject("holder");
+    holder.transform.localPosition = {10, 0, 0};
+
+    GameObject& relative = Resources::Instantiate("Prefabs/Marker", &holder);
+    GameObject& inWorld = Resources::Instantiate("Prefabs/Marker", &holder, true);
+
+    EXPECT_EQ(relative.parent(), &holder);
+    EXPECT_EQ(relative.transform.position(), (Vector3{12, 3, 0}));
+    EXPECT_EQ(inWorld.transform.position(), (Vector3{2, 3, 0}));
+    EXPECT_NE(relative.Find("Label"), nullptr);
+    EXPECT_EQ(holder.children().size(), 2u);
+}
+
+TEST_F(ResourcesTest, MissingResourcesAreErrorsThatNameThePath) {
+    try {
+        Resources::Instantiate("Prefabs/Nothing", &scene.CreateObject("holder"));
+        FAIL() << "expected a ResourceError";
+    } catch (const ResourceError& error) {
+        EXPECT_NE(std::string(error.what()).find("Prefabs/Nothing"), std::string::npos);
+    }
+    EXPECT_THROW(Resources::LoadText("No/Such/Asset"), ResourceError);
+    EXPECT_EQ(Resources::LoadSprite("Icon/Item/Nothing"), nullptr);
+}
+
+TEST_F(ResourcesTest, TextAssetsComeFromTheShippedFolder) {
+    const std::string database = Resources::LoadText("DataBase/DataBaseID");
+    EXPECT_EQ(database.front(), '{');
+}
+
+}  // namespace
+}  // namespace platform
