@@ -1,8 +1,11 @@
 #include "Static/Settings.h"
 
+#include "Static/Deployment.h"
+
 const std::string Settings::version = "1.0.3";
-const std::string Settings::gameID = "qm7d2x9k4p1r8s3t6v";
 const std::string Settings::dataBaseID_Path = "DataBase/DataBaseID";
+
+const std::string& Settings::gameID() { return Deployment::Get().gameID; }
 
 platform::Vector2 Settings::ui_init_pos{99999.0f, 0.0f};
 int Settings::isSoundOn = 1;

@@ -10,7 +10,8 @@ public:
     Settings() = delete;
 
     static const std::string version;
-    static const std::string gameID;
+    // The account service's client id, a setting of the deployment.
+    static const std::string& gameID();
     static const std::string dataBaseID_Path;
 
     static constexpr int maxOfflineHours = 25;

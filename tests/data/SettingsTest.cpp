@@ -15,7 +15,7 @@ TEST(SettingsTest, ProcessValuesStartParkedAndSilent) {
     EXPECT_EQ(Settings::music, 0.0f);
     EXPECT_EQ(Settings::version, "1.0.3");
     EXPECT_EQ(Settings::dataBaseID_Path, "DataBase/DataBaseID");
-    EXPECT_EQ(Settings::gameID.size(), 18u);
+    EXPECT_EQ(Settings::gameID().size(), 18u);
 }
 
 TEST(SettingsTest, ExportFilesSitDirectlyInTheExportFolder) {
