@@ -8,8 +8,9 @@ namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, kSpriteKindCount> kKindNames = {
-    "Helmet", "Armor",    "Shield", "MeleeWeapon1H", "MeleeWeapon2H", "Bow",  "Cape",    "Hair",
-    "Beard",  "Eyebrows", "Eyes",   "Ears",          "Mouth",         "Mask", "Glasses",
+    "Helmet", "Armor", "Shield",  "MeleeWeapon1H", "MeleeWeapon2H", "Bow",
+    "Cape",   "Hair",  "Beard",   "Eyebrows",      "Eyes",          "Ears",
+    "Mouth",  "Mask",  "Glasses", "Head",          "Earrings",
 };
 
 bool IsArmorPiece(std::string_view partKind) {

@@ -28,9 +28,11 @@ enum class SpriteKind {
     Mouth,
     Mask,
     Glasses,
+    Head,
+    Earrings,
 };
 
-inline constexpr int kSpriteKindCount = 15;
+inline constexpr int kSpriteKindCount = 17;
 
 // One wearable look. Armour sets fill `sprites` with the 12 armour-list entries, bows with the
 // bow pieces; every other kind has only `sprite`.
