@@ -269,6 +269,14 @@ SortingGroup& CharacterRig::sortingGroup() {
     return *layers_->sortingGroup;
 }
 
+Color CharacterRig::LayerColor(std::string_view name) const {
+    if (!layers_) {
+        return Color::White();
+    }
+    auto found = layers_->renderers.find(name);
+    return found == layers_->renderers.end() ? Color::White() : found->second->color;
+}
+
 GameObject* CharacterRig::Layer(std::string_view name) {
     Build();
     auto found = layers_->renderers.find(name);

@@ -91,6 +91,8 @@ public:
     SpriteRenderer& earringsRenderer();
     Animator& animator();
     SortingGroup& sortingGroup();
+    // A layer renderer's colour; white before the layers exist.
+    Color LayerColor(std::string_view name) const;
     // A layer's object by name ("Helmet", "Hair", "Armor7", "Bow", "MeleeWeapon" ...), or null.
     GameObject* Layer(std::string_view name);
 

@@ -1,0 +1,122 @@
+#include "platform/rig/MonsterAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
+
+const MonsterMotion kStill{};
+
+}  // namespace
+
+void MonsterAnimation::Build(const MonsterLook& look) {
+    look_ = look;
+    if (body_) {
+        body_->SetActive(false);
+        Destroy(*body_);
+    }
+    parts_.clear();
+    sortingGroup();
+    body_ = &gameObject().CreateChild("Body");
+    for (const MonsterPart& part : look_.parts) {
+        GameObject& joint = body_->CreateChild(part.name);
+        joint.transform.localPosition = {part.pivot.x, part.pivot.y, 0};
+        GameObject& picture = joint.CreateChild("Sprite");
+        picture.transform.localPosition = {part.offset.x, part.offset.y, 0};
+        auto& renderer = picture.AddComponent<SpriteRenderer>();
+        renderer.sprite = part.sprite;
+        renderer.sortingOrder = part.sortingOrder;
+        renderer.color = part.color;
+        parts_.push_back({&joint, &renderer, part});
+    }
+    seconds_ = 0;
+    Apply();
+}
+
+void MonsterAnimation::Play(std::string_view name, bool loop) {
+    loop_ = loop;
+    if (current_ == name) {
+        return;
+    }
+    current_ = name;
+    seconds_ = 0;
+    Apply();
+}
+
+bool MonsterAnimation::isPlaying() const {
+    return !current_.empty() && (loop_ || seconds_ < Motion().seconds);
+}
+
+float MonsterAnimation::normalizedTime() const {
+    const float length = Motion().seconds;
+    if (length <= 0) {
+        return 1;
+    }
+    if (loop_) {
+        return std::fmod(seconds_, length) / length;
+    }
+    return std::min(seconds_ / length, 1.0f);
+}
+
+GameObject* MonsterAnimation::Part(std::string_view name) const {
+    auto found = std::find_if(parts_.begin(), parts_.end(),
+                              [&](const BuiltPart& built) { return built.part.name == name; });
+    return found == parts_.end() ? nullptr : found->joint;
+}
+
+SortingGroup& MonsterAnimation::sortingGroup() {
+    if (auto* group = gameObject().GetComponent<SortingGroup>()) {
+        return *group;
+    }
+    return gameObject().AddComponent<SortingGroup>();
+}
+
+const MonsterMotion& MonsterAnimation::Motion() const {
+    auto found = look_.motions.find(current_);
+    return found == look_.motions.end() ? kStill : found->second;
+}
+
+void MonsterAnimation::Update() {
+    if (isPlaying()) {
+        seconds_ += Time::deltaTime;
+        // A looping clock stays small so the cycle keeps its float precision.
+        if (loop_ && Motion().seconds > 0) {
+            seconds_ = std::fmod(seconds_, Motion().seconds);
+        }
+    }
+    Apply();
+}
+
+void MonsterAnimation::Apply() {
+    if (!body_) {
+        return;
+    }
+    const MonsterMotion& motion = Motion();
+    const float u = normalizedTime();
+    const float once = std::sin(std::numbers::pi_v<float> * u);
+    const float squash = motion.squash * (1 - std::cos(kTau * u)) / 2;
+    const float facing = gameObject().transform.lossyScale().x < 0 ? -1.0f : 1.0f;
+    body_->transform.localPosition = {
+        motion.lunge * once, motion.bob * std::abs(std::sin(kTau * u)) - motion.drop * u, 0};
+    body_->transform.localScale = {1 + squash, 1 - squash, 1};
+    // Rotations do not flip with a mirrored scale: turn the other way when facing left.
+    body_->transform.localRotation = -motion.fall * u * facing;
+    for (BuiltPart& built : parts_) {
+        built.joint->transform.localRotation =
+            built.part.sway * motion.sway * std::sin(kTau * u) * facing;
+        built.renderer->color = built.part.color;
+        built.renderer->color.a *= 1 - motion.fade * u;
+    }
+}
+
+}  // namespace platform

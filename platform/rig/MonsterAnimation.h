@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/rig/MonsterLook.h"
+
+namespace platform {
+
+class GameObject;
+class SortingGroup;
+class SpriteRenderer;
+
+// Plays a monster's named animations on the parts built from its look, over game time. The
+// parts live under a "Body" child, inside a SortingGroup on the monster's object. Facing: mirror
+// the object's x scale.
+class MonsterAnimation : public Behaviour {
+public:
+    // Replaces any parts built before.
+    void Build(const MonsterLook& look);
+
+    // Asking for the animation already playing changes only the loop flag: it does not restart.
+    void Play(std::string_view name, bool loop);
+    const std::string& current() const { return current_; }
+    bool loop() const { return loop_; }
+    // False once a non-looping animation has reached its end (it holds its last frame).
+    bool isPlaying() const;
+    bool finished() const { return !isPlaying(); }
+    // 0..1 through the current cycle.
+    float normalizedTime() const;
+
+    GameObject* Part(std::string_view name) const;
+    SortingGroup& sortingGroup();
+
+protected:
+    void Update() override;
+
+private:
+    struct BuiltPart {
+        GameObject* joint = nullptr;
+        SpriteRenderer* renderer = nullptr;
+        MonsterPart part;
+    };
+
+    const MonsterMotion& Motion() const;
+    void Apply();
+
+    MonsterLook look_;
+    GameObject* body_ = nullptr;
+    std::vector<BuiltPart> parts_;
+    std::string current_;
+    bool loop_ = true;
+    float seconds_ = 0;
+};
+
+}  // namespace platform
