@@ -6,13 +6,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "Bag/BagManager.h"
+#include "Companion/CompanionManager.h"
 #include "Json/ExportFolder.h"
 #include "Json/ExportRotation.h"
 #include "Json/SaveCipher.h"
 #include "Json/SaveJson.h"
 #include "Json/Utf8.h"
 #include "Managers/GameManager.h"
+#include "Managers/PowerManager.h"
 #include "Shop/ShopManager.h"
+#include "Skill/SkillManager.h"
 #include "Static/Deployment.h"
 #include "Static/Settings.h"
 #include "platform/core/Clock.h"
@@ -206,6 +210,23 @@ void JsonUse::PlayerSave() {
     record.adCount = GameManager::adCount;
     GameManager::lastSaveTime = platform::Clock::Format(platform::Clock::Now());
     record.lastSaveTime = GameManager::lastSaveTime;
+    if (const auto power = PowerManager::instance) {
+        record.coin = power->coin;
+        record.gem = power->gem;
+        record.energy = power->energy;
+        record.professionExp = power->professionExp;
+        record.skillExp = power->skillExp;
+    }
+    if (const auto bag = BagManager::instance) {
+        record.itemSave_List = bag->ItemSaves();
+    }
+    if (const auto skills = SkillManager::instance) {
+        record.professionSave_List = skills->ProfessionSaves();
+        record.skillSave_List = skills->SkillSaves();
+    }
+    if (const auto companions = CompanionManager::instance) {
+        record.companionSave_List = companions->CompanionSaves();
+    }
     if (const auto shop = ShopManager::instance) {
         record.shopSave_List = SavesOf(shop->shop_List, [](const Shop& s) { return s.shopSave; });
     }

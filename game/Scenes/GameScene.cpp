@@ -1,13 +1,17 @@
 #include "Scenes/GameScene.h"
 
+#include "Bag/BagManager.h"
+#include "Companion/CompanionManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
+#include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "Scenes/GameStartGate.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/SoundObjects.h"
 #include "Scenes/StartOrder.h"
 #include "Shop/ShopManager.h"
+#include "Skill/SkillManager.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -79,6 +83,10 @@ void GameScene::Build(Scene& scene) {
     AddManager<GameManager>(scene, "GameManager", StartOrder::GameManager);
     AddManager<RemindManager>(scene, "RemindManager", StartOrder::RemindManager);
     SoundObjects::Build(scene).SetStartOrder(StartOrder::MusicManager);
+    AddManager<BagManager>(scene, "BagManager", StartOrder::BagManager);
+    AddManager<SkillManager>(scene, "SkillManager", StartOrder::SkillManager);
+    AddManager<CompanionManager>(scene, "CompanionManager", StartOrder::CompanionManager);
+    AddManager<PowerManager>(scene, "PowerManager", StartOrder::PowerManager);
     AddManager<ShopManager>(scene, "ShopManager", StartOrder::ShopManager);
 
     BuildCamera(scene);

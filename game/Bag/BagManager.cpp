@@ -1,0 +1,277 @@
+#include "Bag/BagManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "Managers/GameManager.h"
+#include "Managers/RemindManager.h"
+#include "Static/ContentError.h"
+#include "Static/ItemEnum.h"
+#include "Static/Settings.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+const char* const kAddItemError = "添加物品错误";
+
+std::int32_t Saturate(std::int64_t count) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(count, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::string BagFullText() {
+    return "背包物品已达" + std::to_string(Settings::maxBagItems) + "数量上限，溢出装备已分解。";
+}
+
+std::string BagAlmostFullText() {
+    return "背包物品即将达到" + std::to_string(Settings::maxBagItems) + "数量上限";
+}
+
+void Warn(const std::string& text) {
+    if (const auto remind = RemindManager::instance) {
+        remind->ErrorWarning(text);
+    }
+}
+
+bool Is(const ItemType& row, ItemEnum type) {
+    return row.Type == static_cast<std::int32_t>(type);
+}
+
+}  // namespace
+
+void BagManager::Awake() {
+    if (instance && instance.get() != this) {
+        platform::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    Item::context.findItemType = [](std::int32_t id) -> std::shared_ptr<const ItemType> {
+        const auto bag = instance;
+        return bag ? bag->FindRow(id) : nullptr;
+    };
+    Item::context.loadSprite = [](const std::string& path) {
+        return platform::Resources::LoadSprite(path);
+    };
+}
+
+void BagManager::OnDestroy() {
+    if (instance.get() == this || !instance) {
+        Item::context.findItemType = {};
+        Item::context.loadSprite = {};
+    }
+}
+
+void BagManager::Start() {
+    GameManager::GuardStart("BagManager", [this] {
+        auto& game = *GameManager::instance;
+        dataBaseID = &game.dataBaseID;
+        itemSave_List = game.globalData.itemSave_List;
+        FillItemDic();
+        BuildInventory();
+        SortItems();
+        isInited = true;
+    });
+}
+
+void BagManager::FillItemDic() {
+    for (const auto& row : dataBaseID->ItemDB) {
+        if (!item_Dic.emplace(row->ID, row).second) {
+            throw ContentError("ItemDB", std::to_string(row->ID), "ID", "the id appears twice");
+        }
+    }
+}
+
+void BagManager::BuildInventory() {
+    for (const auto& save : itemSave_List) {
+        if (!save) {
+            continue;
+        }
+        if (const auto row = FindRow(save->ID)) {
+            item_List.push_back(std::make_shared<Item>(row, save));
+        } else {
+            unknownItemSave_List.push_back(save);
+        }
+    }
+    // One notice for the whole save: the player cannot act on each item.
+    if (!unknownItemSave_List.empty()) {
+        Warn(kAddItemError);
+    }
+}
+
+std::shared_ptr<const ItemType> BagManager::FindRow(std::int32_t id) const {
+    const auto found = item_Dic.find(id);
+    return found == item_Dic.end() ? nullptr : found->second;
+}
+
+void BagManager::AddItem(const std::shared_ptr<ItemSave>& itemSave, bool needRemind) {
+    if (!itemSave || itemSave->Count < 1) {
+        return;
+    }
+    const auto row = FindRow(itemSave->ID);
+    if (!row) {
+        Warn(kAddItemError);
+        return;
+    }
+    Added added;
+    if (Is(*row, ItemEnum::Equipment)) {
+        added = AddEquipment(row, itemSave);
+        if (added.count == 0) {
+            return;  // everything went to the decomposition
+        }
+    } else if (Is(*row, ItemEnum::NormalItem)) {
+        added = AddNormalItem(row, itemSave);
+    }
+    SortAndTell();
+    const auto remind = RemindManager::instance;
+    if (needRemind && added.last && remind) {
+        remind->GetItemTipShow(added.last->icon, added.count, false);
+    }
+}
+
+BagManager::Added BagManager::AddEquipment(const std::shared_ptr<const ItemType>& row,
+                                           const std::shared_ptr<ItemSave>& itemSave) {
+    const auto capacity = static_cast<std::size_t>(Settings::maxBagItems);
+    if (item_List.size() < capacity) {
+        WarnIfAlmostFull();
+    }
+    itemSave->isNew = true;
+    Added added;
+    // Capacity is checked for every piece: one large payment must not fill the bag past it.
+    while (added.count < itemSave->Count && item_List.size() < capacity) {
+        auto piece = std::make_shared<ItemSave>();
+        piece->SetItemSave(*itemSave, 1, true, row->AppearanceType);
+        added.last = std::make_shared<Item>(row, std::move(piece));
+        item_List.push_back(added.last);
+        ++added.count;
+    }
+    if (const std::int32_t overflow = itemSave->Count - added.count; overflow > 0) {
+        Warn(BagFullText());
+        DecomposeOverflow(row, *itemSave, overflow);
+    }
+    return added;
+}
+
+void BagManager::WarnIfAlmostFull() {
+    if (item_List.size() < static_cast<std::size_t>(Settings::maxBagItems - 4) ||
+        !canTellBagCount) {
+        return;
+    }
+    if (const auto remind = RemindManager::instance) {
+        remind->PanelDetermineShow(BagAlmostFullText(), [](bool) {});
+    }
+    canTellBagCount = false;
+    StartCoroutine(TellBagCountDelay(60));
+}
+
+void BagManager::DecomposeOverflow(const std::shared_ptr<const ItemType>& row,
+                                   const ItemSave& model, std::int32_t count) {
+    // Never in the bag and never rolled: it only carries the row's yield.
+    auto save = std::make_shared<ItemSave>(model);
+    save->Count = count;
+    save->isEquiped = false;
+    Item arriving(row, std::move(save));
+    DecomposeItem(arriving, count, true);
+}
+
+BagManager::Added BagManager::AddNormalItem(const std::shared_ptr<const ItemType>& row,
+                                            const std::shared_ptr<ItemSave>& itemSave) {
+    itemSave->isEquiped = false;
+    itemSave->Level = 0;
+    const auto stack = std::find_if(item_List.begin(), item_List.end(), [&](const auto& item) {
+        return item->itemSave->ID == itemSave->ID;
+    });
+    if (stack != item_List.end()) {
+        itemSave->isNew = false;
+        ItemSave& held = *(*stack)->itemSave;
+        held.Count = Saturate(static_cast<std::int64_t>(held.Count) + itemSave->Count);
+        return {*stack, itemSave->Count};
+    }
+    itemSave->isNew = true;
+    item_List.push_back(std::make_shared<Item>(row, itemSave));
+    return {item_List.back(), itemSave->Count};
+}
+
+void BagManager::DecreaseItem(Item& item, std::int32_t count) {
+    ItemSave& save = *item.itemSave;
+    if (count < 1 || save.Count < count) {
+        return;
+    }
+    save.Count -= count;
+    if (save.Count > 0) {
+        return;
+    }
+    std::erase_if(item_List, [&](const auto& held) { return held.get() == &item; });
+    SortAndTell();
+}
+
+void BagManager::DecomposeItem(Item& item, std::int32_t count, bool needTipShow) {
+    if (count < 1 || item.itemSave->Count < count || item.itemSave->isEquiped) {
+        return;
+    }
+    // Removing the last unit frees the item; keep it until the notice has been shown.
+    std::shared_ptr<Item> keep;
+    for (const auto& held : item_List) {
+        if (held.get() == &item) {
+            keep = held;
+        }
+    }
+    if (!item.itemType->Price.empty()) {
+        const auto yield = item.decomposeItem_List;
+        for (const auto& material : yield) {
+            const std::int64_t units = static_cast<std::int64_t>(count) * material->itemSave->Count;
+            AddItem(std::make_shared<ItemSave>(material->itemSave->ID, Saturate(units), 0, false,
+                                               false),
+                    needTipShow);
+        }
+    }
+    DecreaseItem(item, count);
+    const auto remind = RemindManager::instance;
+    if (needTipShow && remind) {
+        remind->TipShow("[" + item.itemType->Name + "]X" + std::to_string(count) + "已分解", false,
+                        true);
+    }
+}
+
+void BagManager::SortItems() {
+    // Stable, so that items equal in every key keep their saved order across restarts.
+    std::stable_sort(item_List.begin(), item_List.end(),
+                     [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+}
+
+void BagManager::ItemSort() {
+    SortItems();
+    OnBagManagerChanged.Raise();
+}
+
+void BagManager::SortAndTell() {
+    SortItems();
+    if (isInited) {
+        OnBagManagerChanged.Raise();
+    }
+}
+
+std::shared_ptr<Item> BagManager::GetNewItem(std::int32_t id) const {
+    const auto row = FindRow(id);
+    if (!row) {
+        return nullptr;
+    }
+    auto save = std::make_shared<ItemSave>();
+    save->ID = id;
+    return std::make_shared<Item>(row, std::move(save));
+}
+
+platform::Routine BagManager::TellBagCountDelay(int sec) {
+    co_await platform::WaitForSecondsRealtime{static_cast<float>(sec)};
+    canTellBagCount = true;
+}
+
+std::vector<std::shared_ptr<ItemSave>> BagManager::ItemSaves() const {
+    std::vector<std::shared_ptr<ItemSave>> saves;
+    saves.reserve(item_List.size() + unknownItemSave_List.size());
+    for (const auto& item : item_List) {
+        saves.push_back(item->itemSave);
+    }
+    saves.insert(saves.end(), unknownItemSave_List.begin(), unknownItemSave_List.end());
+    return saves;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "DataBase/DataBaseID.h"
+#include "DataBase/Item.h"
+#include "DataBase/ItemSave.h"
+#include "DataBase/ItemType.h"
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+
+// Owner of the player's items: the item rows by id and the inventory, kept sorted.
+class BagManager : public platform::Behaviour {
+public:
+    std::map<std::int32_t, std::shared_ptr<const ItemType>> item_Dic;
+    std::vector<std::shared_ptr<Item>> item_List;
+    // The save record's item list as read at start; only used to build item_List.
+    std::vector<std::shared_ptr<ItemSave>> itemSave_List;
+    // Saved items whose row the content lacks, kept as they were so that content bringing the
+    // row back restores them.
+    std::vector<std::shared_ptr<ItemSave>> unknownItemSave_List;
+    const DataBaseID* dataBaseID = nullptr;
+    bool isInited = false;
+    bool canTellBagCount = true;
+    platform::Event<> OnBagManagerChanged;
+
+    static inline platform::Ref<BagManager> instance;
+
+    // Adds itemSave.Count units: normal items stack (the record becomes a new stack's record),
+    // equipment becomes one rolled piece per unit while the bag holds fewer than maxBagItems
+    // entries; the units beyond are decomposed with a warning.
+    void AddItem(const std::shared_ptr<ItemSave>& itemSave, bool needRemind);
+    // Does nothing when the item holds fewer than `count` units.
+    void DecreaseItem(Item& item, std::int32_t count);
+    // Adds the materials of `count` units and removes them. A worn piece is never decomposed.
+    void DecomposeItem(Item& item, std::int32_t count, bool needTipShow);
+    void ItemSort();
+    std::vector<std::shared_ptr<Item>>& GetItemList() { return item_List; }
+    const std::map<std::int32_t, std::shared_ptr<const ItemType>>& GetItemDic() const {
+        return item_Dic;
+    }
+    // A preview of the row with an empty save, not in the inventory; null for an unknown id.
+    std::shared_ptr<Item> GetNewItem(std::int32_t id) const;
+    platform::Routine TellBagCountDelay(int sec);
+
+    // What the next save writes: the inventory in its order, then the unknown items.
+    std::vector<std::shared_ptr<ItemSave>> ItemSaves() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // The last item built or found, for the gain tip, and how many units went in.
+    struct Added {
+        std::shared_ptr<Item> last;
+        std::int32_t count = 0;
+    };
+
+    std::shared_ptr<const ItemType> FindRow(std::int32_t id) const;
+    void FillItemDic();
+    void BuildInventory();
+    void SortItems();
+    void SortAndTell();
+    Added AddEquipment(const std::shared_ptr<const ItemType>& row,
+                       const std::shared_ptr<ItemSave>& itemSave);
+    Added AddNormalItem(const std::shared_ptr<const ItemType>& row,
+                        const std::shared_ptr<ItemSave>& itemSave);
+    void WarnIfAlmostFull();
+    void DecomposeOverflow(const std::shared_ptr<const ItemType>& row, const ItemSave& model,
+                           std::int32_t count);
+};

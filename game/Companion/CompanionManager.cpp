@@ -1,0 +1,138 @@
+#include "Companion/CompanionManager.h"
+
+#include <algorithm>
+
+#include "DataBase/TextSyntax.h"
+#include "Managers/GameManager.h"
+#include "Managers/PowerManager.h"
+#include "Skill/SkillManager.h"
+
+namespace {
+
+std::shared_ptr<CompanionSave> NewSave(const CompanionType& type) {
+    auto save = std::make_shared<CompanionSave>();
+    save->ID = type.ID;
+    for (const std::int32_t skillId : TextSyntax::ParseIdList(type.Skill)) {
+        save->skillSave_List.push_back(SkillSave{skillId, 0, 0});
+    }
+    return save;
+}
+
+std::shared_ptr<Skill> HeroSkill(std::int32_t id) {
+    const auto skills = SkillManager::instance;
+    if (!skills) {
+        return nullptr;
+    }
+    const auto found = std::find_if(skills->skill_List.begin(), skills->skill_List.end(),
+                                    [id](const auto& skill) { return skill->skillType->ID == id; });
+    return found == skills->skill_List.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+void CompanionManager::Awake() {
+    if (instance && instance.get() != this) {
+        platform::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void CompanionManager::Start() {
+    GameManager::GuardStart("CompanionManager", [this] {
+        auto& game = *GameManager::instance;
+        dataBaseID = &game.dataBaseID;
+        companionSave_List = game.globalData.companionSave_List;
+        BuildCompanions();
+        FillParty();
+    });
+}
+
+void CompanionManager::BuildCompanions() {
+    companion_List.clear();
+    unclaimedCompanionSave_List.clear();
+    std::copy_if(companionSave_List.begin(), companionSave_List.end(),
+                 std::back_inserter(unclaimedCompanionSave_List),
+                 [](const auto& save) { return save != nullptr; });
+    for (const auto& type : dataBaseID->CompanionDB) {
+        // The first save of an id is the companion's; the others stay unclaimed.
+        const auto found =
+            std::find_if(unclaimedCompanionSave_List.begin(), unclaimedCompanionSave_List.end(),
+                         [&](const auto& save) { return save->ID == type->ID; });
+        std::shared_ptr<CompanionSave> save;
+        if (found != unclaimedCompanionSave_List.end()) {
+            save = *found;
+            unclaimedCompanionSave_List.erase(found);
+        } else {
+            save = NewSave(*type);
+        }
+        save->Level = std::max(0, std::min(save->Level, type->MaxLevel));
+        auto companion = std::make_shared<Companion>(type, save);
+        for (const SkillSave& skill : save->skillSave_List) {
+            companion->skill_List.push_back(HeroSkill(skill.ID));
+        }
+        companion_List.push_back(std::move(companion));
+    }
+}
+
+void CompanionManager::FillParty() {
+    companionArr = {};
+    for (const auto& companion : companion_List) {
+        const std::int32_t index = companion->companionSave->index;
+        if (index < 1 || index > static_cast<std::int32_t>(partySize)) {
+            continue;
+        }
+        // Two saves claiming one slot: the first in list order keeps it.
+        auto& slot = companionArr[static_cast<std::size_t>(index - 1)];
+        if (!slot) {
+            slot = companion;
+        }
+    }
+}
+
+std::optional<UpgradePrice> CompanionManager::UpgradePriceCal(const Companion& companion) const {
+    return UpgradePrice::NextLevelCost(companion.upgradePrice_List, companion.companionSave->Level);
+}
+
+void CompanionManager::UpgradeCompanion(Companion& companion) {
+    CompanionSave& save = *companion.companionSave;
+    const auto power = PowerManager::instance;
+    if (!power || save.Level >= companion.companionType->MaxLevel) {
+        return;
+    }
+    const auto cost = UpgradePriceCal(companion);
+    if (!cost || !power->CanPay(*cost)) {
+        return;
+    }
+    power->Pay(*cost, save.totalUpgradePrice);
+    ++save.Level;
+    companion.AttributeUpdate();
+    power->AttributeUpdate(true);
+}
+
+void CompanionManager::ResetCompanion(Companion& companion) {
+    CompanionSave& save = *companion.companionSave;
+    if (save.Level <= 0) {
+        return;
+    }
+    const auto power = PowerManager::instance;
+    if (power) {
+        power->Refund(save.totalUpgradePrice);
+    }
+    save.Level = 0;
+    save.totalUpgradePrice.Clear();
+    companion.AttributeUpdate();
+    if (power) {
+        power->AttributeUpdate(true);
+    }
+}
+
+std::vector<std::shared_ptr<CompanionSave>> CompanionManager::CompanionSaves() const {
+    std::vector<std::shared_ptr<CompanionSave>> saves;
+    for (const auto& companion : companion_List) {
+        saves.push_back(companion->companionSave);
+    }
+    saves.insert(saves.end(), unclaimedCompanionSave_List.begin(),
+                 unclaimedCompanionSave_List.end());
+    return saves;
+}

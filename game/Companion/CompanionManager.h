@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "DataBase/Companion.h"
+#include "DataBase/DataBaseID.h"
+#include "DataBase/UpgradePrice.h"
+#include "platform/core/GameObject.h"
+#include "platform/rig/CharacterRig.h"
+
+// Owner of the companions and the party of three.
+class CompanionManager : public platform::Behaviour {
+public:
+    static constexpr std::size_t partySize = 3;
+
+    // Entry i holds the companion whose saved index is i + 1.
+    std::array<std::shared_ptr<Companion>, partySize> companionArr{};
+    // Scratch rig into which companion looks are loaded to read their parts.
+    platform::Ref<platform::CharacterRig> character_Default;
+    const DataBaseID* dataBaseID = nullptr;
+    std::vector<std::shared_ptr<Companion>> companion_List;
+    // The save record's list as read at start.
+    std::vector<std::shared_ptr<CompanionSave>> companionSave_List;
+    // Saves of companions the current content lacks, written back unchanged.
+    std::vector<std::shared_ptr<CompanionSave>> unclaimedCompanionSave_List;
+
+    static inline platform::Ref<CompanionManager> instance;
+
+    void UpgradeCompanion(Companion& companion);
+    std::optional<UpgradePrice> UpgradePriceCal(const Companion& companion) const;
+    // Back to level 0 with the profession experience and coin refunded; the party slot stays.
+    void ResetCompanion(Companion& companion);
+    std::vector<std::shared_ptr<Companion>>& GetCompanionList() { return companion_List; }
+
+    // What the next save writes: the companions in list order, then the unclaimed saves.
+    std::vector<std::shared_ptr<CompanionSave>> CompanionSaves() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void BuildCompanions();
+    void FillParty();
+};

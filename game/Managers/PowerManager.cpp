@@ -1,0 +1,317 @@
+#include "Managers/PowerManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "Companion/CompanionManager.h"
+#include "Managers/GameManager.h"
+#include "Managers/RemindManager.h"
+#include "Skill/SkillManager.h"
+
+namespace {
+
+constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+
+float Of(const AttributeVector& totals, AttributeType type) {
+    return At(totals, type);
+}
+
+// The worth in 32-bit floats, as every shown power is computed.
+float Worth(AttributeType type, float value, const AttributeVector& totals) {
+    switch (type) {
+        case AttributeType::attack:
+        case AttributeType::defence:
+        case AttributeType::hit:
+        case AttributeType::dodge:
+            return value;
+        case AttributeType::attack_per:
+        case AttributeType::critical:
+        case AttributeType::criticalDamage:
+        case AttributeType::energySpeed:
+            return value / 100.0f * Of(totals, AttributeType::attack);
+        case AttributeType::defence_per:
+            return value / 100.0f * Of(totals, AttributeType::defence);
+        case AttributeType::hp:
+            return value / 10.0f;
+        case AttributeType::hp_per:
+            return value / 100.0f * Of(totals, AttributeType::hp) / 10.0f;
+        default:
+            return 0;
+    }
+}
+
+// Toward zero; a value beyond the 64-bit range stops at its end, and NaN is worth nothing.
+std::int64_t Truncate(float worth) {
+    constexpr float limit = 9.2233720368547758e18f;  // 2^63, exact in a float
+    if (std::isnan(worth)) {
+        return 0;
+    }
+    if (worth >= limit) {
+        return largest;
+    }
+    if (worth <= -limit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(worth);
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? largest : std::numeric_limits<std::int64_t>::min();
+    }
+    return sum;
+}
+
+std::int64_t AmountAt(const UpgradePrice& price, std::size_t k) {
+    return k < price.countPrice.size() ? price.countPrice[k] : 0;
+}
+
+void AddAll(AttributeVector& totals, const std::vector<AttributeType>& types,
+            const std::vector<float>& values) {
+    // Saved arrays keep whatever lengths they were saved with.
+    const std::size_t count = std::min(types.size(), values.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(types[i]);
+        if (index < totals.size()) {
+            totals[index] += values[i];
+        }
+    }
+}
+
+}  // namespace
+
+void PowerManager::Awake() {
+    if (instance && instance.get() != this) {
+        platform::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    // The bag builds its items before this manager starts; they are weighed by the base hero
+    // then, and by whatever hero is current when they are weighed again.
+    Item::context.powerValueCal = [](AttributeType type, float value) -> std::int64_t {
+        if (const auto manager = instance) {
+            return manager->PowerValueCal(type, value);
+        }
+        return Truncate(Worth(type, value, baseAttributes));
+    };
+}
+
+void PowerManager::OnDestroy() {
+    if (instance.get() == this || !instance) {
+        Item::context.powerValueCal = {};
+    }
+}
+
+void PowerManager::Start() {
+    GameManager::GuardStart("PowerManager", [this] {
+        const J_Data& record = GameManager::instance->globalData;
+        coin = record.coin;
+        gem = record.gem;
+        energy = record.energy;
+        professionExp = record.professionExp;
+        skillExp = record.skillExp;
+        attribute_List = baseAttributes;
+        totalLevel = 0;
+        if (const auto skills = SkillManager::instance) {
+            for (const auto& profession : skills->profession_List) {
+                totalLevel += profession->professionSave->Level;
+            }
+        }
+    });
+}
+
+std::int64_t* PowerManager::Counter(CountType countType) {
+    switch (countType) {
+        case CountType::professionExp:
+            return &professionExp;
+        case CountType::skillExp:
+            return &skillExp;
+        case CountType::coin:
+            return &coin;
+        case CountType::gem:
+            return &gem;
+        case CountType::energy:
+            return &energy;
+        default:
+            return nullptr;
+    }
+}
+
+SpriteRef PowerManager::IconOf(CountType countType) const {
+    switch (countType) {
+        case CountType::professionExp:
+            return professionExp_Icon;
+        case CountType::skillExp:
+            return skillExp_Icon;
+        case CountType::coin:
+            return coin_Icon;
+        default:
+            return gem_Icon;
+    }
+}
+
+std::int64_t PowerManager::GetCount(CountType countType) const {
+    switch (countType) {
+        case CountType::professionExp:
+            return professionExp;
+        case CountType::skillExp:
+            return skillExp;
+        case CountType::coin:
+            return coin;
+        case CountType::gem:
+            return gem;
+        case CountType::energy:
+            return energy;
+        case CountType::totalLevel:
+            return totalLevel;
+        case CountType::power:
+            return power;
+        default:
+            return 0;
+    }
+}
+
+void PowerManager::AddCount(CountType countType, std::int64_t count) {
+    if (count <= 0) {
+        return;
+    }
+    if (std::int64_t* counter = Counter(countType)) {
+        *counter = SaturatingAdd(*counter, count);
+        const auto remind = RemindManager::instance;
+        if (countType != CountType::energy && remind) {
+            remind->GetItemTipShow(IconOf(countType), count, false);
+        }
+    }
+    OnPowerManagerChanged.Raise();
+}
+
+void PowerManager::DecreaseCount(CountType countType, std::int64_t count) {
+    if (count <= 0) {
+        return;
+    }
+    if (std::int64_t* counter = Counter(countType); counter && *counter >= count) {
+        *counter -= count;
+    }
+    OnPowerManagerChanged.Raise();
+}
+
+bool PowerManager::CanPay(const UpgradePrice& cost) const {
+    return professionExp >= AmountAt(cost, 0) && skillExp >= AmountAt(cost, 1) &&
+           coin >= AmountAt(cost, 2);
+}
+
+void PowerManager::Pay(const UpgradePrice& cost, UpgradePrice& paidTotal) {
+    DecreaseCount(CountType::professionExp, AmountAt(cost, 0));
+    DecreaseCount(CountType::skillExp, AmountAt(cost, 1));
+    DecreaseCount(CountType::coin, AmountAt(cost, 2));
+    // A saved total may have lost entries; it holds the three currencies again.
+    paidTotal.countPrice.resize(std::max<std::size_t>(paidTotal.countPrice.size(), 3));
+    for (std::size_t k = 0; k < 3; ++k) {
+        paidTotal.countPrice[k] = SaturatingAdd(paidTotal.countPrice[k], AmountAt(cost, k));
+    }
+}
+
+void PowerManager::Refund(const UpgradePrice& paidTotal) {
+    AddCount(CountType::professionExp, AmountAt(paidTotal, 0));
+    AddCount(CountType::coin, AmountAt(paidTotal, 2));
+}
+
+void PowerManager::AttributeUpdate(bool needTipShow) {
+    const std::int64_t oldPower = power;
+    attribute_List = baseAttributes;
+    SumWornPieces();
+    SumProfessions();
+    power = 0;
+    for (std::size_t kind = 0; kind < attribute_List.size(); ++kind) {
+        power = SaturatingAdd(
+            power, PowerValueCal(static_cast<AttributeType>(kind), attribute_List[kind]));
+    }
+    power = SaturatingAdd(power, PartyPower());
+    if (needTipShow) {
+        if (const auto remind = RemindManager::instance) {
+            remind->TipShow(std::to_string(power), true, power >= oldPower);
+        }
+    }
+    OnPowerManagerChanged.Raise();
+}
+
+void PowerManager::SumWornPieces() {
+    if (!wornPieces) {
+        return;
+    }
+    for (const auto& piece : wornPieces()) {
+        if (piece && piece->itemSave) {
+            AddAll(attribute_List, piece->itemSave->MainAttributeTypes,
+                   piece->itemSave->MainAttributeValues);
+            AddAll(attribute_List, piece->itemSave->AttributeType_Arr,
+                   piece->itemSave->AttributeValue_Arr);
+        }
+    }
+}
+
+void PowerManager::SumProfessions() {
+    totalLevel = 0;
+    const auto skills = SkillManager::instance;
+    if (!skills) {
+        return;
+    }
+    for (const auto& profession : skills->profession_List) {
+        if (profession->professionSave->Level <= 0) {
+            continue;
+        }
+        for (std::size_t kind = 0; kind < attribute_List.size(); ++kind) {
+            attribute_List[kind] += profession->attribute_List[kind];
+        }
+        totalLevel += profession->professionSave->Level;
+    }
+}
+
+std::int64_t PowerManager::PartyPower() const {
+    std::int64_t partyPower = 0;
+    const auto companions = CompanionManager::instance;
+    if (!companions) {
+        return 0;
+    }
+    for (const auto& companion : companions->companionArr) {
+        if (!companion) {
+            continue;
+        }
+        for (std::size_t kind = 0; kind < companion->attribute_List.size(); ++kind) {
+            const float value = companion->attribute_List[kind];
+            if (value > 0) {
+                partyPower = SaturatingAdd(partyPower,
+                                           PowerValueCal(static_cast<AttributeType>(kind), value));
+            }
+        }
+    }
+    return partyPower;
+}
+
+std::int64_t PowerManager::PowerValueCal(AttributeType type, float value) const {
+    return Truncate(Worth(type, value, attribute_List));
+}
+
+std::string PowerManager::NumToNumAndChinese(std::int64_t num) {
+    if (num < 10001) {
+        return std::to_string(num);
+    }
+    // Each division is 10^4 more: 万, 亿, then 万亿 (10^12) and 亿亿 (10^16), which is as far as
+    // a 64-bit number reaches.
+    static const std::array<const char*, 4> units{"万", "亿", "万亿", "亿亿"};
+    std::int64_t last = 0;
+    std::size_t divisions = 0;
+    do {
+        last = num;
+        num /= 10000;
+        ++divisions;
+    } while (last > 100009999);
+    const std::string unit = units[divisions - 1];
+    const std::int64_t rest = last % 10000;
+    if (rest >= 1000) {
+        return std::to_string(num) + "." + std::to_string(rest / 1000) + unit;
+    }
+    return std::to_string(num) + unit;
+}

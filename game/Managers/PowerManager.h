@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DataBase/Item.h"
+#include "DataBase/SpriteRef.h"
+#include "DataBase/UpgradePrice.h"
+#include "Static/AttributeType.h"
+#include "Static/CountType.h"
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+
+// Owner of the five currencies, the hero's attribute totals, the total profession level and the
+// combat power.
+class PowerManager : public platform::Behaviour {
+public:
+    // The hero without equipment and professions.
+    static constexpr AttributeVector baseAttributes{100, 0, 100, 0, 1000, 0, 5, 10, 100, 100, 100};
+
+    SpriteRef coin_Icon;
+    SpriteRef gem_Icon;
+    SpriteRef professionExp_Icon;
+    SpriteRef skillExp_Icon;
+    std::int64_t coin = 0;
+    std::int64_t gem = 0;
+    std::int64_t energy = 0;
+    std::int64_t professionExp = 0;
+    std::int64_t skillExp = 0;
+    std::int32_t totalLevel = 0;
+    std::int64_t power = 0;
+    // Items are built and weighed before this manager starts, so the totals are never empty.
+    AttributeVector attribute_List = baseAttributes;
+    platform::Event<> OnPowerManagerChanged;
+
+    // The pieces the hero wears, in slot order, asked at every rebuild. The hero's equipment
+    // sets it when it starts (capturing a Ref to itself); while unset the hero wears nothing.
+    std::function<std::vector<std::shared_ptr<const Item>>()> wornPieces;
+
+    static inline platform::Ref<PowerManager> instance;
+
+    // 0 for a kind outside the enumeration.
+    std::int64_t GetCount(CountType countType) const;
+    // A gain: nothing for a count of 0 or less; a gain tip for every currency but energy.
+    // Counters stop at the largest 64-bit value instead of wrapping.
+    void AddCount(CountType countType, std::int64_t count);
+    // A spend; a counter holding less than `count` is left as it is (the event is raised anyway).
+    void DecreaseCount(CountType countType, std::int64_t count);
+    // Upgrades of professions and companions: whether the three currencies of a cost are there;
+    // paying them (profession experience, skill experience, coin) into a running total; and
+    // the refund of a total, which gives back profession experience and coin only.
+    bool CanPay(const UpgradePrice& cost) const;
+    void Pay(const UpgradePrice& cost, UpgradePrice& paidTotal);
+    void Refund(const UpgradePrice& paidTotal);
+    // Rebuilds attribute_List, totalLevel and power from the base, the worn pieces, the
+    // professions and the party.
+    void AttributeUpdate(bool needTipShow);
+    AttributeVector& GetAttributeList() { return attribute_List; }
+    // The power worth of one attribute value, percent kinds weighed by attribute_List.
+    std::int64_t PowerValueCal(AttributeType type, float value) const;
+    // 10001 -> "1万", 123456789012 -> "1234.5亿"; larger numbers go on to 万亿 and 亿亿.
+    static std::string NumToNumAndChinese(std::int64_t num);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    std::int64_t* Counter(CountType countType);
+    SpriteRef IconOf(CountType countType) const;
+    void SumWornPieces();
+    void SumProfessions();
+    std::int64_t PartyPower() const;
+};

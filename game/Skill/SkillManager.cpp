@@ -1,0 +1,208 @@
+#include "Skill/SkillManager.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "DataBase/TextSyntax.h"
+#include "Managers/GameManager.h"
+#include "Managers/PowerManager.h"
+#include "Managers/RemindManager.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+// The first save of each id is the record's; the others are left for the unclaimed list.
+template <class Save>
+std::shared_ptr<Save> Claim(std::vector<std::shared_ptr<Save>>& unclaimed, std::int32_t id) {
+    const auto found = std::find_if(unclaimed.begin(), unclaimed.end(),
+                                    [id](const auto& save) { return save && save->ID == id; });
+    if (found == unclaimed.end()) {
+        return nullptr;
+    }
+    auto save = *found;
+    unclaimed.erase(found);
+    return save;
+}
+
+template <class Save>
+std::vector<std::shared_ptr<Save>> WithoutNulls(const std::vector<std::shared_ptr<Save>>& saves) {
+    std::vector<std::shared_ptr<Save>> kept;
+    std::copy_if(saves.begin(), saves.end(), std::back_inserter(kept),
+                 [](const auto& save) { return save != nullptr; });
+    return kept;
+}
+
+std::int32_t ClampLevel(std::int32_t level, std::int32_t maxLevel) {
+    return std::max(0, std::min(level, maxLevel));
+}
+
+}  // namespace
+
+void SkillManager::Awake() {
+    if (instance && instance.get() != this) {
+        platform::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void SkillManager::Start() {
+    GameManager::GuardStart("SkillManager", [this] {
+        auto& game = *GameManager::instance;
+        dataBaseID = &game.dataBaseID;
+        professionSave_List = game.globalData.professionSave_List;
+        skillSave_List = game.globalData.skillSave_List;
+        Init();
+    });
+}
+
+void SkillManager::Init() {
+    profession_List.clear();
+    skill_List.clear();
+    skill_Arr = {};
+    unclaimedProfessionSave_List = WithoutNulls(professionSave_List);
+    unclaimedSkillSave_List = WithoutNulls(skillSave_List);
+    BuildProfessions();
+    BuildSkills();
+    FillSkillSlots();
+}
+
+void SkillManager::BuildProfessions() {
+    for (const auto& type : dataBaseID->ProfessionDB) {
+        auto save = Claim(unclaimedProfessionSave_List, type->ID);
+        if (!save) {
+            save = std::make_shared<ProfessionSave>();
+            save->ID = type->ID;
+        }
+        save->Level = ClampLevel(save->Level, type->MaxLevel);
+        auto profession = std::make_shared<Profession>(type, save);
+        profession->icon = platform::Resources::LoadSprite("Icon/Profession/" + type->Path);
+        profession_List.push_back(std::move(profession));
+    }
+}
+
+void SkillManager::BuildSkills() {
+    for (const auto& type : dataBaseID->SkillDB) {
+        auto save = Claim(unclaimedSkillSave_List, type->ID);
+        if (!save) {
+            save = std::make_shared<SkillSave>();
+            save->ID = type->ID;
+        }
+        save->Level = ClampLevel(save->Level, type->MaxLevel);
+        auto skill = std::make_shared<Skill>(type, save);
+        skill->icon = platform::Resources::LoadSprite("Icon/Skill/" + type->Path);
+        if (const auto owner = FindProfession(TextSyntax::ParseInt32(type->BelongTo))) {
+            skill->profession = owner.get();
+            owner->skillList.push_back(skill);
+        }
+        skill_List.push_back(std::move(skill));
+    }
+}
+
+void SkillManager::FillSkillSlots() {
+    for (const auto& skill : skill_List) {
+        const std::int32_t index = skill->skillSave->index;
+        if (index >= 1 && index <= Settings::skillCount) {
+            auto& slot = skill_Arr[static_cast<std::size_t>(index - 1)];
+            if (!slot) {
+                slot = skill;
+            }
+        }
+    }
+}
+
+std::shared_ptr<Profession> SkillManager::FindProfession(std::int32_t id) const {
+    const auto found =
+        std::find_if(profession_List.begin(), profession_List.end(),
+                     [id](const auto& profession) { return profession->professionType->ID == id; });
+    return found == profession_List.end() ? nullptr : *found;
+}
+
+std::optional<UpgradePrice> SkillManager::UpgradePriceCal(const Profession& profession) const {
+    return UpgradePrice::NextLevelCost(profession.upgradePrice_List,
+                                       profession.professionSave->Level);
+}
+
+bool SkillManager::PrerequisitesMet(const Profession& profession) const {
+    for (const std::int32_t id : TextSyntax::ParseIdList(profession.professionType->Condition)) {
+        const auto before = FindProfession(id);
+        if (before && before->professionSave->Level < before->professionType->MaxLevel) {
+            if (const auto remind = RemindManager::instance) {
+                remind->PanelDetermineShow("前置职业[" + before->professionType->Name + "]未满级",
+                                           [](bool) {});
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+void SkillManager::UpgradeProfession(Profession& profession) {
+    ProfessionSave& save = *profession.professionSave;
+    const auto power = PowerManager::instance;
+    if (!power || save.Level >= profession.professionType->MaxLevel) {
+        return;
+    }
+    if (save.Level <= 0 && !PrerequisitesMet(profession)) {
+        return;
+    }
+    const auto cost = UpgradePriceCal(profession);
+    if (!cost || !power->CanPay(*cost)) {
+        return;
+    }
+    power->Pay(*cost, save.totalUpgradePrice);
+    ++save.Level;
+    profession.AttributeUpdate();
+    power->AttributeUpdate(true);
+}
+
+void SkillManager::ResetProfession(Profession& profession, bool needPowerTip) {
+    if (profession.professionSave->Level <= 0) {
+        return;
+    }
+    // Follow-up lists may loop back; each profession is reset at most once per reset.
+    std::set<const Profession*> reset;
+    ResetOnce(profession, reset);
+    const auto power = PowerManager::instance;
+    if (needPowerTip && power) {
+        power->AttributeUpdate(true);
+    }
+}
+
+void SkillManager::ResetOnce(Profession& profession, std::set<const Profession*>& reset) {
+    reset.insert(&profession);
+    for (const std::int32_t id :
+         TextSyntax::ParseIdList(profession.professionType->AfterProfession)) {
+        const auto after = FindProfession(id);
+        if (after && after->professionSave->Level > 0 && !reset.contains(after.get())) {
+            ResetOnce(*after, reset);
+        }
+    }
+    ProfessionSave& save = *profession.professionSave;
+    if (const auto power = PowerManager::instance) {
+        power->Refund(save.totalUpgradePrice);
+    }
+    save.Level = 0;
+    save.totalUpgradePrice.Clear();
+    profession.AttributeUpdate();
+}
+
+std::vector<std::shared_ptr<ProfessionSave>> SkillManager::ProfessionSaves() const {
+    std::vector<std::shared_ptr<ProfessionSave>> saves;
+    for (const auto& profession : profession_List) {
+        saves.push_back(profession->professionSave);
+    }
+    saves.insert(saves.end(), unclaimedProfessionSave_List.begin(),
+                 unclaimedProfessionSave_List.end());
+    return saves;
+}
+
+std::vector<std::shared_ptr<SkillSave>> SkillManager::SkillSaves() const {
+    std::vector<std::shared_ptr<SkillSave>> saves;
+    for (const auto& skill : skill_List) {
+        saves.push_back(skill->skillSave);
+    }
+    saves.insert(saves.end(), unclaimedSkillSave_List.begin(), unclaimedSkillSave_List.end());
+    return saves;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "DataBase/DataBaseID.h"
+#include "DataBase/Profession.h"
+#include "DataBase/Skill.h"
+#include "DataBase/UpgradePrice.h"
+#include "Static/Settings.h"
+#include "platform/core/GameObject.h"
+
+// Owner of the hero's professions and skills and of the equipped-skill slots.
+class SkillManager : public platform::Behaviour {
+public:
+    // Entry i holds the skill whose saved index is i + 1.
+    std::array<std::shared_ptr<Skill>, Settings::skillCount> skill_Arr{};
+    const DataBaseID* dataBaseID = nullptr;
+    // The save record's lists as read at start.
+    std::vector<std::shared_ptr<ProfessionSave>> professionSave_List;
+    std::vector<std::shared_ptr<SkillSave>> skillSave_List;
+    std::vector<std::shared_ptr<Profession>> profession_List;
+    std::vector<std::shared_ptr<Skill>> skill_List;
+    // Saves that no record of the current content claimed, written back unchanged.
+    std::vector<std::shared_ptr<ProfessionSave>> unclaimedProfessionSave_List;
+    std::vector<std::shared_ptr<SkillSave>> unclaimedSkillSave_List;
+
+    static inline platform::Ref<SkillManager> instance;
+
+    void Init();
+    // One level up if allowed and affordable; learning it first needs every prerequisite at
+    // its maximum, else the player is told which one is not.
+    void UpgradeProfession(Profession& profession);
+    std::optional<UpgradePrice> UpgradePriceCal(const Profession& profession) const;
+    // Back to level 0 with the profession experience and coin refunded, follow-ups first.
+    void ResetProfession(Profession& profession, bool needPowerTip);
+    std::vector<std::shared_ptr<Profession>>& GetProfessionList() { return profession_List; }
+    std::vector<std::shared_ptr<Skill>>& GetSkillList() { return skill_List; }
+    std::shared_ptr<Profession> FindProfession(std::int32_t id) const;
+
+    // What the next save writes: the runtime records' saves in list order, then the unclaimed.
+    std::vector<std::shared_ptr<ProfessionSave>> ProfessionSaves() const;
+    std::vector<std::shared_ptr<SkillSave>> SkillSaves() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void BuildProfessions();
+    void BuildSkills();
+    void FillSkillSlots();
+    bool PrerequisitesMet(const Profession& profession) const;
+    void ResetOnce(Profession& profession, std::set<const Profession*>& reset);
+};
