@@ -1,23 +1,31 @@
 #include "game/GameSceneFixture.h"
 
+#include <fstream>
+
+#include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
 #include "Scenes/SceneSetup.h"
+#include "Static/Deployment.h"
 #include "UI/ErrorPanel.h"
 #include "UI/Tip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/Text.h"
 
 namespace testsupport {
 
 void GameSceneFixture::SetUp() {
     SceneTest::SetUp();
+    shippedAssets_ = platform::Resources::AssetFolder();
     GameManager::ResetProcessValues();
     SceneSetup::RegisterAll();
 }
 
 void GameSceneFixture::TearDown() {
     SceneTest::TearDown();
+    platform::Resources::SetAssetFolder(shippedAssets_);
     GameManager::ResetProcessValues();
 }
 
@@ -45,6 +53,48 @@ std::vector<std::string> GameSceneFixture::OpenErrors() const {
         }
     }
     return texts;
+}
+
+std::vector<std::string> GameSceneFixture::OpenConfirmations() const {
+    std::vector<std::string> texts;
+    auto* panel = scene().Find("UI_Canvas/RemindPanel/DeterminePanel");
+    for (ErrorPanel* confirmation : panel->GetComponentsInChildren<ErrorPanel>()) {
+        if (confirmation->IsOpen()) {
+            texts.push_back(confirmation->content->text);
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> GameSceneFixture::VisibleGains() const {
+    std::vector<std::string> texts;
+    auto* panel = scene().Find("UI_Canvas/RemindPanel/GetItemPanel");
+    for (Tip* tip : panel->GetComponentsInChildren<Tip>()) {
+        texts.push_back(tip->content->text);
+    }
+    return texts;
+}
+
+platform::Json GameSceneFixture::ShippedDataBase() {
+    return platform::Json::parse(platform::Resources::LoadText("DataBase/DataBaseID"));
+}
+
+void GameSceneFixture::UseDataBase(const platform::Json& content) {
+    const auto folder = dataFolder.parent_path() / "content";
+    std::filesystem::create_directories(folder / "DataBase");
+    std::ofstream(folder / "DataBase" / "DataBaseID.json") << content.dump();
+    platform::Resources::SetAssetFolder(folder);
+}
+
+void GameSceneFixture::RestartGame() {
+    runner.Quit();
+    GameManager::ResetProcessValues();
+    StartGame();
+}
+
+J_Data GameSceneFixture::StoredRecord() {
+    const std::string text = platform::PlayerPrefs::GetString(JsonUse::saveKeyName);
+    return JsonUse::DecodeSaveText(text, Deployment::Get().saveKey).value_or(J_Data{});
 }
 
 }  // namespace testsupport
