@@ -186,8 +186,8 @@ TEST_F(RigCharacterTest, SwingsReturnToTheReadyPoseAndFreezeWithTime) {
     Dress();
     const RigPose ready = RigMotion::Ready(WeaponType::Melee1H);
     EXPECT_EQ(rig->pose(), ready);
-    for (auto swing : {&CharacterRig::Slash, &CharacterRig::Jab}) {
-        (rig->*swing)();
+    for (bool jab : {false, true}) {
+        jab ? rig->Jab() : rig->Slash();
         runner.RunFrames(10);
         EXPECT_TRUE(rig->isAttacking());
         EXPECT_NE(rig->pose().armFront, ready.armFront);
@@ -228,17 +228,12 @@ TEST_F(RigCharacterTest, StancesRunFallAndReset) {
     EXPECT_GT(std::abs(rig->pose().legFront), 10) << "legs swing while running";
     EXPECT_GT(rig->pose().bodyOffset.y, -0.001f);
 
-    struct Fall {
-        void (CharacterRig::*start)();
-        float rotation;
-    };
-    for (Fall fall :
-         {Fall{&CharacterRig::FallBackward, 90}, Fall{&CharacterRig::FallForward, -90}}) {
+    for (bool backward : {true, false}) {
         rig->Slash();
-        (rig->*fall.start)();
+        backward ? rig->FallBackward() : rig->FallForward();
         EXPECT_FALSE(rig->isAttacking()) << "the fallen do not swing";
         runner.RunGameSeconds(RigMotion::kFallSeconds + 0.25);
-        EXPECT_FLOAT_EQ(rig->pose().bodyRotation, fall.rotation);
+        EXPECT_FLOAT_EQ(rig->pose().bodyRotation, backward ? 90 : -90);
         EXPECT_LT(rig->pose().bodyOffset.y, -0.2f) << "dropped to the ground";
         rig->ResetAnimation();
         EXPECT_EQ(rig->stance(), RigStance::Ready);
