@@ -1,0 +1,347 @@
+#include "Battle/BattleManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Battle/BattlePanel.h"
+#include "Battle/BattleUnit.h"
+#include "Character/CharacterBattle.h"
+#include "Companion/CompanionManager.h"
+#include "DataBase/Adventure.h"
+#include "DataBase/Companion.h"
+#include "Managers/GameManager.h"
+#include "Managers/PowerManager.h"
+#include "Static/ContentError.h"
+#include "platform/core/Scene.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Slider.h"
+
+namespace {
+
+constexpr int kColumnSize = 5;
+constexpr float kBossInset = 0.1f;
+
+enum EnemyKind : std::int32_t { kNormal = 0, kElite = 1, kBoss = 2 };
+
+template <class Unit>
+void SortByScreenHeight(std::vector<platform::Ref<Unit>>& units) {
+    std::erase_if(units, [](const platform::Ref<Unit>& unit) { return !unit; });
+    std::stable_sort(units.begin(), units.end(),
+                     [](const platform::Ref<Unit>& a, const platform::Ref<Unit>& b) {
+                         return a->CompareTo(*b) < 0;
+                     });
+    int order = 1;
+    for (const auto& unit : units) {
+        unit->SetLayerSort(order++);
+    }
+}
+
+void Place(BattleUnit& unit, float x, float y) {
+    unit.transform().SetPosition({x, y, 0});
+}
+
+}  // namespace
+
+void BattleManager::Awake() {
+    if (instance && instance.get() != this) {
+        platform::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void BattleManager::OnDestroy() {
+    if (instance.get() == this) {
+        instance = nullptr;
+        startBattle = false;
+    }
+}
+
+void BattleManager::Start() {
+    enemyType_List = GameManager::instance->GetDataBaseID().EnemyDB;
+    character_List.clear();
+    if (charactersParent) {
+        for (CharacterBattle* unit : charactersParent->GetComponentsInChildren<CharacterBattle>()) {
+            const auto index = character_List.size();
+            if (index < initPos.size()) {
+                initPos[index] = unit->transform().position();
+                rigs_[index] = unit;
+            }
+            character_List.emplace_back(unit);
+        }
+    }
+    if (auto* canvas = gameObject().scene().FindWithTag("UI_Canvas")) {
+        battlePanel = canvas->GetComponentInChildren<BattlePanel>(true);
+    }
+}
+
+CharacterBattle* BattleManager::RigOf(std::int32_t id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= rigs_.size()) {
+        return nullptr;
+    }
+    return rigs_[static_cast<std::size_t>(id)].get();
+}
+
+std::string BattleManager::EnemyPrefabPath(const EnemyType& enemy) {
+    return "Prefabs/Enemy/" + enemy.Path + " Variant";
+}
+
+BattleManager::StagePlan BattleManager::ReadStage(const AdventureType& stage) const {
+    const std::string row = std::to_string(stage.ID);
+    const auto read = [&](const char* field, auto parse) {
+        try {
+            return parse();
+        } catch (const ContentError& error) {
+            throw error.At("AdventureDB", row, field);
+        }
+    };
+    StagePlan plan;
+    plan.waves = read("Enemys", [&] { return TextSyntax::ParseEnemyWaves(stage.Enemys); });
+    plan.normal = read("Normal", [&] { return TextSyntax::ParseEnemyAttributes(stage.Normal); });
+    plan.elite = read("Elite", [&] { return TextSyntax::ParseEnemyAttributes(stage.Elite); });
+    plan.boss = read("Boss", [&] { return TextSyntax::ParseEnemyAttributes(stage.Boss); });
+    for (const auto& wave : plan.waves) {
+        for (const auto& group : wave) {
+            const EnemyType* enemy = FindEnemyType(group.id);
+            if (enemy && group.count > 0 &&
+                !platform::Resources::HasPrefab(EnemyPrefabPath(*enemy))) {
+                throw ContentError("AdventureDB", row, "Enemys",
+                                   "enemy " + std::to_string(group.id) + " has no template \"" +
+                                       EnemyPrefabPath(*enemy) + "\"");
+            }
+        }
+    }
+    return plan;
+}
+
+void BattleManager::AttributeListInit(AttributeVector& attribute_List) {
+    attribute_List.fill(0);
+}
+
+void BattleManager::Init(const Adventure& adventure) {
+    const StagePlan plan = ReadStage(*adventure.adventureType);
+    if (bossHpSlider) {
+        bossHpSlider->gameObject().SetActive(false);
+    }
+    curEnemyWave = 0;
+    DestroyEnemies();
+    InitCharacters();
+    CreateEnemies(plan);
+    SetCurEnemyPos();
+
+    startBattle = true;
+    StopCoroutine(battleLoop_);
+    battleLoop_ = StartCoroutine(BattleStart());
+}
+
+void BattleManager::InitCharacters() {
+    curCharacter_List.clear();
+    for (const auto& unit : character_List) {
+        if (unit) {
+            unit->gameObject().SetActive(false);
+        }
+    }
+    const auto enter = [&](std::size_t place, const AttributeVector& attributes) {
+        CharacterBattle* unit = RigOf(static_cast<std::int32_t>(place));
+        if (!unit) {
+            return;
+        }
+        unit->gameObject().SetActive(true);
+        unit->Init(attributes);
+        unit->transform().SetPosition(initPos[place]);
+        curCharacter_List.emplace_back(unit);
+    };
+    if (auto power = PowerManager::instance) {
+        enter(0, power->attribute_List);
+    }
+    if (auto companions = CompanionManager::instance) {
+        for (std::size_t slot = 0; slot < companions->companionArr.size(); ++slot) {
+            if (const auto& companion = companions->companionArr[slot]) {
+                enter(slot + 1, companion->attribute_List);
+            }
+        }
+    }
+    battleCharacterNum = static_cast<std::int32_t>(curCharacter_List.size());
+}
+
+const EnemyType* BattleManager::FindEnemyType(std::int32_t id) const {
+    for (const auto& enemy : enemyType_List) {
+        if (enemy->ID == id) {
+            return enemy.get();
+        }
+    }
+    return nullptr;
+}
+
+void BattleManager::CreateEnemies(const StagePlan& plan) {
+    for (std::size_t w = 0; w < plan.waves.size(); ++w) {
+        for (const auto& group : plan.waves[w]) {
+            const EnemyType* enemy = FindEnemyType(group.id);
+            for (std::int32_t n = 0; enemy && n < group.count; ++n) {
+                BattleUnit& unit = CreateEnemy(*enemy, group.kind, plan);
+                unit.wave = static_cast<std::int32_t>(w);
+                enemy_List.emplace_back(&unit);
+                if (w == 0) {
+                    curEnemy_List.emplace_back(&unit);
+                } else {
+                    unit.gameObject().SetActive(false);
+                }
+            }
+        }
+    }
+}
+
+BattleUnit& BattleManager::CreateEnemy(const EnemyType& enemy, std::int32_t kind,
+                                       const StagePlan& plan) {
+    auto& object = platform::Resources::Instantiate(EnemyPrefabPath(enemy), enemyParent.get());
+    auto& unit = *object.GetComponent<BattleUnit>();
+    AttributeVector attributes;
+    AttributeListInit(attributes);
+    if (kind == kBoss) {
+        if (bossHpSlider) {
+            unit.SetBoss(*bossHpSlider, enemy.Name);
+        }
+        attributes = plan.boss;
+    } else if (kind == kElite) {
+        attributes = plan.elite;
+    } else {
+        attributes = plan.normal;
+    }
+    unit.Init(attributes);
+    return unit;
+}
+
+void BattleManager::DestroyEnemies() {
+    for (const auto& unit : enemy_List) {
+        if (unit) {
+            // Out of play at once: destruction waits for the end of the frame.
+            unit->gameObject().SetActive(false);
+            platform::Destroy(unit->gameObject());
+        }
+    }
+    enemy_List.clear();
+    curEnemy_List.clear();
+}
+
+void BattleManager::SetCurEnemyPos() {
+    if (!enemyPos_UpLeft || !enemyPos_DownRight) {
+        return;
+    }
+    const platform::Vector3 upLeft = enemyPos_UpLeft->transform.position();
+    const platform::Vector3 downRight = enemyPos_DownRight->transform.position();
+    const float width = std::abs(upLeft.x - downRight.x);
+    const float height = upLeft.y - downRight.y;
+
+    platform::Ref<BattleUnit> boss;
+    if (auto found =
+            std::ranges::find_if(curEnemy_List, [](const auto& u) { return u && u->isBoss; });
+        found != curEnemy_List.end()) {
+        boss = *found;
+        curEnemy_List.erase(found);
+    }
+
+    const int n = static_cast<int>(curEnemy_List.size());
+    const int columns = n / kColumnSize;
+    const int rest = n % kColumnSize;
+    const float spacing = width / static_cast<float>(columns + 1);
+    for (int k = 0; k < columns; ++k) {
+        for (int row = 0; row < kColumnSize; ++row) {
+            Place(*curEnemy_List[static_cast<std::size_t>(k * kColumnSize + row)],
+                  upLeft.x + spacing * static_cast<float>(k),
+                  upLeft.y - height * static_cast<float>(row) / 4);
+        }
+    }
+    const float lastX = upLeft.x + spacing * static_cast<float>(columns);
+    for (int i = 0; i < rest; ++i) {
+        const float y =
+            rest == 1 ? downRight.y + height / 2
+                      : downRight.y + height * static_cast<float>(i) / static_cast<float>(rest - 1);
+        Place(*curEnemy_List[static_cast<std::size_t>(n - 1 - i)], lastX, y);
+    }
+
+    if (boss) {
+        curEnemy_List.push_back(boss);
+        Place(*boss, downRight.x + kBossInset, downRight.y + height / 2);
+    }
+}
+
+bool BattleManager::CharacterAllAlive() const {
+    return static_cast<std::int32_t>(curCharacter_List.size()) >= battleCharacterNum;
+}
+
+void BattleManager::SortLayers() {
+    SortByScreenHeight(character_List);
+    SortByScreenHeight(curEnemy_List);
+}
+
+void BattleManager::NextWave() {
+    for (const auto& unit : enemy_List) {
+        if (unit && unit->wave == curEnemyWave) {
+            unit->gameObject().SetActive(false);
+            platform::Destroy(unit->gameObject());
+        }
+    }
+    std::erase_if(enemy_List,
+                  [&](const auto& unit) { return !unit || unit->wave == curEnemyWave; });
+    ++curEnemyWave;
+    if (battlePanel) {
+        battlePanel->EnemyWaveChange(curEnemyWave);
+    }
+    for (const auto& unit : enemy_List) {
+        if (unit->wave == curEnemyWave) {
+            unit->gameObject().SetActive(true);
+            curEnemy_List.push_back(unit);
+        }
+    }
+    SetCurEnemyPos();
+}
+
+bool BattleManager::CheckOutcome() {
+    if (curCharacter_List.empty()) {
+        if (battlePanel) {
+            battlePanel->BattleFail();
+        }
+        return true;
+    }
+    if (!curEnemy_List.empty()) {
+        return false;
+    }
+    NextWave();
+    if (!enemy_List.empty()) {
+        return false;
+    }
+    if (battlePanel) {
+        battlePanel->BattleSuccess();
+    }
+    return true;
+}
+
+platform::Routine BattleManager::BattleStart() {
+    while (startBattle) {
+        SortLayers();
+        // A decided battle is reported once; leaving or fighting again replaces this loop.
+        if (CheckOutcome()) {
+            co_return;
+        }
+        co_await platform::WaitForSeconds{1};
+    }
+}
+
+void BattleManager::DeInit() {
+    startBattle = false;
+    StopCoroutine(battleLoop_);
+    battleLoop_ = 0;
+    StartCoroutine(BattleDeInit());
+}
+
+platform::Routine BattleManager::BattleDeInit() {
+    // Fallen rigs go too, so a lost battle leaves nobody lying on the field.
+    for (const auto& unit : character_List) {
+        if (unit) {
+            unit->gameObject().SetActive(false);
+        }
+    }
+    curCharacter_List.clear();
+    DestroyEnemies();
+    co_await platform::NextFrame{};
+}

@@ -1,0 +1,281 @@
+#include "Battle/BattlePanel.h"
+
+#include <algorithm>
+#include <string>
+
+#if __has_include("Adventure/AdventureManager.h")
+#include "Adventure/AdventureManager.h"
+#define QUILLMERE_HAS_ADVENTURES 1
+#endif
+#include "Battle/BattleManager.h"
+#include "Battle/BattleUnitSlot.h"
+#include "DataBase/Adventure.h"
+#include "DataBase/TextSyntax.h"
+#include "Managers/MusicManager.h"
+#include "Managers/RemindManager.h"
+#include "Static/ContentError.h"
+#include "Static/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+// Markers and the ends of the bar are UI elements: their x is the anchored position.
+float& X(platform::GameObject& object) {
+    if (auto* rect = object.rectTransform()) {
+        return rect->anchoredPosition.x;
+    }
+    return object.transform.localPosition.x;
+}
+
+std::int32_t ReadStarCondition(const AdventureType& stage) {
+    try {
+        return TextSyntax::ParseStarCondition(stage.StarCondition);
+    } catch (const ContentError& error) {
+        throw error.At("AdventureDB", std::to_string(stage.ID), "StarCondition");
+    }
+}
+
+}  // namespace
+
+void BattlePanel::Awake() {
+    panelPos = gameObject().rectTransform();
+    ReadTimeScale();
+    ShowSpeed();
+    platform::Time::timeScale = timeScale;
+    Show(pausePanel, false);
+}
+
+void BattlePanel::PlayClick() {
+    if (auto music = MusicManager::instance) {
+        music->PlayButtonSoundFx();
+    }
+}
+
+void BattlePanel::ReadTimeScale() {
+    const float stored = platform::PlayerPrefs::GetFloat(timeScaleKey, 1);
+    // Anything but double speed is normal speed, so a damaged preference cannot stop time.
+    timeScale = stored == accelerateScale ? accelerateScale : 1;
+}
+
+void BattlePanel::ShowSpeed() {
+    Show(oneSpeed, timeScale == 1);
+    Show(accelerateSpeed, timeScale == accelerateScale);
+}
+
+void BattlePanel::ApplyTimeScale() const {
+    platform::Time::timeScale = paused_ || battleOver_ ? 0 : timeScale;
+}
+
+void BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
+    auto manager = BattleManager::instance;
+    if (!adventure || !manager) {
+        return;
+    }
+    std::int32_t starCondition = 0;
+    try {
+        starCondition = ReadStarCondition(*adventure->adventureType);
+        manager->ReadStage(*adventure->adventureType);
+    } catch (const ContentError& error) {
+        if (auto remind = RemindManager::instance) {
+            remind->ErrorWarning("关卡 " + std::to_string(adventure->adventureType->ID) +
+                                 " 的内容有误，无法开始战斗：" + error.what());
+        }
+        return;
+    }
+
+    curAdventure = std::move(adventure);
+    Show(pausePanel, false);
+    Show(successPanel, false);
+    for (const auto& star : stars) {
+        Show(star, false);
+    }
+    Show(failPanel, false);
+    paused_ = false;
+    battleOver_ = false;
+
+    ReadTimeScale();
+    ShowSpeed();
+    ApplyTimeScale();
+
+    manager->Init(*curAdventure);
+    ShowStageTexts(starCondition);
+    totalEnemyWaves = static_cast<std::int32_t>(
+        TextSyntax::Split(curAdventure->adventureType->Enemys, ';').size());
+    PlaceWaveMarkers();
+    if (stageSlider) {
+        stageSlider->SetValue(totalEnemyWaves <= 1 ? 1.0f : 0.0f);
+    }
+    for (const auto& slot : battleUnitSlotArr) {
+        if (slot) {
+            slot->gameObject().SetActive(true);
+            slot->Init();
+        }
+    }
+
+    if (timer) {
+        timer->text = "0";
+    }
+    timerCnt = 0;
+    timerOn = true;
+    if (chapterAnim) {
+        chapterAnim->gameObject().SetActive(true);
+        chapterAnim->SetTrigger("Chapter");
+    }
+    if (panelPos) {
+        panelPos->anchoredPosition = {0, 0};
+    }
+    Show(defaultView, false);
+    StopCoroutine(timerRoutine_);
+    timerRoutine_ = StartCoroutine(TimerCount());
+}
+
+void BattlePanel::ShowStageTexts(std::int32_t starCondition) {
+    const AdventureType& stage = *curAdventure->adventureType;
+    const std::string texts[] = {"通关", std::to_string(starCondition) + "秒内通关",
+                                 "所有成员存活"};
+    for (std::size_t i = 0; i < starConditions.size(); ++i) {
+        if (starConditions[i]) {
+            starConditions[i]->text = texts[i];
+        }
+    }
+    for (const auto& label : chapterNums) {
+        if (label) {
+            label->text = std::to_string(stage.Chapter) + " - " + std::to_string(stage.Num);
+        }
+    }
+}
+
+void BattlePanel::PlaceWaveMarkers() {
+    const std::int32_t n = totalEnemyWaves;
+    float spacing = 0;
+    if (n >= 3 && startPoint && endPoint) {
+        spacing = (X(*endPoint) - X(*startPoint)) / static_cast<float>(n - 1);
+    }
+    for (std::size_t k = 0; k < stagePointers.size(); ++k) {
+        const auto& marker = stagePointers[k];
+        if (!marker) {
+            continue;
+        }
+        const bool shown = static_cast<std::int32_t>(k) < n - 2;
+        marker->SetActive(shown);
+        if (shown && spacing != 0) {
+            X(*marker) = X(*startPoint) + spacing * static_cast<float>(k + 1);
+        }
+    }
+}
+
+void BattlePanel::PanelDeInit() {
+    timerOn = false;
+    StopCoroutine(timerRoutine_);
+    timerRoutine_ = 0;
+    if (panelPos) {
+        panelPos->anchoredPosition = Settings::ui_init_pos;
+    }
+    Show(defaultView, true);
+    if (auto manager = BattleManager::instance) {
+        manager->DeInit();
+    }
+}
+
+platform::Routine BattlePanel::TimerCount() {
+    while (timerOn) {
+        co_await platform::WaitForSeconds{1};
+        ++timerCnt;
+        if (timer) {
+            timer->text = std::to_string(timerCnt) + "秒";
+        }
+    }
+}
+
+void BattlePanel::EnemyWaveChange(std::int32_t wave) {
+    if (totalEnemyWaves > 1 && stageSlider) {
+        stageSlider->SetValue(static_cast<float>(wave) / static_cast<float>(totalEnemyWaves - 1));
+    }
+}
+
+void BattlePanel::BattleFail() {
+    battleOver_ = true;
+    ApplyTimeScale();
+    Show(failPanel, true);
+}
+
+void BattlePanel::BattleSuccess() {
+    battleOver_ = true;
+    ApplyTimeScale();
+    Show(successPanel, true);
+    if (!curAdventure) {
+        return;
+    }
+    RecordStars(EarnedStars(ReadStarCondition(*curAdventure->adventureType)));
+}
+
+std::int32_t BattlePanel::EarnedStars(std::int32_t starCondition) {
+    const bool inTime = starCondition >= timerCnt;
+    auto manager = BattleManager::instance;
+    const bool allAlive = manager && manager->CharacterAllAlive();
+    Show(stars[0], true);
+    Show(stars[1], inTime);
+    Show(stars[2], allAlive);
+    return 1 + (inTime ? 1 : 0) + (allAlive ? 1 : 0);
+}
+
+void BattlePanel::RecordStars(std::int32_t count) {
+    AdventureSave& save = *curAdventure->adventureSave;
+    [[maybe_unused]] const bool firstVictory = save.Stars <= 0;
+    // Later victories only raise the stars.
+    save.Stars = std::max(save.Stars, count);
+#ifdef QUILLMERE_HAS_ADVENTURES
+    auto adventures = AdventureManager::instance;
+    if (!adventures) {
+        return;
+    }
+    if (firstVictory || adventures->guaJiAdventureID == 0) {
+        adventures->SetGuaJiAdventure(curAdventure);
+    }
+    adventures->AdventureChange(curAdventure);
+#endif
+}
+
+void BattlePanel::OnPauseClick() {
+    PlayClick();
+    paused_ = true;
+    ApplyTimeScale();
+    Show(pausePanel, true);
+}
+
+void BattlePanel::OnPausePanelCloseClick() {
+    PlayClick();
+    paused_ = false;
+    ApplyTimeScale();
+    Show(pausePanel, false);
+}
+
+void BattlePanel::OnExitClick() {
+    PlayClick();
+    platform::Time::timeScale = 1;
+    // The main menu's screen switch ends the battle the same way.
+    PanelDeInit();
+}
+
+void BattlePanel::OnReBattleClick() {
+    PlayClick();
+    PanelInit(curAdventure);
+}
+
+void BattlePanel::OnAccelerateClick() {
+    PlayClick();
+    timeScale = timeScale != 1 ? 1 : accelerateScale;
+    ShowSpeed();
+    ApplyTimeScale();
+    platform::PlayerPrefs::SetFloat(timeScaleKey, timeScale);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+class Adventure;
+class BattleUnitSlot;
+
+namespace platform {
+class Animator;
+class Slider;
+class Text;
+}  // namespace platform
+
+// The screen of a stage being fought: stage number, star conditions, seconds counter, wave
+// progress, party portraits, pause, leave, fight again and double speed; it receives the outcome
+// and records the stars.
+class BattlePanel : public platform::Behaviour {
+public:
+    static constexpr const char* timeScaleKey = "timeScale";
+    static constexpr float accelerateScale = 2;
+
+    std::array<platform::Ref<BattleUnitSlot>, 4> battleUnitSlotArr;
+    platform::Ref<platform::Animator> chapterAnim;
+    platform::Ref<platform::Slider> stageSlider;
+    // Clear, time, all alive.
+    std::array<platform::Ref<platform::GameObject>, 3> stars;
+    platform::Ref<platform::Text> timer;
+    std::array<platform::Ref<platform::Text>, 3> starConditions;
+    std::vector<platform::Ref<platform::Text>> chapterNums;
+    std::vector<platform::Ref<platform::GameObject>> stagePointers;
+    platform::Ref<platform::GameObject> startPoint;
+    platform::Ref<platform::GameObject> endPoint;
+    platform::Ref<platform::GameObject> pausePanel;
+    platform::Ref<platform::GameObject> successPanel;
+    platform::Ref<platform::GameObject> failPanel;
+    platform::Ref<platform::GameObject> oneSpeed;
+    platform::Ref<platform::GameObject> accelerateSpeed;
+    platform::RectTransform* panelPos = nullptr;
+    // What the scene shows when no battle is on; hidden while the field is shown.
+    platform::Ref<platform::GameObject> defaultView;
+    float timeScale = 1;
+    std::shared_ptr<Adventure> curAdventure;
+    bool timerOn = false;
+    std::int32_t timerCnt = 0;
+    std::int32_t totalEnemyWaves = 0;
+
+    // Shows the screen and starts a battle of the stage. A stage whose texts cannot be read is
+    // reported and not fought.
+    void PanelInit(std::shared_ptr<Adventure> adventure);
+    void PanelDeInit();
+
+    void BattleFail();
+    void BattleSuccess();
+    void EnemyWaveChange(std::int32_t wave);
+
+    void OnPauseClick();
+    void OnPausePanelCloseClick();
+    void OnExitClick();
+    void OnReBattleClick();
+    void OnAccelerateClick();
+
+    bool battleOver() const { return battleOver_; }
+
+protected:
+    void Awake() override;
+
+private:
+    static void PlayClick();
+    void ReadTimeScale();
+    void ShowSpeed();
+    // Time runs at the chosen speed only while the battle is on and not paused.
+    void ApplyTimeScale() const;
+    void PlaceWaveMarkers();
+    void ShowStageTexts(std::int32_t starCondition);
+    std::int32_t EarnedStars(std::int32_t starCondition);
+    void RecordStars(std::int32_t count);
+    platform::Routine TimerCount();
+
+    platform::RoutineRunner::Id timerRoutine_ = 0;
+    bool paused_ = false;
+    bool battleOver_ = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/GameObject.h"
+
+class Companion;
+
+namespace platform {
+class CharacterRig;
+class Image;
+}  // namespace platform
+
+// A party member's face on the battle screen, copied layer by layer from a character rig.
+class BattleUnitSlot : public platform::Behaviour {
+public:
+    // 0 the hero, i + 1 companion slot i.
+    std::int32_t id = 0;
+    platform::Ref<platform::Image> head;
+    platform::Ref<platform::Image> eyes;
+    platform::Ref<platform::Image> beard;
+    platform::Ref<platform::Image> mouth;
+    platform::Ref<platform::Image> eyebrows;
+    platform::Ref<platform::Image> hair;
+    platform::Ref<platform::Image> ears;
+    platform::Ref<platform::Image> earrings;
+    platform::Ref<platform::Image> mask;
+    platform::Ref<platform::Image> glasses;
+    platform::Ref<platform::Image> helmet;
+    platform::Ref<platform::CharacterRig> player;
+    std::shared_ptr<Companion> companion;
+
+    // Hides a companion slot that holds nobody.
+    void Init();
+    void SetCharacter(platform::CharacterRig& rig);
+
+private:
+    platform::CharacterRig* CompanionRig() const;
+};

@@ -1,0 +1,285 @@
+#include "Scenes/BattleScreen.h"
+
+#include <string>
+
+#include "Battle/BattlePanel.h"
+#include "Battle/BattleUnitSlot.h"
+#include "Static/Settings.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::RectTransform;
+using platform::TextAnchor;
+using platform::Vector2;
+
+constexpr Color kSlate{30 / 255.0f, 34 / 255.0f, 48 / 255.0f, 1};
+constexpr Color kRaisedSlate{42 / 255.0f, 48 / 255.0f, 66 / 255.0f, 1};
+constexpr Color kBorderGold{200 / 255.0f, 164 / 255.0f, 90 / 255.0f, 1};
+constexpr Color kHighlight{252 / 255.0f, 228 / 255.0f, 132 / 255.0f, 1};
+constexpr Color kDimming{0, 0, 0, 0.6f};
+constexpr Color kShade{0, 0, 0, 0.35f};
+constexpr Color kEmptyStar{0.25f, 0.27f, 0.34f, 1};
+constexpr Color kBossRed{0.78f, 0.16f, 0.16f, 1};
+constexpr float kBorder = 2;
+constexpr float kBodySize = 28;
+constexpr float kButtonSize = 34;
+constexpr float kTitleSize = 40;
+constexpr float kBannerSize = 56;
+constexpr int kWaveMarkers = 8;
+constexpr float kWaveBarWidth = 560;
+constexpr Vector2 kPortraitSize{120, 120};
+constexpr Vector2 kStarSize{96, 96};
+constexpr const char* kUnitLayers[] = {"Head", "Ears", "Eyes",    "Eyebrows", "Mouth", "Beard",
+                                       "Mask", "Hair", "Glasses", "Earrings", "Helmet"};
+
+RectTransform At(Vector2 anchor, Vector2 position, Vector2 size) {
+    return {anchor, anchor, anchor, position, size};
+}
+
+RectTransform Inset(float margin) {
+    RectTransform rect = RectTransform::Stretch();
+    rect.sizeDelta = {-2 * margin, -2 * margin};
+    return rect;
+}
+
+GameObject& CreateUi(GameObject& parent, const std::string& name, const RectTransform& rect) {
+    GameObject& object = parent.CreateChild(name);
+    object.AddRectTransform(rect);
+    return object;
+}
+
+platform::Image& AddImage(GameObject& object, Color color, bool hit = false) {
+    auto& image = object.AddComponent<platform::Image>();
+    image.color = color;
+    image.raycastTarget = hit;
+    return image;
+}
+
+platform::Text& AddLabel(GameObject& parent, const std::string& name, const RectTransform& rect,
+                         float size, TextAnchor alignment, const std::string& text = {},
+                         Color color = Color::White()) {
+    auto& label = CreateUi(parent, name, rect).AddComponent<platform::Text>();
+    label.fontSize = size;
+    label.alignment = alignment;
+    label.text = text;
+    label.color = color;
+    label.raycastTarget = false;
+    return label;
+}
+
+// Gold edges beside a fill; returns the fill.
+GameObject& AddFrame(GameObject& object, Color fill) {
+    const RectTransform edges[] = {
+        {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kBorder}},
+        {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kBorder}},
+        {{0, 0}, {0, 1}, {0, 0.5f}, {}, {kBorder, -2 * kBorder}},
+        {{1, 0}, {1, 1}, {1, 0.5f}, {}, {kBorder, -2 * kBorder}},
+    };
+    for (const RectTransform& edge : edges) {
+        AddImage(CreateUi(object, "Edge", edge), kBorderGold);
+    }
+    GameObject& inside = CreateUi(object, "Fill", Inset(kBorder));
+    AddImage(inside, fill);
+    return inside;
+}
+
+platform::Button& AddButton(GameObject& parent, const std::string& name, const RectTransform& rect,
+                            const std::string& caption) {
+    GameObject& object = CreateUi(parent, name, rect);
+    AddImage(object, Color::Clear(), true);
+    auto& fill = *AddFrame(object, kRaisedSlate).GetComponent<platform::Image>();
+    AddLabel(object, "Text", RectTransform::Stretch(), kButtonSize, TextAnchor::MiddleCenter,
+             caption);
+    auto& button = object.AddComponent<platform::Button>();
+    button.targetGraphic = &fill;
+    return button;
+}
+
+// Buttons call the panel only while it exists.
+void Wire(platform::Button& button, BattlePanel& panel, void (BattlePanel::*handler)()) {
+    platform::Ref<BattlePanel> owner = &panel;
+    button.AddListener([owner, handler] {
+        if (owner) {
+            (owner.get()->*handler)();
+        }
+    });
+}
+
+void BuildStarConditions(GameObject& root, BattlePanel& panel) {
+    GameObject& box =
+        CreateUi(root, "StarConditions", {{0, 1}, {0, 1}, {0, 1}, {32, -32}, {420, 168}});
+    AddImage(box, kShade);
+    for (std::size_t i = 0; i < panel.starConditions.size(); ++i) {
+        const float y = -12 - 52 * static_cast<float>(i);
+        AddLabel(box, "Star", {{0, 1}, {0, 1}, {0, 1}, {16, y}, {40, 48}}, kBodySize,
+                 TextAnchor::MiddleCenter, "★", kHighlight);
+        panel.starConditions[i] = &AddLabel(box, "StarCondition" + std::to_string(i),
+                                            {{0, 1}, {0, 1}, {0, 1}, {64, y}, {340, 48}}, kBodySize,
+                                            TextAnchor::MiddleLeft);
+    }
+}
+
+void BuildWaveBar(GameObject& top, BattlePanel& panel) {
+    GameObject& bar = CreateUi(top, "StageSlider", At({0.5f, 1}, {0, -172}, {kWaveBarWidth, 16}));
+    AddImage(bar, kRaisedSlate);
+    GameObject& fill = CreateUi(bar, "Fill", RectTransform::Stretch());
+    AddImage(fill, kHighlight);
+    auto& slider = bar.AddComponent<platform::Slider>();
+    slider.fillRect = &fill;
+    slider.interactable = false;
+    panel.stageSlider = &slider;
+
+    const float half = kWaveBarWidth / 2;
+    panel.startPoint = &CreateUi(bar, "StartPoint", At({0.5f, 0.5f}, {-half, 0}, {24, 24}));
+    panel.endPoint = &CreateUi(bar, "EndPoint", At({0.5f, 0.5f}, {half, 0}, {24, 24}));
+    AddImage(*panel.endPoint, kBossRed);
+    for (int k = 0; k < kWaveMarkers; ++k) {
+        GameObject& marker =
+            CreateUi(bar, "StagePointer" + std::to_string(k), At({0.5f, 0.5f}, {0, 0}, {14, 28}));
+        AddImage(marker, kBorderGold);
+        marker.SetActive(false);
+        panel.stagePointers.emplace_back(&marker);
+    }
+}
+
+void BuildTopCentre(GameObject& root, BattlePanel& panel) {
+    GameObject& top = CreateUi(root, "Top", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 220}});
+    GameObject& banner = CreateUi(top, "ChapterBanner", At({0.5f, 1}, {0, -20}, {420, 84}));
+    AddImage(banner, kShade);
+    panel.chapterNums.emplace_back(&AddLabel(banner, "ChapterNum", RectTransform::Stretch(),
+                                             kBannerSize, TextAnchor::MiddleCenter, {},
+                                             kHighlight));
+    panel.chapterAnim = &banner.AddComponent<platform::Animator>();
+    panel.timer = &AddLabel(top, "Timer", At({0.5f, 1}, {0, -112}, {300, 48}), kTitleSize,
+                            TextAnchor::MiddleCenter, "0");
+    BuildWaveBar(top, panel);
+}
+
+void BuildBossBar(GameObject& root) {
+    GameObject& bar = CreateUi(root, "BossHpBar", At({0.5f, 1}, {0, -232}, {1200, 36}));
+    AddFrame(bar, kSlate);
+    GameObject& fill = CreateUi(bar, "HpFill", Inset(kBorder + 2));
+    AddImage(fill, kBossRed);
+    auto& slider = bar.AddComponent<platform::Slider>();
+    slider.fillRect = &fill;
+    slider.interactable = false;
+    slider.SetValueWithoutNotify(1);
+    AddLabel(bar, "Name", RectTransform::Stretch(), kBodySize, TextAnchor::MiddleCenter);
+    bar.SetActive(false);
+}
+
+void BuildTopRight(GameObject& root, BattlePanel& panel) {
+    const auto rightAt = [](float x) { return At({1, 1}, {x, -64}, {150, 72}); };
+    Wire(AddButton(root, "PauseBtn", rightAt(-440), "暂停"), panel, &BattlePanel::OnPauseClick);
+    auto& speed = AddButton(root, "AccelerateBtn", rightAt(-272), "");
+    Wire(speed, panel, &BattlePanel::OnAccelerateClick);
+    panel.oneSpeed = &AddLabel(speed.gameObject(), "OneSpeed", RectTransform::Stretch(),
+                               kButtonSize, TextAnchor::MiddleCenter, "1倍速")
+                          .gameObject();
+    panel.accelerateSpeed =
+        &AddLabel(speed.gameObject(), "AccelerateSpeed", RectTransform::Stretch(), kButtonSize,
+                  TextAnchor::MiddleCenter, "2倍速", kHighlight)
+             .gameObject();
+    Wire(AddButton(root, "ExitBtn", rightAt(-104), "离开"), panel, &BattlePanel::OnExitClick);
+}
+
+void BuildPortrait(GameObject& row, BattlePanel& panel, std::int32_t id) {
+    GameObject& object = CreateUi(row, "BattleUnitSlot" + std::to_string(id),
+                                  {{0, 0},
+                                   {0, 0},
+                                   {0, 0},
+                                   {(kPortraitSize.x + 16) * static_cast<float>(id), 0},
+                                   kPortraitSize});
+    GameObject& face = AddFrame(object, kRaisedSlate);
+    auto& slot = object.AddComponent<BattleUnitSlot>();
+    slot.id = id;
+    platform::Ref<platform::Image>* layers[] = {
+        &slot.head, &slot.ears, &slot.eyes,    &slot.eyebrows, &slot.mouth, &slot.beard,
+        &slot.mask, &slot.hair, &slot.glasses, &slot.earrings, &slot.helmet};
+    // The rig's head sprites are 1 unit wide: a face fills the frame at 100 px per unit.
+    for (std::size_t i = 0; i < std::size(layers); ++i) {
+        auto& image = AddImage(CreateUi(face, kUnitLayers[i], Inset(6)), Color::Clear());
+        image.preserveAspect = true;
+        *layers[i] = &image;
+    }
+    panel.battleUnitSlotArr[static_cast<std::size_t>(id)] = &slot;
+}
+
+GameObject& BuildDialog(GameObject& root, const std::string& name, const std::string& title) {
+    GameObject& layer = CreateUi(root, name, RectTransform::Stretch());
+    AddImage(layer, kDimming, true);
+    GameObject& window = CreateUi(layer, "Window", At({0.5f, 0.5f}, {}, {760, 460}));
+    AddFrame(window, kSlate);
+    AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -36}, {-64, 64}}, kBannerSize,
+             TextAnchor::MiddleCenter, title, kHighlight);
+    layer.SetActive(false);
+    return window;
+}
+
+void AddOutcomeButtons(GameObject& window, BattlePanel& panel) {
+    Wire(AddButton(window, "ReBattleBtn", At({0.5f, 0}, {-150, 72}, {240, 72}), "再次挑战"), panel,
+         &BattlePanel::OnReBattleClick);
+    Wire(AddButton(window, "ExitBtn", At({0.5f, 0}, {150, 72}, {240, 72}), "离开"), panel,
+         &BattlePanel::OnExitClick);
+}
+
+void BuildDialogs(GameObject& root, BattlePanel& panel) {
+    GameObject& pause = BuildDialog(root, "PausePanel", "暂停中");
+    Wire(AddButton(pause, "ContinueBtn", At({0.5f, 0}, {0, 72}, {240, 72}), "继续"), panel,
+         &BattlePanel::OnPausePanelCloseClick);
+    panel.pausePanel = pause.parent();
+
+    GameObject& success = BuildDialog(root, "SuccessPanel", "胜利");
+    GameObject& starRow = CreateUi(success, "Stars", At({0.5f, 0.5f}, {0, 20}, {360, 110}));
+    for (std::size_t i = 0; i < panel.stars.size(); ++i) {
+        const float x = (kStarSize.x + 24) * (static_cast<float>(i) - 1);
+        GameObject& socket =
+            CreateUi(starRow, "Socket" + std::to_string(i), At({0.5f, 0.5f}, {x, 0}, kStarSize));
+        AddLabel(socket, "Empty", RectTransform::Stretch(), 88, TextAnchor::MiddleCenter, "★",
+                 kEmptyStar);
+        GameObject& star = AddLabel(socket, "Star" + std::to_string(i), RectTransform::Stretch(),
+                                    88, TextAnchor::MiddleCenter, "★", kHighlight)
+                               .gameObject();
+        panel.stars[i] = &star;
+    }
+    AddOutcomeButtons(success, panel);
+    panel.successPanel = success.parent();
+
+    GameObject& fail = BuildDialog(root, "FailPanel", "失败");
+    AddLabel(fail, "Hint", At({0.5f, 0.5f}, {0, 20}, {640, 60}), kBodySize,
+             TextAnchor::MiddleCenter, "队伍全部倒下了，提升实力后再来吧");
+    AddOutcomeButtons(fail, panel);
+    panel.failPanel = fail.parent();
+}
+
+}  // namespace
+
+BattlePanel& BattleScreen::Build(GameObject& uiCanvas, GameObject* defaultView) {
+    GameObject& root = CreateUi(uiCanvas, "BattlePanel", RectTransform::Stretch());
+    root.rectTransform()->anchoredPosition = Settings::ui_init_pos;
+    auto& panel = root.AddComponent<BattlePanel>();
+    panel.defaultView = defaultView;
+
+    BuildStarConditions(root, panel);
+    BuildTopCentre(root, panel);
+    BuildBossBar(root);
+    BuildTopRight(root, panel);
+    GameObject& party = CreateUi(root, "UnitSlots", {{0, 0}, {0, 0}, {0, 0}, {32, 32}, {560, 120}});
+    for (std::int32_t id = 0; id < 4; ++id) {
+        BuildPortrait(party, panel, id);
+    }
+    BuildDialogs(root, panel);
+    return panel;
+}
+
+platform::Slider& BattleScreen::BossBar(BattlePanel& panel) {
+    return *panel.gameObject().Find("BossHpBar")->GetComponent<platform::Slider>();
+}

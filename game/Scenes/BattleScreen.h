@@ -1,0 +1,20 @@
+#pragma once
+
+namespace platform {
+class GameObject;
+class Slider;
+}  // namespace platform
+
+class BattlePanel;
+
+// The battle screen's widget tree on the UI canvas, parked off screen until a battle starts.
+class BattleScreen {
+public:
+    BattleScreen() = delete;
+
+    // Builds the screen and its wired buttons; `defaultView` is what the scene shows when no
+    // battle is on.
+    static BattlePanel& Build(platform::GameObject& uiCanvas, platform::GameObject* defaultView);
+    // The boss bar inside the screen, shared by every boss of a battle.
+    static platform::Slider& BossBar(BattlePanel& panel);
+};
