@@ -56,7 +56,13 @@ Vector3 Transform::lossyScale() const {
 
 float Transform::rotation() const {
     const GameObject* parent = owner_->parent();
-    return parent ? parent->transform.rotation() + localRotation : localRotation;
+    if (!parent) {
+        return localRotation;
+    }
+    // Under a mirrored parent a turn goes the other way, as in the true transform matrix.
+    const Vector3 outer = parent->transform.lossyScale();
+    const bool mirrored = (outer.x < 0) != (outer.y < 0);
+    return parent->transform.rotation() + (mirrored ? -localRotation : localRotation);
 }
 
 }  // namespace platform

@@ -390,10 +390,8 @@ RigPose CharacterRig::CurrentPose() const {
 
 void CharacterRig::ApplyPose() {
     pose_ = CurrentPose();
-    // Rotations do not flip with a mirrored scale, so a rig facing left turns the other way.
-    const float facing = gameObject().transform.lossyScale().x < 0 ? -1.0f : 1.0f;
     auto turn = [&](Bone bone, float degrees) {
-        layers_->bones[bone]->transform.localRotation = degrees * facing;
+        layers_->bones[bone]->transform.localRotation = degrees;
     };
     GameObject& body = *layers_->bones[kBody];
     body.transform.localPosition = {kBones[kBody].position.x + pose_.bodyOffset.x,
@@ -411,8 +409,7 @@ void CharacterRig::ApplyPose() {
     turn(kHandFront, pose_.handFront);
     for (const LayerSpec& spec : kLayers) {
         if (spec.rotation != 0) {
-            layers_->Renderer(spec.name).gameObject().transform.localRotation =
-                spec.rotation * facing;
+            layers_->Renderer(spec.name).gameObject().transform.localRotation = spec.rotation;
         }
     }
 }

@@ -105,15 +105,12 @@ void MonsterAnimation::Apply() {
     const float u = normalizedTime();
     const float once = std::sin(std::numbers::pi_v<float> * u);
     const float squash = motion.squash * (1 - std::cos(kTau * u)) / 2;
-    const float facing = gameObject().transform.lossyScale().x < 0 ? -1.0f : 1.0f;
     body_->transform.localPosition = {
         motion.lunge * once, motion.bob * std::abs(std::sin(kTau * u)) - motion.drop * u, 0};
     body_->transform.localScale = {1 + squash, 1 - squash, 1};
-    // Rotations do not flip with a mirrored scale: turn the other way when facing left.
-    body_->transform.localRotation = -motion.fall * u * facing;
+    body_->transform.localRotation = -motion.fall * u;
     for (BuiltPart& built : parts_) {
-        built.joint->transform.localRotation =
-            built.part.sway * motion.sway * std::sin(kTau * u) * facing;
+        built.joint->transform.localRotation = built.part.sway * motion.sway * std::sin(kTau * u);
         built.renderer->color = built.part.color;
         built.renderer->color.a *= 1 - motion.fade * u;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,20 @@ TEST_F(LifecycleTest, ReparentingKeepsOrMovesTheWorldPosition) {
 
     EXPECT_EQ(kept.transform.position(), (Vector3{1, 1, 0}));
     EXPECT_EQ(moved.transform.position(), (Vector3{11, 6, 0}));
+}
+
+TEST_F(LifecycleTest, AMirroredParentTurnsItsChildrenTheOtherWay) {
+    GameObject& facingLeft = scene.CreateObject("facingLeft");
+    facingLeft.transform.localScale = {-1, 1, 1};
+    GameObject& arm = facingLeft.CreateChild("arm");
+    arm.transform.localRotation = 30;
+    GameObject& hand = arm.CreateChild("hand");
+    hand.transform.localPosition = {1, 0, 0};
+
+    EXPECT_FLOAT_EQ(arm.transform.rotation(), -30);
+    // The hand ends where a mirror of the unmirrored arm would put it.
+    EXPECT_NEAR(hand.transform.position().x, -std::cos(30 * 3.14159265f / 180), 1e-5f);
+    EXPECT_NEAR(hand.transform.position().y, std::sin(30 * 3.14159265f / 180), 1e-5f);
 }
 
 TEST_F(LifecycleTest, TeardownDisablesAndDestroysEverything) {
