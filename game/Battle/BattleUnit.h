@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Static/AttributeType.h"
+#include "Static/BattleState.h"
+#include "Static/CombatAttributes.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Vector.h"
+
+class Buff;
+class Skill;
+
+namespace platform {
+class CircleCollider2D;
+class Slider;
+}  // namespace platform
+
+// A fighter that acts on its own every frame: finds a target, claims one of the target's
+// approach slots, walks into range, attacks on a cycle and falls at 0 hit points.
+//
+// Targets and slot holders are weak: a destroyed unit reads as none. `Init` ends any attack
+// cycle of an earlier battle, so a swing from before a restart never lands in the new one.
+class BattleUnit : public platform::Behaviour {
+public:
+    static constexpr int kSlotCount = 5;
+    // Level, then alternately below and above, nearest first.
+    static constexpr std::array<platform::Vector3, kSlotCount> kAttackPos{
+        platform::Vector3{0, 0, 0}, platform::Vector3{0, -0.5f, 0}, platform::Vector3{0, 0.5f, 0},
+        platform::Vector3{0, -1, 0}, platform::Vector3{0, 1, 0}};
+    static constexpr float kHight = 3;
+
+    BattleUnit();
+    ~BattleUnit() override;
+
+    // The first inactive child of `pool`, activated; else a new copy of `prefab` joined to it.
+    static platform::GameObject& TakeFromPool(platform::GameObject& pool, std::string_view prefab);
+
+    std::vector<std::shared_ptr<Skill>> skill_List;
+    float length_y = 1;
+    std::array<platform::Ref<BattleUnit>, kSlotCount> attack_Arr{};
+    std::array<platform::Vector3, kSlotCount> attack_Pos = kAttackPos;
+    std::vector<std::shared_ptr<Buff>> buff_List;
+    platform::Ref<platform::GameObject> turnTrans;
+    platform::Ref<BattleUnit> target;
+    platform::Vector3 target_Offset{};
+    float moveSpeed = 2;
+    std::int32_t wave = 0;
+    bool isCharacter = false;
+    platform::Vector3 moveDir{};
+    float attackLength = 3;
+    float attackCD = 1;
+    BattleState curState = BattleState::Idle;
+    BattleState toState = BattleState::Idle;
+    CombatAttributes combatAttributes{this};
+    platform::Ref<platform::Slider> hp_Slider;
+    bool activeUnit = false;
+    bool canAttack = true;
+    platform::Ref<platform::CircleCollider2D> circleCollider;
+    platform::Ref<platform::GameObject> damageShowPool;
+    float hight = kHight;
+    bool isBoss = false;
+
+    // Greater y sorts first; 0 for the same y.
+    virtual int CompareTo(const BattleUnit& other) const;
+    virtual void UpdateUI(float hp);
+    virtual void Init(const AttributeVector& attribute_List);
+    virtual void DeInit();
+
+    virtual void FindTarget() = 0;
+    virtual void Attack() = 0;
+    virtual void Dead() = 0;
+    virtual void Run(platform::Vector3 targetPos) = 0;
+    virtual void Idle() = 0;
+    virtual void SetLayerSort(int index) = 0;
+
+    platform::Vector3 GetAttackOffset(BattleUnit& attacker);
+    void ClearAttackUnit(const BattleUnit& unit);
+    void Turn(platform::Vector3 targetPos);
+    void AddBuff(const std::shared_ptr<Buff>& buff);
+    void RemoveBuff(const std::shared_ptr<Buff>& buff);
+    bool UnitIsDead() const;
+    void SetBoss(platform::Slider& bar, const std::string& name);
+    void DamageShow(const std::string& count, bool isCritical, bool isDodge);
+
+    platform::Vector3 position() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Starts this unit's attack cycle; `Init` ends one still running from an earlier battle.
+    void StartAttackCycle(platform::Routine routine);
+    void StopAttackCycle();
+    // The hit of an attack cycle, on whatever the target is at this moment.
+    void Strike();
+    // Walks toward the target slot; true when it moved.
+    bool Step();
+
+private:
+    void ChooseState();
+    void EnterState();
+    void ShowHpBar(bool shown);
+
+    platform::RoutineRunner::Id attackCycle_ = 0;
+};

@@ -1,0 +1,116 @@
+#include "Battle/Enemy.h"
+
+#include "Battle/BattleManager.h"
+#include "Character/CharacterBattle.h"
+#include "Static/Settings.h"
+#include "platform/core/Random.h"
+#include "platform/render/CircleCollider2D.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/rig/MonsterAnimation.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Slider.h"
+
+void Enemy::Awake() {
+    uiCanvas = gameObject().GetComponentInChildren<platform::Canvas>(true);
+    anim = gameObject().GetComponentInChildren<platform::MonsterAnimation>(true);
+    if (anim) {
+        meshRenderer = &anim->sortingGroup();
+        turnTrans = &anim->gameObject();
+    }
+    length_y = kEnemyLength_y;
+    BattleUnit::Awake();
+}
+
+void Enemy::Init(const AttributeVector& attribute_List) {
+    BattleUnit::Init(attribute_List);
+    attackEnd = true;
+    // Idle ran inside the base Init while an old attack animation may still have been guarded.
+    Idle();
+}
+
+void Enemy::UpdateUI(float hp) {
+    BattleUnit::UpdateUI(hp);
+    if (hp <= 0 && BattleManager::instance) {
+        std::erase(BattleManager::instance->curEnemy_List, this);
+    }
+}
+
+void Enemy::FindTarget() {
+    auto manager = BattleManager::instance;
+    if (!manager || manager->curCharacter_List.empty()) {
+        return;
+    }
+    const auto& characters = manager->curCharacter_List;
+    const auto& picked = characters[static_cast<std::size_t>(
+        platform::Random::Range(0, static_cast<int>(characters.size())))];
+    if (!picked) {
+        return;
+    }
+    target = picked;
+    target_Offset = picked->GetAttackOffset(*this);
+}
+
+void Enemy::Attack() {
+    canAttack = false;
+    attackEnd = false;
+    if (anim) {
+        // Passing through another name restarts the attack even when it was the last one.
+        anim->Play("Idle", false);
+        anim->Play("Attack", false);
+    }
+    if (target) {
+        Turn(target->position());
+    }
+    curState = BattleState::Attack;
+    StartAttackCycle(AttackDelay());
+}
+
+platform::Routine Enemy::AttackDelay() {
+    co_await platform::WaitForSeconds{Settings::hitDelay};
+    Strike();
+    co_await platform::WaitForSeconds{kAttackAnimationSeconds - Settings::hitDelay};
+    attackEnd = true;
+    if (attackCD - kAttackAnimationSeconds > 0) {
+        co_await platform::WaitForSeconds{attackCD - kAttackAnimationSeconds};
+    }
+    canAttack = true;
+}
+
+void Enemy::Dead() {
+    if (circleCollider) {
+        circleCollider->SetEnabled(false);
+    }
+    if (!isBoss && hp_Slider) {
+        hp_Slider->gameObject().SetActive(false);
+    }
+    if (anim) {
+        anim->Play("Dead", false);
+    }
+    curState = BattleState::Dead;
+}
+
+void Enemy::Run(platform::Vector3 targetPos) {
+    if (targetPos == platform::Vector3{1, 1, 1} && Step() && anim) {
+        anim->Play("Walk", true);
+    }
+    if (target) {
+        Turn(target->position());
+    }
+    curState = BattleState::Run;
+}
+
+void Enemy::Idle() {
+    if (attackEnd && anim) {
+        anim->Play("Idle", true);
+    }
+    curState = BattleState::Idle;
+}
+
+void Enemy::SetLayerSort(int index) {
+    if (uiCanvas) {
+        uiCanvas->sortingOrder = index;
+    }
+    if (meshRenderer) {
+        meshRenderer->sortingOrder = index;
+    }
+}
