@@ -1,0 +1,240 @@
+#include "Scenes/BattlePrefabs.h"
+
+#include <memory>
+#include <string>
+
+#include "Battle/DamageShow.h"
+#include "Battle/Enemy.h"
+#include "Battle/FlyObject.h"
+#include "Character/CharacterBattle.h"
+#include "DataBase/DataBaseID.h"
+#include "Static/Settings.h"
+#include "UI/HpBar.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Animator.h"
+#include "platform/render/CircleCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/rig/CharacterRig.h"
+#include "platform/rig/MonsterAnimation.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::RectTransform;
+using platform::Scene;
+using platform::Vector2;
+using platform::Vector3;
+
+constexpr Vector2 kHpBarSize{120, 14};
+constexpr Color kHpTrack{0x1E / 255.0f, 0x22 / 255.0f, 0x30 / 255.0f, 0.85f};
+constexpr Color kHpTrail{0.95f, 0.85f, 0.85f, 1};
+constexpr Color kEnemyHp{0.85f, 0.16f, 0.16f, 1};
+constexpr Color kCharacterHp{0.25f, 0.8f, 0.3f, 1};
+constexpr Vector3 kCharacterBarOffset{0, 2.4f, 0};
+constexpr Vector3 kEnemyBarOffset{0, 2.2f, 0};
+constexpr Vector3 kLaunchOffset{0.5f, 1.2f, 0};
+constexpr float kUnitRadius = 0.6f;
+// A look that art has not drawn yet still fights, as a plain blob of this size.
+constexpr Vector2 kBlobPixels{120, 100};
+
+// Templates are put together inactive, so the creation steps see the finished object.
+GameObject& Inactive(GameObject& object) {
+    object.SetActive(false);
+    return object;
+}
+
+GameObject& Activated(GameObject& object) {
+    object.SetActive(true);
+    return object;
+}
+
+GameObject& Stretched(GameObject& parent, const char* name, Color color) {
+    GameObject& child = parent.CreateChild(name);
+    child.AddRectTransform(RectTransform::Stretch());
+    auto& image = child.AddComponent<platform::Image>();
+    image.color = color;
+    image.raycastTarget = false;
+    return child;
+}
+
+// A world hp bar (a 0..1 slider) with the trailing bar behind its fill.
+platform::Slider& BuildHpBar(GameObject& parent, const char* canvasName, Vector3 offset,
+                             Color fill) {
+    GameObject& canvasObject = parent.CreateChild(canvasName);
+    canvasObject.transform.localPosition = offset;
+    canvasObject.AddRectTransform().sizeDelta = kHpBarSize;
+    canvasObject.AddComponent<platform::Canvas>().renderMode = platform::RenderMode::WorldSpace;
+
+    GameObject& barObject = canvasObject.CreateChild("HpBar");
+    barObject.AddRectTransform(RectTransform::Stretch());
+    Stretched(barObject, "Background", kHpTrack);
+    GameObject& trail = Stretched(barObject, "Effect", kHpTrail);
+    GameObject& fillObject = Stretched(barObject, "Fill", fill);
+
+    auto& slider = barObject.AddComponent<platform::Slider>();
+    slider.interactable = false;
+    slider.fillRect = &fillObject;
+    slider.SetValueWithoutNotify(1);
+    auto& hpBar = barObject.AddComponent<HpBar>();
+    hpBar.hpBar = &fillObject;
+    hpBar.hpEffectBar = &trail;
+    slider.AddListener([bar = platform::Ref<HpBar>(hpBar)](float) {
+        if (bar) {
+            bar->OnHpBarChanged();
+        }
+    });
+    return slider;
+}
+
+platform::AudioSource& AddSound(GameObject& object, const char* clip) {
+    auto& source = object.AddComponent<platform::AudioSource>();
+    source.clip = platform::Resources::LoadAudioClip(std::string("Sound/") + clip);
+    return source;
+}
+
+GameObject& BuildFlyObject(Scene& scene, GameObject* parent, const char* name, bool withIcon,
+                           const char* sprite, const char* clip) {
+    GameObject& root = Inactive(scene.CreateObject(name, parent));
+    GameObject& body = root.CreateChild("Icon");
+    auto& renderer = body.AddComponent<platform::SpriteRenderer>();
+    renderer.sprite = platform::Resources::LoadSprite(sprite);
+    renderer.sortingOrder = 100;
+    AddSound(root, clip);
+    // The icon decides the pool; a staff bullet keeps its own look.
+    auto& fly = root.AddComponent<FlyObject>();
+    if (withIcon) {
+        fly.icon = &renderer;
+    }
+    return Activated(root);
+}
+
+GameObject& BuildDamageShow(Scene& scene, GameObject* parent) {
+    GameObject& root = Inactive(scene.CreateObject("DamageShow", parent));
+    root.AddRectTransform().sizeDelta = {300, 60};
+    auto& canvas = root.AddComponent<platform::Canvas>();
+    canvas.renderMode = platform::RenderMode::WorldSpace;
+    canvas.sortingOrder = 1000;
+    root.AddComponent<platform::CanvasGroup>().blocksRaycasts = false;
+    root.AddComponent<platform::Animator>();
+
+    GameObject& label = root.CreateChild("Text");
+    label.AddRectTransform(RectTransform::Stretch());
+    auto& text = label.AddComponent<platform::Text>();
+    text.fontSize = DamageShow::normalFontSize;
+    text.alignment = platform::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+
+    root.AddComponent<DamageShow>();
+    return Activated(root);
+}
+
+std::shared_ptr<const platform::Sprite> MonsterSprite(const std::string& path) {
+    if (auto sprite = platform::Resources::LoadSprite("Sprites/Monsters/" + path)) {
+        return sprite;
+    }
+    platform::Log::Warning("No monster art for \"" + path + "\"; a plain shape stands in");
+    return std::make_shared<platform::Sprite>(
+        "Monster/" + path, kBlobPixels,
+        [] {
+            const int w = static_cast<int>(kBlobPixels.x);
+            const int h = static_cast<int>(kBlobPixels.y);
+            platform::PixelImage image{
+                w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), 0x6A8F4AFFu)};
+            return image;
+        },
+        Vector2{0.5f, 0});
+}
+
+platform::MonsterLook LookOf(const std::string& path) {
+    platform::MonsterLook look;
+    look.name = path;
+    look.parts = {{"Body", MonsterSprite(path), {}, 1, {}, 4}};
+    look.motions = platform::MonsterLook::DefaultMotions();
+    return look;
+}
+
+GameObject& BuildEnemy(Scene& scene, GameObject* parent, const std::string& path) {
+    GameObject& root = Inactive(scene.CreateObject(path, parent));
+    GameObject& monster = root.CreateChild("Monster");
+    monster.AddComponent<platform::MonsterAnimation>().Build(LookOf(path));
+    platform::Slider& bar = BuildHpBar(root, "UICanvas", kEnemyBarOffset, kEnemyHp);
+    root.AddComponent<platform::CircleCollider2D>().radius = kUnitRadius;
+    // Last, so its creation step finds the monster and the canvas.
+    auto& enemy = root.AddComponent<Enemy>();
+    enemy.hp_Slider = &bar;
+    return Activated(root);
+}
+
+}  // namespace
+
+void BattlePrefabs::Register() {
+    platform::Resources::RegisterPrefab(
+        CharacterBattle::arrowPrefab, [](Scene& s, GameObject* p) -> GameObject& {
+            return BuildFlyObject(s, p, "Arrow", true, "Sprites/Projectiles/Arrow", "BowShot");
+        });
+    platform::Resources::RegisterPrefab(
+        CharacterBattle::staffBulletPrefab, [](Scene& s, GameObject* p) -> GameObject& {
+            return BuildFlyObject(s, p, "StaffBullet", false, "Sprites/Projectiles/StaffBullet",
+                                  "StaffShot");
+        });
+    platform::Resources::RegisterPrefab(DamageShow::prefab, BuildDamageShow);
+    try {
+        const auto database = DataBaseID::LoadFile(platform::Resources::AssetFolder() /
+                                                   (Settings::dataBaseID_Path + ".json"));
+        for (const auto& enemy : database.EnemyDB) {
+            RegisterEnemy(enemy->Path);
+        }
+    } catch (const std::exception& error) {
+        // The game manager reports an unreadable database to the player; stages then find no
+        // enemy template and say so.
+        platform::Log::Error(std::string("Enemy templates not registered: ") + error.what());
+    }
+}
+
+void BattlePrefabs::RegisterEnemy(std::string_view path) {
+    platform::Resources::RegisterPrefab(
+        "Prefabs/Enemy/" + std::string(path) + " Variant",
+        [name = std::string(path)](Scene& s, GameObject* p) -> GameObject& {
+            return BuildEnemy(s, p, name);
+        });
+}
+
+GameObject& BattlePrefabs::BuildPools(Scene& scene) {
+    GameObject& pools = scene.CreateObject("ObjectPool");
+    pools.tag = "ObjectPool";
+    for (const char* name : {"ArrowPool", "StaffBulletPool", "DamageShowPool"}) {
+        pools.CreateChild(name);
+    }
+    return pools;
+}
+
+CharacterBattle& BattlePrefabs::BuildFighter(GameObject& root) {
+    GameObject& rig = root.CreateChild("Character");
+    rig.AddComponent<platform::CharacterRig>();
+    platform::Slider& bar = BuildHpBar(root, "HpCanvas", kCharacterBarOffset, kCharacterHp);
+    GameObject& launch = root.CreateChild("ArrowPos");
+    launch.transform.localPosition = kLaunchOffset;
+    GameObject& sound = root.CreateChild("SwordSound");
+    AddSound(sound, "SwordSwing");
+    root.AddComponent<platform::CircleCollider2D>().radius = kUnitRadius;
+    auto& unit = root.AddComponent<CharacterBattle>();
+    unit.hp_Slider = &bar;
+    unit.arrowPos = &launch;
+    return unit;
+}
+
+GameObject& BattlePrefabs::BuildCharacter(Scene& scene, GameObject* parent, const char* name,
+                                          int /*id*/) {
+    GameObject& root = scene.CreateObject(name, parent);
+    BuildFighter(root);
+    return root;
+}
