@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Managers/MusicManager.h"
 #include "platform/core/Scene.h"
 
@@ -12,6 +14,10 @@ public:
     static constexpr float bgmVolume = 1.0f;
     static constexpr float buttonClickVolume = 0.8f;
 
-    // "MusicManager" with the children "BGM" and "ButtonClick".
-    static MusicManager& Build(platform::Scene& scene);
+    static constexpr std::string_view gameMusic = "Sound/BgmGame";
+    static constexpr std::string_view startMusic = "Sound/BgmStart";
+    static constexpr std::string_view clickClip = "Sound/ButtonClick";
+
+    // "MusicManager" with the children "BGM" (playing `music`) and "ButtonClick".
+    static MusicManager& Build(platform::Scene& scene, std::string_view music = gameMusic);
 };

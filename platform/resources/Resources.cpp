@@ -16,6 +16,7 @@ namespace {
 struct Registry {
     std::map<std::string, Resources::PrefabBuilder, std::less<>> prefabs;
     std::vector<std::pair<std::string, Resources::SpriteProvider>> spriteProviders;
+    std::vector<std::pair<std::string, Resources::AudioProvider>> audioProviders;
     std::optional<std::filesystem::path> assetFolder;
 };
 
@@ -104,9 +105,25 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     return nullptr;
 }
 
+void Resources::RegisterAudioProvider(std::string prefix, AudioProvider provider) {
+    TheRegistry().audioProviders.emplace_back(std::move(prefix), std::move(provider));
+}
+
+std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path) {
+    for (const auto& [prefix, provider] : TheRegistry().audioProviders) {
+        if (path.starts_with(prefix)) {
+            if (auto clip = provider(path)) {
+                return clip;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void Resources::Reset() {
     TheRegistry().prefabs.clear();
     TheRegistry().spriteProviders.clear();
+    TheRegistry().audioProviders.clear();
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@ namespace platform {
 class GameObject;
 class Scene;
 class Sprite;
+class AudioClip;
 
 // A resource that does not exist; the message names its path.
 class ResourceError : public std::runtime_error {
@@ -28,6 +29,7 @@ public:
     // Builds the template's object tree under `parent` (a root when null) and returns its root.
     using PrefabBuilder = std::function<GameObject&(Scene& scene, GameObject* parent)>;
     using SpriteProvider = std::function<std::shared_ptr<Sprite>(std::string_view path)>;
+    using AudioProvider = std::function<std::shared_ptr<const AudioClip>(std::string_view path)>;
 
     static void RegisterPrefab(std::string path, PrefabBuilder builder);
     static bool HasPrefab(std::string_view path);
@@ -43,6 +45,10 @@ public:
     static void RegisterSpriteProvider(std::string prefix, SpriteProvider provider);
     // The sprite at `path`, or null when no provider has one.
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+
+    static void RegisterAudioProvider(std::string prefix, AudioProvider provider);
+    // The clip at `path`, or null when no provider has one.
+    static std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
 
     static std::filesystem::path AssetFolder();
     static void SetAssetFolder(std::filesystem::path folder);

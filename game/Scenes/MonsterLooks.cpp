@@ -1,0 +1,170 @@
+#include "Scenes/MonsterLooks.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "platform/art/ArtError.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+using platform::ArtError;
+using platform::Json;
+
+using LookTable = std::map<std::string, platform::MonsterLook, std::less<>>;
+
+float NumberAt(const Json& object, const char* key, float fallback, const std::string& where) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return fallback;
+    }
+    if (!found->is_number()) {
+        throw ArtError(where + ": \"" + key + "\" must be a number");
+    }
+    return found->get<float>();
+}
+
+platform::Vector2 PairAt(const Json& object, const char* key, const std::string& where) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return {};
+    }
+    if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number() ||
+        !(*found)[1].is_number()) {
+        throw ArtError(where + ": \"" + key + "\" must be a pair of numbers [x, y]");
+    }
+    return {(*found)[0].get<float>(), (*found)[1].get<float>()};
+}
+
+std::string TextAt(const Json& object, const char* key, const std::string& where) {
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_string() || found->get<std::string>().empty()) {
+        throw ArtError(where + ": \"" + key + "\" must be a text");
+    }
+    return found->get<std::string>();
+}
+
+platform::MonsterMotion ReadMotion(const Json& json, platform::MonsterMotion motion,
+                                   const std::string& where) {
+    if (!json.is_object()) {
+        throw ArtError(where + " must be an object");
+    }
+    motion.seconds = NumberAt(json, "seconds", motion.seconds, where);
+    if (!(motion.seconds > 0)) {
+        throw ArtError(where + ": \"seconds\" must be positive");
+    }
+    motion.bob = NumberAt(json, "bob", motion.bob, where);
+    motion.squash = NumberAt(json, "squash", motion.squash, where);
+    motion.lunge = NumberAt(json, "lunge", motion.lunge, where);
+    motion.sway = NumberAt(json, "sway", motion.sway, where);
+    motion.fall = NumberAt(json, "fall", motion.fall, where);
+    motion.drop = NumberAt(json, "drop", motion.drop, where);
+    motion.fade = NumberAt(json, "fade", motion.fade, where);
+    return motion;
+}
+
+LookTable LoadShippedLooks() {
+    LookTable looks;
+    const auto folder = platform::Resources::AssetFolder() / "Art" / "Monsters";
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return looks;
+    }
+    const auto library = platform::ArtLibrary::Shared();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string where = entry.path().string();
+        Json book;
+        try {
+            book = Json::parse(text.str());
+        } catch (const Json::parse_error& problem) {
+            throw ArtError(where + ": not valid JSON: " + problem.what());
+        }
+        if (const auto monster = book.find("monster"); monster != book.end()) {
+            platform::MonsterLook look = MonsterLooks::Read(*monster, *library, where);
+            std::string name = look.name;
+            looks.emplace(std::move(name), std::move(look));
+        }
+    }
+    return looks;
+}
+
+const LookTable& ShippedLooks() {
+    static std::once_flag once;
+    static LookTable looks;
+    std::call_once(once, [] { looks = LoadShippedLooks(); });
+    return looks;
+}
+
+}  // namespace
+
+platform::MonsterLook MonsterLooks::Read(const Json& definition,
+                                         const platform::ArtLibrary& library,
+                                         const std::string& where) {
+    if (!definition.is_object()) {
+        throw ArtError(where + ": \"monster\" must be an object");
+    }
+    platform::MonsterLook look;
+    look.name = TextAt(definition, "name", where);
+    const std::string here = where + ": monster \"" + look.name + "\"";
+    const auto parts = definition.find("parts");
+    if (parts == definition.end() || !parts->is_array() || parts->empty()) {
+        throw ArtError(here + ": \"parts\" must list its body parts");
+    }
+    for (const Json& json : *parts) {
+        if (!json.is_object()) {
+            throw ArtError(here + ": a part must be an object");
+        }
+        platform::MonsterPart part;
+        part.name = TextAt(json, "name", here);
+        const std::string at = here + " part \"" + part.name + "\"";
+        const std::string picture = TextAt(json, "picture", at);
+        part.sprite = library.MakeSprite(picture);
+        if (!part.sprite) {
+            throw ArtError(at + ": there is no picture \"" + picture + "\"");
+        }
+        part.pivot = PairAt(json, "joint", at);
+        part.offset = PairAt(json, "offset", at);
+        part.sortingOrder = static_cast<int>(NumberAt(json, "order", 0, at));
+        part.sway = NumberAt(json, "sway", 0, at);
+        look.parts.push_back(std::move(part));
+    }
+    look.motions = platform::MonsterLook::DefaultMotions();
+    if (const auto motions = definition.find("motions"); motions != definition.end()) {
+        if (!motions->is_object()) {
+            throw ArtError(here + ": \"motions\" must be an object of animations");
+        }
+        for (const auto& [name, json] : motions->items()) {
+            const auto usual = look.motions.find(name);
+            if (usual == look.motions.end()) {
+                throw ArtError(here + ": there is no animation \"" + name +
+                               "\" (Idle, Walk, Attack, Dead)");
+            }
+            usual->second = ReadMotion(json, usual->second, here + " motion \"" + name + "\"");
+        }
+    }
+    return look;
+}
+
+const platform::MonsterLook* MonsterLooks::Find(std::string_view path) {
+    const LookTable& looks = ShippedLooks();
+    const auto found = looks.find(path);
+    return found == looks.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> MonsterLooks::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, look] : ShippedLooks()) {
+        names.push_back(name);
+    }
+    return names;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Json.h"
+#include "platform/rig/MonsterLook.h"
+
+namespace platform {
+class ArtLibrary;
+}
+
+// The looks of the enemies, one per enemy `Path`, from the "monster" entry of the definitions
+// in assets/Art/Monsters:
+//   {"name": "Goblin", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body",
+//    "joint": [x, y], "offset": [x, y], "order": 1, "sway": 4}, ...],
+//    "motions": {"Attack": {"seconds": 0.8, "lunge": 0.3}}}
+// Joints are world units from the feet, y up; each part's picture hangs from its own pivot at
+// the joint. A motion given replaces only the fields it names of the usual one.
+class MonsterLooks {
+public:
+    MonsterLooks() = delete;
+
+    // Null when no monster has that name; throws platform::ArtError for a broken definition.
+    static const platform::MonsterLook* Find(std::string_view path);
+    // Every monster's name, in name order.
+    static std::vector<std::string> Names();
+
+    // One definition, its pictures looked up in `library`. Throws platform::ArtError naming
+    // `where` and the problem.
+    static platform::MonsterLook Read(const platform::Json& definition,
+                                      const platform::ArtLibrary& library,
+                                      const std::string& where);
+};

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/Synth.h"
+#include "platform/core/Json.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFrameRate = AudioClip::sampleRate;
+
+double Rms(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to) {
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0;
+}
+
+// The largest step between neighbouring samples of one channel.
+int LargestStep(const std::vector<std::int16_t>& samples, int channel) {
+    int largest = 0;
+    for (std::size_t i = channel + 2; i < samples.size(); i += 2) {
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 2]));
+    }
+    return largest;
+}
+
+// Going round from the last frame to the first, per channel.
+int SeamStep(const std::vector<std::int16_t>& samples, int channel) {
+    return std::abs(samples[channel] - samples[samples.size() - 2 + channel]);
+}
+
+struct ShippedClip {
+    const char* path;
+    double shortest;
+    double longest;
+    bool loop;
+};
+
+class SynthShippedClipTest : public testing::TestWithParam<ShippedClip> {};
+
+TEST_P(SynthShippedClipTest, HasItsLengthSoundsAndLoopsWithoutASeam) {
+    const ShippedClip& expected = GetParam();
+    const auto clip = Synth::LoadClip(expected.path);
+    ASSERT_NE(clip, nullptr) << expected.path;
+    EXPECT_FALSE(clip->generated());
+    EXPECT_GE(clip->length(), expected.shortest);
+    EXPECT_LE(clip->length(), expected.longest);
+
+    const auto& samples = clip->Samples();
+    const auto frames = static_cast<std::size_t>(std::llround(clip->length() * kFrameRate));
+    ASSERT_EQ(samples.size(), frames * AudioClip::channels);
+    EXPECT_GT(Rms(samples, 0, samples.size()), 1000) << "too quiet";
+    const auto loudest = std::ranges::max(samples, {}, [](std::int16_t s) { return std::abs(s); });
+    EXPECT_GT(std::abs(loudest), 16000);
+    if (expected.loop) {
+        for (int channel = 0; channel < AudioClip::channels; ++channel) {
+            EXPECT_LE(SeamStep(samples, channel), LargestStep(samples, channel));
+        }
+        // Music carries on at the seam rather than starting from silence.
+        EXPECT_GT(Rms(samples, 0, 2 * kFrameRate / 10), 300);
+    } else {
+        // A one-shot fades out instead of being cut.
+        EXPECT_LT(Rms(samples, samples.size() - 200, samples.size()), 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SynthShippedClipTest,
+                         testing::Values(ShippedClip{"Sound/BgmStart", 20, 40, true},
+                                         ShippedClip{"Sound/BgmGame", 20, 40, true},
+                                         ShippedClip{"Sound/ButtonClick", 0.03, 0.2, false},
+                                         ShippedClip{"Sound/SwordSwing", 0.15, 0.6, false},
+                                         ShippedClip{"Sound/BowShot", 0.15, 0.6, false},
+                                         ShippedClip{"Sound/StaffShot", 0.15, 0.6, false}),
+                         [](const auto& info) {
+                             std::string name = info.param.path;
+                             return name.substr(name.find('/') + 1);
+                         });
+
+// One held note that starts half a beat before the end of a one-bar piece.
+Json HeldNoteRecipe(bool loop) {
+    Json recipe = Json::parse(R"({"tempo": 120, "bars": 1, "voices": {"tone": {"attack": 0.01,
+        "decay": 1, "sustain": 1, "release": 0.1}},
+        "parts": [{"voice": "tone", "note": "A4", "at": 3.5, "length": 1}]})");
+    recipe["loop"] = loop;
+    return recipe;
+}
+
+TEST(SynthTest, ALoopCarriesANoteOverItsEndIntoItsStartAndAOneShotCutsIt) {
+    const auto loop = Synth::MakeClip("loop", HeldNoteRecipe(true));
+    const auto once = Synth::MakeClip("once", HeldNoteRecipe(false));
+    EXPECT_DOUBLE_EQ(loop->length(), 2.0);  // four beats at 120 a minute
+    const auto& looped = loop->Samples();
+    const auto& cut = once->Samples();
+    const std::size_t quarterSecond = kFrameRate / 4 * 2;
+    EXPECT_GT(Rms(looped, 0, quarterSecond), 5000);
+    EXPECT_EQ(Rms(cut, 0, quarterSecond), 0);
+    // Before the note the loop is silent, since its tail ended by then.
+    EXPECT_EQ(Rms(looped, quarterSecond * 3, quarterSecond * 4), 0);
+    for (int channel = 0; channel < 2; ++channel) {
+        EXPECT_LE(SeamStep(looped, channel), LargestStep(looped, channel));
+    }
+}
+
+TEST(SynthTest, SamplesAreMadeOnFirstUseAndTheSameEveryTime) {
+    const Json recipe = Json::parse(R"({"length": 0.2, "voices": {"hiss": {"noise": 1}},
+        "parts": [{"voice": "hiss", "length": 0.1}]})");
+    const auto first = Synth::MakeClip("hiss", recipe);
+    const auto second = Synth::MakeClip("hiss", recipe);
+    EXPECT_FALSE(first->generated());
+    EXPECT_NEAR(first->length(), 0.2, 1e-9);
+    EXPECT_EQ(first->Samples(), second->Samples());
+    EXPECT_TRUE(first->generated());
+}
+
+TEST(SynthTest, NoteNamesGiveEqualTemperedFrequencies) {
+    EXPECT_DOUBLE_EQ(Synth::NoteFrequency("A4"), 440);
+    EXPECT_NEAR(Synth::NoteFrequency("C4"), 261.626, 0.001);
+    EXPECT_NEAR(Synth::NoteFrequency("C#5"), 554.365, 0.001);
+    EXPECT_DOUBLE_EQ(Synth::NoteFrequency("Bb3"), Synth::NoteFrequency("A#3"));
+    EXPECT_DOUBLE_EQ(Synth::NoteFrequency("A3"), 220);
+    for (const char* bad : {"", "H4", "A", "a4", "A#", "A10", "C-1"}) {
+        EXPECT_THROW(Synth::NoteFrequency(bad), SynthError) << bad;
+    }
+}
+
+struct BadRecipe {
+    const char* json;
+    const char* named;  // a piece of the message
+};
+
+class SynthBadRecipeTest : public testing::TestWithParam<BadRecipe> {};
+
+TEST_P(SynthBadRecipeTest, IsRefusedWithAMessageNamingTheProblem) {
+    const BadRecipe& bad = GetParam();
+    try {
+        Synth::MakeClip("bad", Json::parse(bad.json));
+        FAIL() << "accepted " << bad.json;
+    } catch (const SynthError& error) {
+        EXPECT_NE(std::string(error.what()).find(bad.named), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SynthBadRecipeTest,
+    testing::Values(
+        BadRecipe{R"([1, 2])", "must be an object"}, BadRecipe{R"({"voices": {"a": {}}})", "parts"},
+        BadRecipe{R"({"parts": [{"voice": "a"}]})", "voices"},
+        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "b"}]})", "no voice \"b\""},
+        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "note": "Q4"}]})", "Q4"},
+        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "melody": "A4"}]})",
+                  "needs :beats"},
+        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "melody": "A4:x"}]})",
+                  "not a number of beats"},
+        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "pattern": "x?"}]})", "'?'"},
+        BadRecipe{R"({"tempo": -3, "voices": {"a": {}}, "parts": [{"voice": "a"}]})", "tempo"},
+        BadRecipe{R"({"voices": {"a": {"decay": 0}}, "parts": [{"voice": "a"}]})", "decay"},
+        BadRecipe{R"({"voices": {"a": {"filter": {"type": "comb"}}}, "parts": [{"voice": "a"}]})",
+                  "comb"},
+        BadRecipe{R"({"voices": {"a": {"partials": [[1]]}}, "parts": [{"voice": "a"}]})",
+                  "partial"}));
+
+TEST(SynthTest, AMissingRecipeIsNoClipAndABrokenOneIsAnError) {
+    EXPECT_EQ(Synth::LoadClip("Sound/NoSuchSound"), nullptr);
+    EXPECT_THROW(Synth::LoadClip("DataBase/README.md"), SynthError);
+}
+
+}  // namespace
+}  // namespace platform
