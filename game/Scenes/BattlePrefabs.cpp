@@ -1,5 +1,6 @@
 #include "Scenes/BattlePrefabs.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -7,9 +8,12 @@
 #include "Battle/Enemy.h"
 #include "Battle/FlyObject.h"
 #include "Character/CharacterBattle.h"
+#include "Character/CharacterInfo.h"
 #include "DataBase/DataBaseID.h"
+#include "Scenes/MonsterLooks.h"
 #include "Static/Settings.h"
 #include "UI/HpBar.h"
+#include "platform/art/ArtError.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -43,7 +47,6 @@ constexpr Vector3 kCharacterBarOffset{0, 2.4f, 0};
 constexpr Vector3 kEnemyBarOffset{0, 2.2f, 0};
 constexpr Vector3 kLaunchOffset{0.5f, 1.2f, 0};
 constexpr float kUnitRadius = 0.6f;
-// A look that art has not drawn yet still fights, as a plain blob of this size.
 constexpr Vector2 kBlobPixels{120, 100};
 
 // Templates are put together inactive, so the creation steps see the finished object.
@@ -137,29 +140,39 @@ GameObject& BuildDamageShow(Scene& scene, GameObject* parent) {
     return Activated(root);
 }
 
-std::shared_ptr<const platform::Sprite> MonsterSprite(const std::string& path) {
-    if (auto sprite = platform::Resources::LoadSprite("Sprites/Monsters/" + path)) {
-        return sprite;
-    }
-    platform::Log::Warning("No monster art for \"" + path + "\"; a plain shape stands in");
-    return std::make_shared<platform::Sprite>(
+// A monster that art has not drawn yet still fights, as a plain blob.
+platform::MonsterLook StandInLook(const std::string& path) {
+    platform::Log::Warning("No monster look for \"" + path + "\"; a plain shape stands in");
+    auto blob = std::make_shared<platform::Sprite>(
         "Monster/" + path, kBlobPixels,
         [] {
             const int w = static_cast<int>(kBlobPixels.x);
             const int h = static_cast<int>(kBlobPixels.y);
-            platform::PixelImage image{
+            return platform::PixelImage{
                 w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), 0x6A8F4AFFu)};
-            return image;
         },
         Vector2{0.5f, 0});
-}
-
-platform::MonsterLook LookOf(const std::string& path) {
     platform::MonsterLook look;
     look.name = path;
-    look.parts = {{"Body", MonsterSprite(path), {}, 1, {}, 4}};
+    look.parts = {{"Body", blob, {}, 1, {}, 4}};
     look.motions = platform::MonsterLook::DefaultMotions();
     return look;
+}
+
+const platform::MonsterLook& LookOf(const std::string& path) {
+    static std::map<std::string, platform::MonsterLook, std::less<>> standIns;
+    try {
+        if (const auto* look = MonsterLooks::Find(path)) {
+            return *look;
+        }
+    } catch (const platform::ArtError& error) {
+        platform::Log::Error(error.what());
+    }
+    auto found = standIns.find(path);
+    if (found == standIns.end()) {
+        found = standIns.emplace(path, StandInLook(path)).first;
+    }
+    return found->second;
 }
 
 GameObject& BuildEnemy(Scene& scene, GameObject* parent, const std::string& path) {
@@ -233,8 +246,11 @@ CharacterBattle& BattlePrefabs::BuildFighter(GameObject& root) {
 }
 
 GameObject& BattlePrefabs::BuildCharacter(Scene& scene, GameObject* parent, const char* name,
-                                          int /*id*/) {
+                                          int id) {
     GameObject& root = scene.CreateObject(name, parent);
-    BuildFighter(root);
+    CharacterBattle& unit = BuildFighter(root);
+    auto& info = root.AddComponent<CharacterInfo>();
+    info.id = id;
+    info.character = unit.character;
     return root;
 }
