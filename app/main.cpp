@@ -8,8 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "Adventure/AdventureManager.h"
+#include "Battle/BattleManager.h"
+#include "Battle/BattlePanel.h"
 #include "CommandLine.h"
+#include "GalleryScene.h"
 #include "QuitSignal.h"
+#include "Scenes/ArtProviders.h"
 #include "Scenes/SceneSetup.h"
 #include "Static/Deployment.h"
 #include "platform/backend/headless/HeadlessRunner.h"
@@ -28,6 +33,8 @@ constexpr int kFailureExit = 1;
 constexpr double kFixedStep = 1.0 / 60;
 constexpr std::int64_t kHeadlessFrames = 600;
 constexpr std::int64_t kMostFrames = 100'000'000;
+// An hour of game time: a battle that has not ended by then never will.
+constexpr std::int64_t kMostBattleFrames = 60 * 60 * 60;
 
 constexpr std::array kOptions{
     OptionSpec{"--data-dir", "DIR", "the player's data folder (preferences, log)"},
@@ -35,6 +42,9 @@ constexpr std::array kOptions{
     OptionSpec{"--screenshot", "FILE", "the PNG to write"},
     OptionSpec{"--frames", "N", "how many frames to run"},
     OptionSpec{"--headless", "", "no window"},
+    OptionSpec{"--battle", "STAGE_ID", "fights this stage at once"},
+    OptionSpec{"--gallery", "", "shows the art instead of the game"},
+    OptionSpec{"--page", "N", "the gallery page, from 1"},
     OptionSpec{"--help", "", "this list"},
 };
 
@@ -44,6 +54,8 @@ constexpr std::array<std::string_view, 2> kCommonOptions{"--data-dir", "--seed"}
 int Play(const CommandLine& line);
 int Screenshot(const CommandLine& line);
 int Headless(const CommandLine& line);
+int Battle(const CommandLine& line);
+int Gallery(const CommandLine& line);
 int Help(const CommandLine& line);
 
 // The ways to run the game. A mode is chosen by its trigger option (none: play); it accepts
@@ -68,16 +80,34 @@ const std::array kModes{
          "runs the same scenes without a window for N frames of 1/60 s (600 when not given)",
          {"--frames"},
          Headless},
+    Mode{"--battle",
+         "quillmere --battle STAGE_ID [--headless [--frames N] | --screenshot FILE --frames N] "
+         "[--data-dir DIR] [--seed N]",
+         "fights the stage at once in a window; with --screenshot writes frame N; with --headless "
+         "runs until the battle ends and prints its outcome",
+         {"--headless", "--screenshot", "--frames"},
+         Battle},
+    Mode{"--gallery",
+         "quillmere --gallery [--page N] [--screenshot FILE] [--data-dir DIR] [--seed N]",
+         "shows every picture, monster animation and companion look, labelled, a page at a "
+         "time; with --screenshot writes the page as a PNG and exits",
+         {"--page", "--screenshot"},
+         Gallery},
     Mode{"--help", "quillmere --help", "lists these modes and options", {}, Help},
 };
+
+// A mode that accepts another mode's trigger takes it as an option of its own.
+bool Absorbs(const Mode& mode, const Mode& other) {
+    return std::ranges::find(mode.accepts, other.trigger) != mode.accepts.end();
+}
 
 const Mode& ChooseMode(const CommandLine& line) {
     const Mode* chosen = &kModes.front();
     for (const Mode& mode : kModes) {
-        if (mode.trigger.empty() || !line.Has(mode.trigger)) {
+        if (mode.trigger.empty() || !line.Has(mode.trigger) || Absorbs(*chosen, mode)) {
             continue;
         }
-        if (!chosen->trigger.empty()) {
+        if (!chosen->trigger.empty() && !Absorbs(mode, *chosen)) {
             throw UsageError(std::string(chosen->trigger) + " and " + std::string(mode.trigger) +
                              " cannot be used together");
         }
@@ -109,6 +139,7 @@ void Prepare(const CommandLine& line) {
     platform::PlayerPrefs::Open();
     platform::Resources::AssetFolder();
     Deployment::Get();  // a save key of the wrong form stops the game here, plainly
+    ArtProviders::Register();
     SceneSetup::RegisterAll();
     QuitSignal::Install();
 }
@@ -153,6 +184,97 @@ int Headless(const CommandLine& line) {
         runner.RunFrames(1);
     }
     runner.Quit();
+    return 0;
+}
+
+// Enters the stage as the adventure screen would; false when its texts could not be read (the
+// game has shown why).
+bool FightStage(std::int64_t stageId) {
+    auto adventures = AdventureManager::instance;
+    auto battles = BattleManager::instance;
+    if (!adventures || !battles || !battles->battlePanel) {
+        throw std::runtime_error("the game scene has no battle");
+    }
+    const auto found = adventures->adventure_Dic.find(static_cast<std::int32_t>(stageId));
+    if (found == adventures->adventure_Dic.end()) {
+        throw UsageError("there is no stage " + std::to_string(stageId));
+    }
+    battles->battlePanel->PanelInit(found->second);
+    return BattleManager::startBattle;
+}
+
+int HeadlessBattle(std::int64_t stageId, std::int64_t frames) {
+    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+    platform::HeadlessRunner runner(kFixedStep);
+    runner.RunFrames(1);
+    if (!FightStage(stageId)) {
+        std::cerr << "quillmere: stage " << stageId << " cannot be fought (see log.txt)\n";
+        return kFailureExit;
+    }
+    const BattlePanel& panel = *BattleManager::instance->battlePanel;
+    for (std::int64_t frame = 0; frame < frames && !panel.battleOver() && !QuitSignal::Raised();
+         ++frame) {
+        runner.RunFrames(1);
+    }
+    runner.Quit();
+    if (!panel.battleOver()) {
+        std::cerr << "quillmere: the battle had not ended after " << frames << " frames\n";
+        return kFailureExit;
+    }
+    if (panel.failPanel && panel.failPanel->activeSelf()) {
+        std::cout << "defeat seconds=" << panel.timerCnt << "\n";
+    } else {
+        std::cout << "victory stars=" << panel.earnedStars() << " seconds=" << panel.timerCnt
+                  << "\n";
+    }
+    return 0;
+}
+
+int Battle(const CommandLine& line) {
+    const std::int64_t stageId = line.Number("--battle", 1, INT32_MAX, 0);
+    if (line.Has("--screenshot") && !line.Has("--frames")) {
+        throw UsageError("--screenshot needs --frames N: how many frames to run first");
+    }
+    Prepare(line);
+    if (line.Has("--headless")) {
+        return HeadlessBattle(stageId, Frames(line, kMostBattleFrames));
+    }
+    platform::SdlApp app;
+    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+    app.Frame(kFixedStep);
+    FightStage(stageId);
+    if (const auto file = line.Value("--screenshot")) {
+        const std::int64_t frames = Frames(line, 1);
+        for (std::int64_t frame = 1; frame < frames && !QuitSignal::Raised(); ++frame) {
+            app.Frame(kFixedStep);
+        }
+        app.SaveScreenshot(*file);
+        app.Quit();
+        std::cout << "Wrote " << *file << "\n";
+        return 0;
+    }
+    app.Run(QuitSignal::Raised);
+    return 0;
+}
+
+int Gallery(const CommandLine& line) {
+    Prepare(line);
+    const int pages = GalleryScene::PageCount();
+    const auto page = static_cast<int>(line.Number("--page", 1, pages, 1));
+    GalleryScene::Register(page);
+    platform::SdlApp app;
+    platform::SceneManager::LoadScene(GalleryScene::index);
+    if (const auto file = line.Value("--screenshot")) {
+        // Far enough into the animations that the poses differ from the rest pose.
+        for (int frame = 0; frame < 20; ++frame) {
+            app.Frame(kFixedStep);
+        }
+        app.SaveScreenshot(*file);
+        app.Quit();
+        std::cout << "Wrote " << *file << " (page " << page << " of " << pages << ")\n";
+        return 0;
+    }
+    app.Run(QuitSignal::Raised);
     return 0;
 }
 

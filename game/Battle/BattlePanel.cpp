@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#if __has_include("Adventure/AdventureManager.h")
 #include "Adventure/AdventureManager.h"
-#define QUILLMERE_HAS_ADVENTURES 1
-#endif
 #include "Battle/BattleManager.h"
 #include "Battle/BattleUnitSlot.h"
 #include "DataBase/Adventure.h"
@@ -102,6 +99,7 @@ void BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
     Show(failPanel, false);
     paused_ = false;
     battleOver_ = false;
+    earnedStars_ = 0;
 
     ReadTimeScale();
     ShowSpeed();
@@ -216,7 +214,8 @@ void BattlePanel::BattleSuccess() {
     if (!curAdventure) {
         return;
     }
-    RecordStars(EarnedStars(ReadStarCondition(*curAdventure->adventureType)));
+    earnedStars_ = EarnedStars(ReadStarCondition(*curAdventure->adventureType));
+    RecordStars(earnedStars_);
 }
 
 std::int32_t BattlePanel::EarnedStars(std::int32_t starCondition) {
@@ -231,10 +230,9 @@ std::int32_t BattlePanel::EarnedStars(std::int32_t starCondition) {
 
 void BattlePanel::RecordStars(std::int32_t count) {
     AdventureSave& save = *curAdventure->adventureSave;
-    [[maybe_unused]] const bool firstVictory = save.Stars <= 0;
+    const bool firstVictory = save.Stars <= 0;
     // Later victories only raise the stars.
     save.Stars = std::max(save.Stars, count);
-#ifdef QUILLMERE_HAS_ADVENTURES
     auto adventures = AdventureManager::instance;
     if (!adventures) {
         return;
@@ -243,7 +241,6 @@ void BattlePanel::RecordStars(std::int32_t count) {
         adventures->SetGuaJiAdventure(curAdventure);
     }
     adventures->AdventureChange(curAdventure);
-#endif
 }
 
 void BattlePanel::OnPauseClick() {

@@ -66,6 +66,8 @@ public:
     void OnAccelerateClick();
 
     bool battleOver() const { return battleOver_; }
+    // Stars of the last victory, 0 before one.
+    std::int32_t earnedStars() const { return earnedStars_; }
 
 protected:
     void Awake() override;
@@ -85,4 +87,5 @@ private:
     platform::RoutineRunner::Id timerRoutine_ = 0;
     bool paused_ = false;
     bool battleOver_ = false;
+    std::int32_t earnedStars_ = 0;
 };

@@ -1,21 +1,31 @@
 #include "Scenes/GameScene.h"
 
+#include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/BagManager.h"
+#include "Battle/BattleManager.h"
+#include "Battle/BattlePanel.h"
+#include "Character/CharacterEquipmet.h"
+#include "Character/CharacterInfo.h"
 #include "Companion/CompanionManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
+#include "Scenes/BattlePrefabs.h"
+#include "Scenes/BattleScreen.h"
 #include "Scenes/GameStartGate.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/SoundObjects.h"
 #include "Scenes/StartOrder.h"
 #include "Shop/ShopManager.h"
 #include "Skill/SkillManager.h"
+#include "platform/art/CharacterArt.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -68,12 +78,68 @@ GameObject& BuildCanvas(Scene& scene) {
     return canvas;
 }
 
-void BuildWorld(Scene& scene) {
-    // The hero's battle fighter; equipment and rig join it with the progression.
-    GameObject& player = scene.CreateObject("Player");
-    player.tag = "Player";
-    player.transform.localPosition = {-6.5f, 0.8f, 0};
-    scene.CreateObject("ObjectPool").tag = "ObjectPool";
+// Fighters stand at the left, enemies come in at the right: a bow reaches them from where it
+// stands, a sword must walk.
+constexpr platform::Vector3 kFighterPositions[] = {
+    {-6.5f, 0.8f, 0}, {-6.5f, -0.6f, 0}, {-6.5f, -2.0f, 0}, {-6.5f, -3.4f, 0}};
+constexpr const char* kFighterNames[] = {"Player", "Companion1", "Companion2", "Companion3"};
+constexpr platform::Vector3 kEnemyAreaUpLeft{1.0f, 1.0f, 0};
+constexpr platform::Vector3 kEnemyAreaDownRight{7.0f, -4.0f, 0};
+
+GameObject& CreateAt(Scene& scene, const char* name, platform::Vector3 position) {
+    GameObject& object = scene.CreateObject(name);
+    object.transform.localPosition = position;
+    return object;
+}
+
+// Every fighter's rig follows the look meant for it; the hero's fighter wears the equipment.
+void DressFighters(GameObject& fighters) {
+    for (int id = 0; id < 4; ++id) {
+        GameObject* rig = fighters.Find(std::string(kFighterNames[id]) + "/Character");
+        if (rig) {
+            rig->AddComponent<CharacterInfo>().id = id;
+        }
+    }
+    auto& equipment = fighters.Find("Player")->AddComponent<CharacterEquipmet>();
+    // Stands in for the bag screen's start until that screen is built.
+    equipment.equipSavedAtStart = true;
+}
+
+void BuildBattle(Scene& scene, GameObject& canvas) {
+    BattlePrefabs::BuildPools(scene);
+    GameObject& fighters = scene.CreateObject("Characters");
+    for (int id = 0; id < 4; ++id) {
+        GameObject& fighter =
+            BattlePrefabs::BuildCharacter(scene, &fighters, kFighterNames[id], id);
+        fighter.transform.localPosition = kFighterPositions[id];
+    }
+    fighters.Find("Player")->tag = "Player";
+    DressFighters(fighters);
+
+    auto& manager = AddManager<BattleManager>(scene, "BattleManager", StartOrder::BattleManager);
+    manager.charactersParent = &fighters;
+    manager.enemyParent = &scene.CreateObject("Enemies");
+    manager.enemyPos_UpLeft = &CreateAt(scene, "EnemyPos_UpLeft", kEnemyAreaUpLeft);
+    manager.enemyPos_DownRight = &CreateAt(scene, "EnemyPos_DownRight", kEnemyAreaDownRight);
+    BattlePanel& panel = BattleScreen::Build(canvas, canvas.Find("DefaultView"));
+    manager.bossHpSlider = &BattleScreen::BossBar(panel);
+}
+
+// The rig's wardrobe goes in before the managers wake: items built at the bag's start look
+// their icons up in it.
+void AddAppearanceManager(Scene& scene) {
+    auto& manager =
+        AddManager<AppearanceManager>(scene, "AppearanceManager", StartOrder::AppearanceManager);
+    auto sprites = std::make_shared<platform::SpriteCollection>();
+    auto icons = std::make_shared<platform::IconCollection>();
+    try {
+        platform::CharacterArt::BuildCollections(*sprites, *icons);
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("Character art not loaded: ") + error.what());
+        manager.collectionsError = error.what();
+    }
+    manager.spriteCollection = std::move(sprites);
+    manager.iconCollection = std::move(icons);
 }
 
 }  // namespace
@@ -88,10 +154,10 @@ void GameScene::Build(Scene& scene) {
     AddManager<CompanionManager>(scene, "CompanionManager", StartOrder::CompanionManager);
     AddManager<PowerManager>(scene, "PowerManager", StartOrder::PowerManager);
     AddManager<ShopManager>(scene, "ShopManager", StartOrder::ShopManager);
+    AddAppearanceManager(scene);
 
     BuildCamera(scene);
-    BuildCanvas(scene);
-    BuildWorld(scene);
+    BuildBattle(scene, BuildCanvas(scene));
 
     AddManager<GameStartGate>(scene, "GameStartGate", StartOrder::OfflinePanel);
 }

@@ -2,6 +2,7 @@
 
 #include "Json/JsonUse.h"
 #include "Managers/RemindManager.h"
+#include "Scenes/BattlePrefabs.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/NotificationLayer.h"
 #include "platform/core/Log.h"
@@ -10,6 +11,7 @@
 void SceneSetup::RegisterAll() {
     platform::SceneManager::Register(GameScene::index, "Game", GameScene::Build);
     NotificationLayer::RegisterPrefabs();
+    BattlePrefabs::Register();
     JsonUse::errorReporter = [](const std::string& message) {
         if (auto remind = RemindManager::instance) {
             remind->ErrorWarning(message);
