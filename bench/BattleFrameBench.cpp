@@ -53,13 +53,16 @@ void BattleFrame(benchmark::State& state) {
         unit->Init(Enduring());
     }
     const auto count = state.range(0);
-    for (std::int64_t i = 0; i < count; ++i) {
-        GameObject& object = platform::Resources::Instantiate("Prefabs/Enemy/Goblin Variant");
-        object.transform.localPosition = {1 + static_cast<float>(i % 7),
-                                          1 - static_cast<float>(i % 6), 0};
-        auto* enemy = object.GetComponent<Enemy>();
-        enemy->Init(Enduring());
-        manager->curEnemy_List.emplace_back(enemy);
+    scene.Build([&](platform::Scene&) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            GameObject& object = platform::Resources::Instantiate("Prefabs/Enemy/Goblin Variant");
+            object.transform.localPosition = {1 + static_cast<float>(i % 7),
+                                              1 - static_cast<float>(i % 6), 0};
+            manager->curEnemy_List.emplace_back(object.GetComponent<Enemy>());
+        }
+    });
+    for (const auto& unit : manager->curEnemy_List) {
+        unit->Init(Enduring());
     }
     for (int warm = 0; warm < 64; ++warm) {
         scene.Tick(kStep);
