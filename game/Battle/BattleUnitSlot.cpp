@@ -33,26 +33,25 @@ void Show(const platform::Ref<platform::Image>& image, bool shown) {
 }  // namespace
 
 void BattleUnitSlot::Init() {
-    if (id == 0) {
-        if (player) {
-            SetCharacter(*player);
+    if (id != 0) {
+        auto companions = CompanionManager::instance;
+        companion =
+            companions ? companions->companionArr.at(static_cast<std::size_t>(id - 1)) : nullptr;
+        if (!companion) {
+            gameObject().SetActive(false);
+            return;
         }
-        return;
     }
-    auto companions = CompanionManager::instance;
-    companion =
-        companions ? companions->companionArr.at(static_cast<std::size_t>(id - 1)) : nullptr;
-    if (!companion) {
-        gameObject().SetActive(false);
-        return;
-    }
-    // The companion's fighter already wears its look.
-    if (platform::CharacterRig* rig = CompanionRig()) {
+    if (platform::CharacterRig* rig = Rig()) {
         SetCharacter(*rig);
     }
 }
 
-platform::CharacterRig* BattleUnitSlot::CompanionRig() const {
+platform::CharacterRig* BattleUnitSlot::Rig() const {
+    if (id == 0 && player) {
+        return player.get();
+    }
+    // A fighter already wears its look: the hero's from equipment, a companion's from its text.
     auto manager = BattleManager::instance;
     CharacterBattle* unit = manager ? manager->RigOf(id) : nullptr;
     return unit ? unit->character.get() : nullptr;

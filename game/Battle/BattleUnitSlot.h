@@ -36,5 +36,5 @@ public:
     void SetCharacter(platform::CharacterRig& rig);
 
 private:
-    platform::CharacterRig* CompanionRig() const;
+    platform::CharacterRig* Rig() const;
 };

@@ -5,6 +5,7 @@
 #include "Battle/BattlePanel.h"
 #include "Battle/BattleUnitSlot.h"
 #include "Static/Settings.h"
+#include "UI/HpBar.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
@@ -28,6 +29,7 @@ constexpr Color kDimming{0, 0, 0, 0.6f};
 constexpr Color kShade{0, 0, 0, 0.35f};
 constexpr Color kEmptyStar{0.25f, 0.27f, 0.34f, 1};
 constexpr Color kBossRed{0.78f, 0.16f, 0.16f, 1};
+constexpr Color kBossTrail{0.95f, 0.85f, 0.85f, 1};
 constexpr float kBorder = 2;
 constexpr float kBodySize = 28;
 constexpr float kButtonSize = 34;
@@ -166,12 +168,23 @@ void BuildTopCentre(GameObject& root, BattlePanel& panel) {
 void BuildBossBar(GameObject& root) {
     GameObject& bar = CreateUi(root, "BossHpBar", At({0.5f, 1}, {0, -232}, {1200, 36}));
     AddFrame(bar, kSlate);
-    GameObject& fill = CreateUi(bar, "HpFill", Inset(kBorder + 2));
+    GameObject& inside = CreateUi(bar, "Inside", Inset(kBorder + 2));
+    GameObject& trail = CreateUi(inside, "Effect", RectTransform::Stretch());
+    AddImage(trail, kBossTrail);
+    GameObject& fill = CreateUi(inside, "HpFill", RectTransform::Stretch());
     AddImage(fill, kBossRed);
     auto& slider = bar.AddComponent<platform::Slider>();
     slider.fillRect = &fill;
     slider.interactable = false;
     slider.SetValueWithoutNotify(1);
+    auto& trailing = bar.AddComponent<HpBar>();
+    trailing.hpBar = &fill;
+    trailing.hpEffectBar = &trail;
+    slider.AddListener([owner = platform::Ref<HpBar>(trailing)](float) {
+        if (owner) {
+            owner->OnHpBarChanged();
+        }
+    });
     AddLabel(bar, "Name", RectTransform::Stretch(), kBodySize, TextAnchor::MiddleCenter);
     bar.SetActive(false);
 }
