@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Adventure/AdventureManager.h"
 #include "Bag/BagManager.h"
 #include "Companion/CompanionManager.h"
 #include "Json/ExportFolder.h"
@@ -210,6 +211,11 @@ void JsonUse::PlayerSave() {
     record.adCount = GameManager::adCount;
     GameManager::lastSaveTime = platform::Clock::Format(platform::Clock::Now());
     record.lastSaveTime = GameManager::lastSaveTime;
+    if (const auto adventures = AdventureManager::instance) {
+        record.lastGainTime = adventures->lastGainTime;
+        record.guaJiAdventureID = adventures->guaJiAdventureID;
+        record.adventureSave_List = adventures->AdventureSaves();
+    }
     if (const auto power = PowerManager::instance) {
         record.coin = power->coin;
         record.gem = power->gem;

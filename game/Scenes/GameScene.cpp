@@ -1,5 +1,6 @@
 #include "Scenes/GameScene.h"
 
+#include "Adventure/AdventureManager.h"
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/BagManager.h"
 #include "Battle/BattleManager.h"
@@ -153,6 +154,7 @@ void GameScene::Build(Scene& scene) {
     AddManager<SkillManager>(scene, "SkillManager", StartOrder::SkillManager);
     AddManager<CompanionManager>(scene, "CompanionManager", StartOrder::CompanionManager);
     AddManager<PowerManager>(scene, "PowerManager", StartOrder::PowerManager);
+    AddManager<AdventureManager>(scene, "AdventureManager", StartOrder::AdventureManager);
     AddManager<ShopManager>(scene, "ShopManager", StartOrder::ShopManager);
     AddAppearanceManager(scene);
 

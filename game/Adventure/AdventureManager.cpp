@@ -1,0 +1,262 @@
+#include "Adventure/AdventureManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
+#include "Bag/Appearance/AppearanceManager.h"
+#include "Bag/BagManager.h"
+#include "Managers/GameManager.h"
+#include "Managers/PowerManager.h"
+#include "Managers/RemindManager.h"
+#include "Static/ContentError.h"
+#include "Static/CountType.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+namespace {
+
+using Kind = TextSyntax::RewardEntry::Kind;
+
+constexpr double kSecondsPerMinute = 60;
+
+// A whole-minute amount never wraps, however long the game was away.
+std::int64_t SaturatedProduct(std::int64_t amount, std::int64_t minutes) {
+    constexpr auto top = std::numeric_limits<std::int64_t>::max();
+    if (amount <= 0 || minutes <= 0) {
+        return 0;
+    }
+    return amount > top / minutes ? top : amount * minutes;
+}
+
+std::int32_t ToItemCount(std::int64_t count) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(count, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+// A missing manager is a scene set-up fault: the payment stops and the player is told.
+template <class Manager>
+Manager& Need(const platform::Ref<Manager>& manager, const char* name) {
+    if (!manager) {
+        throw std::runtime_error(std::string(name) + " is missing");
+    }
+    return *manager;
+}
+
+std::string StageNumber(const AdventureType& type) {
+    return std::to_string(type.Chapter) + "-" + std::to_string(type.Num);
+}
+
+}  // namespace
+
+void AdventureManager::Awake() {
+    if (instance && instance.get() != this) {
+        platform::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void AdventureManager::Start() {
+    GameManager::GuardStart("AdventureManager", [this] {
+        auto& game = *GameManager::instance;
+        dataBaseID = &game.dataBaseID;
+        adventureSave_List = game.globalData.adventureSave_List;
+        lastGainTime = game.globalData.lastGainTime;
+        Init();
+        StartCoroutine(RewardPerMin());
+    });
+}
+
+void AdventureManager::Init() {
+    auto unclaimed = adventureSave_List;
+    Adventure* previous = nullptr;
+    for (const auto& type : dataBaseID->AdventureDB) {
+        auto stage = std::make_shared<Adventure>(type, ClaimSave(type->ID, unclaimed));
+        if (!adventure_Dic.emplace(type->ID, stage).second) {
+            throw ContentError("AdventureDB", std::to_string(type->ID), "ID",
+                               "the id appears twice");
+        }
+        stage->prevAdventure = previous;
+        stage->isUnlock =
+            !previous || stage->adventureSave->Stars >= 1 || previous->adventureSave->Stars >= 1;
+        adventure_List.push_back(stage);
+        previous = stage.get();
+    }
+    std::erase(unclaimed, nullptr);
+    unknownAdventureSave_List = std::move(unclaimed);
+
+    guaJiAdventureID = GameManager::instance->globalData.guaJiAdventureID;
+    if (const auto idle = GetGuaJiAdventure(guaJiAdventureID)) {
+        SetGuaJiAdventure(idle);
+    }
+    isInited = true;
+}
+
+std::shared_ptr<AdventureSave> AdventureManager::ClaimSave(
+    std::int32_t id, std::vector<std::shared_ptr<AdventureSave>>& unclaimed) {
+    const auto found = std::find_if(unclaimed.begin(), unclaimed.end(),
+                                    [id](const auto& save) { return save && save->ID == id; });
+    if (found == unclaimed.end()) {
+        return std::make_shared<AdventureSave>(AdventureSave{id, 0});
+    }
+    auto save = *found;
+    unclaimed.erase(found);
+    return save;
+}
+
+void AdventureManager::SetGuaJiAdventure(const std::shared_ptr<Adventure>& adventure) {
+    if (!adventure) {
+        return;
+    }
+    guaJiAdventureID = adventure->adventureType->ID;
+    if (lastGainTime.empty()) {
+        lastGainTime = platform::Clock::Format(platform::Clock::Now());
+    }
+    if (isInited) {
+        if (const auto remind = RemindManager::instance) {
+            remind->TipShow(StageNumber(*adventure->adventureType) + "设置为挂机关卡", false, true);
+        }
+    }
+}
+
+std::shared_ptr<Adventure> AdventureManager::GetGuaJiAdventure(std::int32_t id) const {
+    const auto found = adventure_Dic.find(id);
+    return found == adventure_Dic.end() ? nullptr : found->second;
+}
+
+void AdventureManager::AdventureChange(const std::shared_ptr<Adventure>& adventure) {
+    if (adventure) {
+        OnAdventureChanged.Raise(adventure);
+    }
+}
+
+platform::Routine AdventureManager::RewardPerMin() {
+    for (;;) {
+        CheckIdleReward();
+        co_await platform::WaitForSecondsRealtime{1};
+    }
+}
+
+bool AdventureManager::ShouldCheck() const {
+    return GameManager::gameStart && !lastGainTime.empty() && guaJiAdventureID != 0;
+}
+
+void AdventureManager::CheckIdleReward() {
+    if (!ShouldCheck()) {
+        return;
+    }
+    const platform::DateTime now = platform::Clock::Now();
+    const auto since = ReadLastGainTime(now);
+    if (!since) {
+        return;
+    }
+    const double elapsed = platform::Clock::SecondsBetween(*since, now);
+    if (elapsed < 0) {
+        // The clock was set back: the future minutes would never come, so count from now.
+        lastGainTime = platform::Clock::Format(now);
+        return;
+    }
+    if (elapsed < kSecondsPerMinute) {
+        return;
+    }
+    platform::Log::Debug("每60秒获取收益");
+    const auto stage = GetGuaJiAdventure(guaJiAdventureID);
+    if (!stage) {
+        return;
+    }
+    // Settled before paying, so a payment that fails is not made again every second.
+    lastGainTime = platform::Clock::Format(now);
+    try {
+        PayRewards(*stage, elapsed / kSecondsPerMinute);
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("Idle reward failed: ") + error.what());
+        ReportOnce(std::string("挂机收益发放出错：") + error.what());
+    }
+}
+
+std::optional<platform::DateTime> AdventureManager::ReadLastGainTime(
+    const platform::DateTime& now) {
+    std::string reason;
+    if (auto moment = platform::Clock::Parse(lastGainTime, &reason)) {
+        return moment;
+    }
+    platform::Log::Warning("Unreadable idle reward time \"" + lastGainTime + "\": " + reason);
+    ReportOnce("存档中的挂机收益时间\"" + lastGainTime + "\"无法读取，挂机收益从现在起重新计时");
+    lastGainTime = platform::Clock::Format(now);
+    return std::nullopt;
+}
+
+void AdventureManager::PayRewards(const Adventure& stage, double minutes) {
+    const auto wholeMinutes = static_cast<std::int64_t>(std::floor(minutes));
+    for (const auto& entry : TextSyntax::ParseRewards(stage.adventureType->Value)) {
+        PayEntry(entry, stage, minutes, wholeMinutes);
+    }
+}
+
+void AdventureManager::PayEntry(const TextSyntax::RewardEntry& entry, const Adventure& stage,
+                                double minutes, std::int64_t wholeMinutes) {
+    switch (entry.kind) {
+        case Kind::Currency:
+            Need(PowerManager::instance, "PowerManager")
+                .AddCount(static_cast<CountType>(entry.id),
+                          SaturatedProduct(entry.amount, wholeMinutes));
+            break;
+        case Kind::ItemCount:
+            AddStageItem(entry.id, SaturatedProduct(entry.count, wholeMinutes), stage);
+            break;
+        case Kind::ItemChance: {
+            const double expected = minutes * entry.percent / 100;
+            const double whole = std::floor(expected);
+            const bool onePieceMore = expected - whole >= platform::Random::Value();
+            AddStageItem(entry.id, static_cast<std::int64_t>(whole) + (onePieceMore ? 1 : 0),
+                         stage);
+            break;
+        }
+        case Kind::AppearanceCount:
+            Need(AppearanceManager::instance, "AppearanceManager").UnlockAppearance(entry.id, true);
+            break;
+        case Kind::AppearanceChance: {
+            const double chance = 1 - std::pow((100 - entry.percent) / 100.0, minutes);
+            if (chance >= platform::Random::Value()) {
+                Need(AppearanceManager::instance, "AppearanceManager")
+                    .UnlockAppearance(entry.id, true);
+            }
+            break;
+        }
+        case Kind::Ignored:
+            break;
+    }
+}
+
+void AdventureManager::AddStageItem(std::int32_t id, std::int64_t count, const Adventure& stage) {
+    if (count < 1) {
+        return;
+    }
+    Need(BagManager::instance, "BagManager")
+        .AddItem(std::make_shared<ItemSave>(id, ToItemCount(count), stage.adventureType->EquipLevel,
+                                            false, false),
+                 true);
+}
+
+void AdventureManager::ReportOnce(const std::string& message) {
+    if (message == lastReported_) {
+        return;
+    }
+    lastReported_ = message;
+    if (const auto remind = RemindManager::instance) {
+        remind->ErrorWarning(message);
+    }
+}
+
+std::vector<std::shared_ptr<AdventureSave>> AdventureManager::AdventureSaves() const {
+    std::vector<std::shared_ptr<AdventureSave>> saves;
+    saves.reserve(adventure_List.size() + unknownAdventureSave_List.size());
+    for (const auto& stage : adventure_List) {
+        saves.push_back(stage->adventureSave);
+    }
+    saves.insert(saves.end(), unknownAdventureSave_List.begin(), unknownAdventureSave_List.end());
+    return saves;
+}
