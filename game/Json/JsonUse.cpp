@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Adventure/AdventureManager.h"
+#include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/BagManager.h"
 #include "Companion/CompanionManager.h"
 #include "Json/ExportFolder.h"
@@ -222,6 +223,13 @@ void JsonUse::PlayerSave() {
         record.energy = power->energy;
         record.professionExp = power->professionExp;
         record.skillExp = power->skillExp;
+    }
+    if (const auto appearances = AppearanceManager::instance) {
+        if (record.colorCha.empty()) {
+            record.colorCha.emplace_back();
+        }
+        record.colorCha[0] = appearances->colors;
+        record.appearanceSave_List = appearances->AppearanceSaves();
     }
     if (const auto bag = BagManager::instance) {
         record.itemSave_List = bag->ItemSaves();

@@ -83,6 +83,13 @@ void GameSceneFixture::UseDataBase(const platform::Json& content) {
     const auto folder = dataFolder.parent_path() / "content";
     std::filesystem::create_directories(folder / "DataBase");
     std::ofstream(folder / "DataBase" / "DataBaseID.json") << content.dump();
+    // The art and sounds stay the shipped ones.
+    for (const auto& entry : std::filesystem::directory_iterator(shippedAssets_)) {
+        const auto link = folder / entry.path().filename();
+        if (entry.path().filename() != "DataBase" && !std::filesystem::exists(link)) {
+            std::filesystem::create_directory_symlink(entry.path(), link);
+        }
+    }
     platform::Resources::SetAssetFolder(folder);
 }
 

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(PowerManagerTest, TheBareHeroHas615PowerAndTheBaseAttributes) {
     StartGame();
-    EXPECT_EQ(Power().power, 0) << "nothing is weighed before the first rebuild";
+    EXPECT_EQ(Power().power, 615) << "the start puts the saved pieces on and rebuilds once";
     Power().AttributeUpdate(false);
     // 100 + 100 + 100 + 100 + 1000 / 10 + (5 + 10 + 100) / 100 x 100
     EXPECT_EQ(Power().power, 615);
