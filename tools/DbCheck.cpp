@@ -4,6 +4,8 @@
 
 #include "DataBase/DataBaseCheck.h"
 #include "DataBase/DataBaseID.h"
+#include "Scenes/ArtCheck.h"
+#include "Scenes/ArtProviders.h"
 #include "platform/resources/ShippedFolder.h"
 
 namespace {
@@ -20,7 +22,12 @@ int RunDbCheck(const std::optional<std::filesystem::path>& file, std::ostream& o
     std::vector<ContentError> errors;
     try {
         path = file ? *file : ShippedDataBase();
-        errors = CheckDataBase(DataBaseID::LoadFile(path));
+        const DataBaseID db = DataBaseID::LoadFile(path);
+        errors = CheckDataBase(db);
+        ArtProviders::Register();
+        for (ContentError& missing : CheckArt(db)) {
+            errors.push_back(std::move(missing));
+        }
     } catch (const ContentError& error) {
         errors = {error};
     } catch (const std::exception& error) {
