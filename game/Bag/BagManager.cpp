@@ -217,8 +217,7 @@ void BagManager::DecomposeItem(Item& item, std::int32_t count, bool needTipShow)
         }
     }
     if (!item.itemType->Price.empty()) {
-        const auto yield = item.decomposeItem_List;
-        for (const auto& material : yield) {
+        for (const auto& material : item.decomposeItem_List) {
             const std::int64_t units = static_cast<std::int64_t>(count) * material->itemSave->Count;
             AddItem(std::make_shared<ItemSave>(material->itemSave->ID, Saturate(units), 0, false,
                                                false),
