@@ -136,7 +136,7 @@ ArtCanvas::ArtCanvas(int width, int height)
       pixels_(static_cast<std::size_t>(width_) * height_, Color::Clear()) {}
 
 ArtCanvas::Mask ArtCanvas::Coverage(const std::vector<ArtPath::Polyline>& contours) const {
-    Mask mask(pixels_.size(), 0.0f);
+    Mask mask{std::vector<float>(pixels_.size(), 0.0f), width_, height_, 0, 0};
     std::vector<std::vector<const Edge*>> rows(height_);
     std::vector<Edge> edges;
     for (const auto& contour : contours) {
@@ -152,6 +152,12 @@ ArtCanvas::Mask ArtCanvas::Coverage(const std::vector<ArtPath::Polyline>& contou
     for (const Edge& edge : edges) {
         const int top = std::max(0, static_cast<int>(std::floor(edge.y0)));
         const int bottom = std::min(height_ - 1, static_cast<int>(std::floor(edge.y1)));
+        const int left = static_cast<int>(std::floor(std::min(edge.x0, edge.x1)));
+        const int right = static_cast<int>(std::ceil(std::max(edge.x0, edge.x1))) + 1;
+        mask.left = std::clamp(std::min(mask.left, left), 0, width_);
+        mask.right = std::clamp(std::max(mask.right, right), 0, width_);
+        mask.top = std::min(mask.top, top);
+        mask.bottom = std::max(mask.bottom, bottom + 1);
         for (int y = top; y <= bottom; ++y) {
             rows[y].push_back(&edge);
         }
@@ -187,30 +193,33 @@ ArtCanvas::Mask ArtCanvas::Coverage(const std::vector<ArtPath::Polyline>& contou
                 }
             }
         }
-        float* out = mask.data() + static_cast<std::size_t>(y) * width_;
-        for (int x = 0; x < width_; ++x) {
+        float* out = mask.values.data() + static_cast<std::size_t>(y) * width_;
+        for (int x = mask.left; x < mask.right; ++x) {
             out[x] = std::min(row[x], 1.0f);
         }
     }
     if (!clips_.empty()) {
         const Mask& clip = clips_.back();
-        for (std::size_t i = 0; i < mask.size(); ++i) {
-            mask[i] *= clip[i];
+        for (int y = mask.top; y < mask.bottom; ++y) {
+            for (int x = mask.left; x < mask.right; ++x) {
+                mask.values[static_cast<std::size_t>(y) * width_ + x] *=
+                    clip.values[static_cast<std::size_t>(y) * width_ + x];
+            }
         }
     }
     return mask;
 }
 
 void ArtCanvas::Composite(const Mask& coverage, const ArtPaint& paint, float opacity) {
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
+    for (int y = coverage.top; y < coverage.bottom; ++y) {
+        for (int x = coverage.left; x < coverage.right; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
-            if (coverage[i] <= 0) {
+            if (coverage.values[i] <= 0) {
                 continue;
             }
             const Color source =
                 paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            const float alpha = source.a * coverage[i] * opacity;
+            const float alpha = source.a * coverage.values[i] * opacity;
             Color& target = pixels_[i];
             const float keep = 1 - alpha;
             target = {source.r * alpha + target.r * keep, source.g * alpha + target.g * keep,

@@ -38,7 +38,14 @@ public:
     PixelImage ToImage() const;
 
 private:
-    using Mask = std::vector<float>;
+    // Coverage per pixel; only rows top..bottom (exclusive) and columns left..right hold any.
+    struct Mask {
+        std::vector<float> values;
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
 
     Mask Coverage(const std::vector<ArtPath::Polyline>& contours) const;
     void Composite(const Mask& coverage, const ArtPaint& paint, float opacity);
