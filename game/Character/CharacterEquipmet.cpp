@@ -53,7 +53,7 @@ void CharacterEquipmet::EquipSaved(const std::vector<std::shared_ptr<Item>>& inv
     }
 }
 
-void CharacterEquipmet::Equip(const std::shared_ptr<Item>& item, bool PowerUpdate) {
+void CharacterEquipmet::Equip(std::shared_ptr<Item> item, bool PowerUpdate) {
     if (!item || !item->itemSave || Worn(*item)) {
         return;
     }
@@ -99,7 +99,7 @@ void CharacterEquipmet::Equip(const std::shared_ptr<Item>& item, bool PowerUpdat
     Announce(PowerUpdate);
 }
 
-void CharacterEquipmet::UnEquip(const std::shared_ptr<Item>& item, bool PowerUpdate) {
+void CharacterEquipmet::UnEquip(std::shared_ptr<Item> item, bool PowerUpdate) {
     if (!item || !item->itemSave || !item->itemSave->isEquiped) {
         return;
     }

@@ -33,8 +33,9 @@ public:
     // Makes the start step run EquipSaved itself, for a scene without the bag screen.
     bool equipSavedAtStart = false;
 
-    void Equip(const std::shared_ptr<Item>& item, bool PowerUpdate);
-    void UnEquip(const std::shared_ptr<Item>& item, bool PowerUpdate);
+    // By value: the piece may be the one a slot is giving up.
+    void Equip(std::shared_ptr<Item> item, bool PowerUpdate);
+    void UnEquip(std::shared_ptr<Item> item, bool PowerUpdate);
     void EquipmentEnhancement(const std::shared_ptr<Item>& item, int enhanceLevel);
     std::shared_ptr<Item> GetEquip(int index) const;
     std::array<std::shared_ptr<Item>, slotCount>& GetEquipmeints() { return equipmeints; }
