@@ -109,6 +109,25 @@ TEST_F(AdventureManagerTest, AStageOpensWhenItOrTheOneBeforeItHasStars) {
         << "the stage owns the record read from the save";
 }
 
+TEST_F(AdventureManagerTest, AStageListedTwiceIsReportedAndTheGoodSaveIsKept) {
+    UseStages({"2>30"});
+    StartGame();
+    GameManager::instance->PlayerSave();
+    const J_Data good = StoredRecord();
+
+    auto content = ShippedDataBase();
+    auto& stages = content["AdventureDB"];
+    stages[1]["ID"] = stages[0]["ID"];
+    UseDataBase(content);
+    RestartGame();
+    runner.RunFrames(2);
+    ASSERT_EQ(OpenErrors().size(), 1u);
+    EXPECT_NE(OpenErrors()[0].find("AdventureManager"), std::string::npos) << OpenErrors()[0];
+    GameManager::instance->PlayerSave();
+    EXPECT_EQ(StoredRecord().adventureSave_List.size(), good.adventureSave_List.size())
+        << "the half-built stages were not saved over the good save";
+}
+
 TEST_F(AdventureManagerTest, ChoosingTheIdleStageStartsTheRewardClockOnceAndTellsThePlayer) {
     UseStages({"2>30"});
     StartGame();
