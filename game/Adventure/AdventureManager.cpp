@@ -162,11 +162,11 @@ void AdventureManager::CheckIdleReward() {
     if (elapsed < kSecondsPerMinute) {
         return;
     }
-    platform::Log::Debug("每60秒获取收益");
     const auto stage = GetGuaJiAdventure(guaJiAdventureID);
     if (!stage) {
         return;
     }
+    platform::Log::Debug("每60秒获取收益");
     // Settled before paying, so a payment that fails is not made again every second.
     lastGainTime = platform::Clock::Format(now);
     try {

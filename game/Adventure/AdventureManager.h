@@ -46,8 +46,6 @@ public:
     std::vector<std::shared_ptr<Adventure>>& GetAdventureList() { return adventure_List; }
     // Checks once a second of real time and pays the idle stage for every whole minute passed.
     platform::Routine RewardPerMin();
-    // One check of the routine.
-    void CheckIdleReward();
 
     // What the next save writes: the stages in their order, then the unknown stages.
     std::vector<std::shared_ptr<AdventureSave>> AdventureSaves() const;
@@ -57,6 +55,8 @@ protected:
     void Start() override;
 
 private:
+    // One check of the routine.
+    void CheckIdleReward();
     bool ShouldCheck() const;
     // The reward clock read back; a text that cannot be read is reported and the clock restarts.
     std::optional<platform::DateTime> ReadLastGainTime(const platform::DateTime& now);
