@@ -14,7 +14,6 @@
 #include "CommandLine.h"
 #include "GalleryScene.h"
 #include "QuitSignal.h"
-#include "Scenes/ArtProviders.h"
 #include "Scenes/SceneSetup.h"
 #include "Static/Deployment.h"
 #include "platform/backend/headless/HeadlessRunner.h"
@@ -139,7 +138,6 @@ void Prepare(const CommandLine& line) {
     platform::PlayerPrefs::Open();
     platform::Resources::AssetFolder();
     Deployment::Get();  // a save key of the wrong form stops the game here, plainly
-    ArtProviders::Register();
     SceneSetup::RegisterAll();
     QuitSignal::Install();
 }

@@ -2,6 +2,7 @@
 
 #include "Json/JsonUse.h"
 #include "Managers/RemindManager.h"
+#include "Scenes/ArtProviders.h"
 #include "Scenes/BattlePrefabs.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/NotificationLayer.h"
@@ -12,6 +13,7 @@ void SceneSetup::RegisterAll() {
     platform::SceneManager::Register(GameScene::index, "Game", GameScene::Build);
     NotificationLayer::RegisterPrefabs();
     BattlePrefabs::Register();
+    ArtProviders::Register();
     JsonUse::errorReporter = [](const std::string& message) {
         if (auto remind = RemindManager::instance) {
             remind->ErrorWarning(message);

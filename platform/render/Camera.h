@@ -18,7 +18,8 @@ public:
     static constexpr float defaultOrthographicSize = 5.4f;
 
     float orthographicSize = defaultOrthographicSize;
-    Color backgroundColor = Color::Black();
+    // Filled behind the world inside the letterboxed view; clear leaves the window black.
+    Color backgroundColor = Color::Clear();
 
     // The enabled camera on the first active object tagged "MainCamera", or null.
     static Camera* main(const Scene& scene);

@@ -1,5 +1,7 @@
 #include "platform/render/DrawListBuilder.h"
 
+#include "platform/ui/RectLayout.h"
+
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -37,6 +39,7 @@ public:
 
     DrawList Build(const Scene& scene) {
         list_.reserve(256);
+        AddBackground();
         for (const RenderUnit& unit : RenderOrder::Collect(scene)) {
             if (unit.renderer) {
                 AddSprite(*unit.renderer);
@@ -49,6 +52,18 @@ public:
     }
 
 private:
+    // The camera's colour behind the world, inside the letterboxed view.
+    void AddBackground() {
+        if (!camera_ || camera_->backgroundColor.a <= 0) {
+            return;
+        }
+        DrawCommand command;
+        command.kind = DrawCommand::Kind::Fill;
+        command.dest = RectLayout::Viewport(width_, height_);
+        command.color = camera_->backgroundColor;
+        list_.push_back(std::move(command));
+    }
+
     void AddSprite(const SpriteRenderer& renderer) {
         if (renderer.color.a <= 0) {
             return;

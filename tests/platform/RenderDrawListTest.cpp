@@ -213,3 +213,29 @@ TEST_F(DrawListTest, SameSceneGivesTheSameList) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(DrawListBackgroundTest, TheCameraColourFillsTheLetterboxedViewBehindTheWorld) {
+    Scene scene{"draw"};
+    GameObject& camera = scene.CreateObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<Camera>().backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+    auto& renderer = scene.CreateObject("thing").AddComponent<SpriteRenderer>();
+    renderer.sprite = std::make_shared<Sprite>("thing", Vector2{100, 100}, nullptr);
+
+    const DrawList list = BuildDrawList(scene, 1000, 1000);
+
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].kind, DrawCommand::Kind::Fill);
+    EXPECT_EQ(list[0].color, (Color{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_NEAR(list[0].dest.x, 0, 1e-3);
+    EXPECT_NEAR(list[0].dest.y, 218.75f, 1e-3);
+    EXPECT_NEAR(list[0].dest.w, 1000, 1e-3);
+    EXPECT_NEAR(list[0].dest.h, 562.5f, 1e-3);
+    EXPECT_EQ(list[1].kind, DrawCommand::Kind::Sprite);
+}
+
+}  // namespace
+}  // namespace platform
