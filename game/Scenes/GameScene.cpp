@@ -6,7 +6,6 @@
 #include "Battle/BattleManager.h"
 #include "Battle/BattlePanel.h"
 #include "Character/CharacterEquipmet.h"
-#include "Character/CharacterInfo.h"
 #include "Companion/CompanionManager.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
@@ -93,14 +92,8 @@ GameObject& CreateAt(Scene& scene, const char* name, platform::Vector3 position)
     return object;
 }
 
-// Every fighter's rig follows the look meant for it; the hero's fighter wears the equipment.
-void DressFighters(GameObject& fighters) {
-    for (int id = 0; id < 4; ++id) {
-        GameObject* rig = fighters.Find(std::string(kFighterNames[id]) + "/Character");
-        if (rig) {
-            rig->AddComponent<CharacterInfo>().id = id;
-        }
-    }
+// The hero's fighter wears the equipment.
+void DressHero(GameObject& fighters) {
     auto& equipment = fighters.Find("Player")->AddComponent<CharacterEquipmet>();
     // Stands in for the bag screen's start until that screen is built.
     equipment.equipSavedAtStart = true;
@@ -115,7 +108,7 @@ void BuildBattle(Scene& scene, GameObject& canvas) {
         fighter.transform.localPosition = kFighterPositions[id];
     }
     fighters.Find("Player")->tag = "Player";
-    DressFighters(fighters);
+    DressHero(fighters);
 
     auto& manager = AddManager<BattleManager>(scene, "BattleManager", StartOrder::BattleManager);
     manager.charactersParent = &fighters;

@@ -273,7 +273,7 @@ TEST_F(AppearanceManagerTest, ACompanionRigIgnoresTheHeroesChangesButWearsTheHer
     EXPECT_EQ(companion.hair, hairBefore);
 
     Looks().colors.beardColor = {9, 8, 7, 255};
-    auto* info = companion.gameObject().GetComponent<CharacterInfo>();
+    auto* info = scene().Find("Characters/Companion1")->GetComponent<CharacterInfo>();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->GetID(), 1);
     info->InitCharacter();
