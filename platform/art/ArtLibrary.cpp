@@ -189,7 +189,9 @@ std::shared_ptr<Sprite> ArtLibrary::MakeSprite(std::string_view name) const {
     }
     std::lock_guard lock(spritesMutex_);
     if (auto cached = sprites_.find(name); cached != sprites_.end()) {
-        return cached->second;
+        if (auto alive = cached->second.lock()) {
+            return alive;
+        }
     }
     const Vector2 pixels{std::ceil(picture->size.x * resolution_),
                          std::ceil(picture->size.y * resolution_)};
@@ -199,7 +201,7 @@ std::shared_ptr<Sprite> ArtLibrary::MakeSprite(std::string_view name) const {
     auto sprite = std::make_shared<Sprite>(
         picture->name, pixels, [self, picture] { return self->Paint(*picture); }, pivot,
         100 * resolution_);
-    sprites_.emplace(picture->name, sprite);
+    sprites_[picture->name] = sprite;
     return sprite;
 }
 

@@ -59,7 +59,8 @@ private:
     std::map<std::string, std::string> paletteFiles_;
     std::map<std::string, ArtPalette, std::less<>> palettes_;
     mutable std::mutex spritesMutex_;
-    mutable std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
+    // Weak: each sprite keeps the library alive, so a strong cache would keep both forever.
+    mutable std::map<std::string, std::weak_ptr<Sprite>, std::less<>> sprites_;
 };
 
 }  // namespace platform
