@@ -214,17 +214,18 @@ int HeadlessBattle(std::int64_t stageId, std::int64_t frames) {
          ++frame) {
         runner.RunFrames(1);
     }
+    // Read before quitting: the quit tears the panel down.
+    const bool over = panel.battleOver();
+    const bool lost = panel.failPanel && panel.failPanel->activeSelf();
+    const std::string outcome = lost ? "defeat seconds=" + std::to_string(panel.timerCnt)
+                                     : "victory stars=" + std::to_string(panel.earnedStars()) +
+                                           " seconds=" + std::to_string(panel.timerCnt);
     runner.Quit();
-    if (!panel.battleOver()) {
+    if (!over) {
         std::cerr << "quillmere: the battle had not ended after " << frames << " frames\n";
         return kFailureExit;
     }
-    if (panel.failPanel && panel.failPanel->activeSelf()) {
-        std::cout << "defeat seconds=" << panel.timerCnt << "\n";
-    } else {
-        std::cout << "victory stars=" << panel.earnedStars() << " seconds=" << panel.timerCnt
-                  << "\n";
-    }
+    std::cout << outcome << "\n";
     return 0;
 }
 
