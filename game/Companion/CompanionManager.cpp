@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "Bag/Appearance/AppearanceManager.h"
 #include "DataBase/TextSyntax.h"
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
 #include "Skill/SkillManager.h"
+#include "platform/rig/LookText.h"
 
 namespace {
 
@@ -125,6 +127,15 @@ void CompanionManager::ResetCompanion(Companion& companion) {
     if (power) {
         power->AttributeUpdate(true);
     }
+}
+
+platform::CharacterRig* CompanionManager::GetCharacter(std::string_view text) {
+    const auto appearance = AppearanceManager::instance;
+    if (!character_Default || !appearance || !appearance->spriteCollection) {
+        return nullptr;
+    }
+    platform::LookText::Read(text, *character_Default, *appearance->spriteCollection);
+    return character_Default.get();
 }
 
 std::vector<std::shared_ptr<CompanionSave>> CompanionManager::CompanionSaves() const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "DataBase/Companion.h"
@@ -34,6 +35,9 @@ public:
     // Back to level 0 with the profession experience and coin refunded; the party slot stays.
     void ResetCompanion(Companion& companion);
     std::vector<std::shared_ptr<Companion>>& GetCompanionList() { return companion_List; }
+    // Loads a look text into the scratch rig and returns it; null without a scratch rig or a
+    // wardrobe. Throws platform::LookTextError for text that is not a look, the rig unchanged.
+    platform::CharacterRig* GetCharacter(std::string_view text);
 
     // What the next save writes: the companions in list order, then the unclaimed saves.
     std::vector<std::shared_ptr<CompanionSave>> CompanionSaves() const;

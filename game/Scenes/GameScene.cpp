@@ -7,6 +7,7 @@
 #include "Battle/BattlePanel.h"
 #include "Character/CharacterEquipmet.h"
 #include "Companion/CompanionManager.h"
+#include "Companion/PartyLooks.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
@@ -119,6 +120,15 @@ void BuildBattle(Scene& scene, GameObject& canvas) {
     manager.bossHpSlider = &BattleScreen::BossBar(panel);
 }
 
+// Companion looks are loaded into the scratch rig to read their parts; it is never drawn.
+void AddCompanionManager(Scene& scene) {
+    auto& manager =
+        AddManager<CompanionManager>(scene, "CompanionManager", StartOrder::CompanionManager);
+    GameObject& scratch = manager.gameObject().CreateChild("Character_Default");
+    manager.character_Default = &scratch.AddComponent<platform::CharacterRig>();
+    scratch.SetActive(false);
+}
+
 // The rig's wardrobe goes in before the managers wake: items built at the bag's start look
 // their icons up in it.
 void AddAppearanceManager(Scene& scene) {
@@ -145,7 +155,7 @@ void GameScene::Build(Scene& scene) {
     SoundObjects::Build(scene).SetStartOrder(StartOrder::MusicManager);
     AddManager<BagManager>(scene, "BagManager", StartOrder::BagManager);
     AddManager<SkillManager>(scene, "SkillManager", StartOrder::SkillManager);
-    AddManager<CompanionManager>(scene, "CompanionManager", StartOrder::CompanionManager);
+    AddCompanionManager(scene);
     AddManager<PowerManager>(scene, "PowerManager", StartOrder::PowerManager);
     AddManager<AdventureManager>(scene, "AdventureManager", StartOrder::AdventureManager);
     AddManager<ShopManager>(scene, "ShopManager", StartOrder::ShopManager);
@@ -153,6 +163,8 @@ void GameScene::Build(Scene& scene) {
 
     BuildCamera(scene);
     BuildBattle(scene, BuildCanvas(scene));
+    // Stands in for the companion screen's start until that screen is built.
+    AddManager<PartyLooks>(scene, "PartyLooks", StartOrder::Screens);
 
     AddManager<GameStartGate>(scene, "GameStartGate", StartOrder::OfflinePanel);
 }
