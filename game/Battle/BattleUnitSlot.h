@@ -12,7 +12,8 @@ class CharacterRig;
 class Image;
 }  // namespace platform
 
-// A party member's face on the battle screen, copied layer by layer from a character rig.
+// A party member's head on the battle screen: the head layers its rig draws, in the rig's
+// order and colours, framed and scaled into the slot.
 class BattleUnitSlot : public platform::Behaviour {
 public:
     // 0 the hero, i + 1 companion slot i.

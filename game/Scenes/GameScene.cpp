@@ -100,13 +100,21 @@ void DressHero(GameObject& fighters) {
     equipment.equipSavedAtStart = true;
 }
 
-void BuildBattle(Scene& scene, GameObject& canvas) {
+// The wardrobe has no head to choose: every fighter starts with the first one, which a
+// companion's look may replace.
+platform::SpritePtr DefaultHead(const platform::SpriteCollection& sprites) {
+    const auto& heads = sprites.Entries(platform::SpriteKind::Head);
+    return heads.empty() ? nullptr : heads.front().sprite;
+}
+
+void BuildBattle(Scene& scene, GameObject& canvas, const platform::SpriteCollection& sprites) {
     BattlePrefabs::BuildPools(scene);
     GameObject& fighters = scene.CreateObject("Characters");
     for (int id = 0; id < 4; ++id) {
         GameObject& fighter =
             BattlePrefabs::BuildCharacter(scene, &fighters, kFighterNames[id], id);
         fighter.transform.localPosition = kFighterPositions[id];
+        fighter.GetComponentInChildren<platform::CharacterRig>()->head = DefaultHead(sprites);
     }
     fighters.Find("Player")->tag = "Player";
     DressHero(fighters);
@@ -131,7 +139,7 @@ void AddCompanionManager(Scene& scene) {
 
 // The rig's wardrobe goes in before the managers wake: items built at the bag's start look
 // their icons up in it.
-void AddAppearanceManager(Scene& scene) {
+const platform::SpriteCollection& AddAppearanceManager(Scene& scene) {
     auto& manager =
         AddManager<AppearanceManager>(scene, "AppearanceManager", StartOrder::AppearanceManager);
     auto sprites = std::make_shared<platform::SpriteCollection>();
@@ -144,6 +152,7 @@ void AddAppearanceManager(Scene& scene) {
     }
     manager.spriteCollection = std::move(sprites);
     manager.iconCollection = std::move(icons);
+    return *manager.spriteCollection;
 }
 
 }  // namespace
@@ -159,10 +168,10 @@ void GameScene::Build(Scene& scene) {
     AddManager<PowerManager>(scene, "PowerManager", StartOrder::PowerManager);
     AddManager<AdventureManager>(scene, "AdventureManager", StartOrder::AdventureManager);
     AddManager<ShopManager>(scene, "ShopManager", StartOrder::ShopManager);
-    AddAppearanceManager(scene);
+    const platform::SpriteCollection& sprites = AddAppearanceManager(scene);
 
     BuildCamera(scene);
-    BuildBattle(scene, BuildCanvas(scene));
+    BuildBattle(scene, BuildCanvas(scene), sprites);
     // Stands in for the companion screen's start until that screen is built.
     AddManager<PartyLooks>(scene, "PartyLooks", StartOrder::Screens);
 
