@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Adventure/AdventureManager.h"
+#include "Battle/BattleBackdrop.h"
 #include "Battle/BattleManager.h"
 #include "Battle/BattleUnitSlot.h"
 #include "DataBase/Adventure.h"
@@ -12,6 +13,7 @@
 #include "Managers/RemindManager.h"
 #include "Static/ContentError.h"
 #include "Static/Settings.h"
+#include "UI/DialogMotion.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Animator.h"
@@ -32,6 +34,12 @@ float& X(platform::GameObject& object) {
         return rect->anchoredPosition.x;
     }
     return object.transform.localPosition.x;
+}
+
+void PlayMotion(const platform::Ref<platform::GameObject>& panel) {
+    if (auto* motion = panel ? panel->GetComponent<DialogMotion>() : nullptr) {
+        motion->Play();
+    }
 }
 
 std::int32_t ReadStarCondition(const AdventureType& stage) {
@@ -133,6 +141,9 @@ void BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
         panelPos->anchoredPosition = {0, 0};
     }
     Show(defaultView, false);
+    if (backdrop) {
+        backdrop->Show(curAdventure->adventureType->Chapter);
+    }
     StopCoroutine(timerRoutine_);
     timerRoutine_ = StartCoroutine(TimerCount());
 }
@@ -180,6 +191,9 @@ void BattlePanel::PanelDeInit() {
         panelPos->anchoredPosition = Settings::ui_init_pos;
     }
     Show(defaultView, true);
+    if (backdrop) {
+        backdrop->Hide();
+    }
     if (auto manager = BattleManager::instance) {
         manager->DeInit();
     }
@@ -205,6 +219,7 @@ void BattlePanel::BattleFail() {
     battleOver_ = true;
     ApplyTimeScale();
     Show(failPanel, true);
+    PlayMotion(failPanel);
 }
 
 void BattlePanel::BattleSuccess() {
@@ -212,9 +227,11 @@ void BattlePanel::BattleSuccess() {
     ApplyTimeScale();
     Show(successPanel, true);
     if (!curAdventure) {
+        PlayMotion(successPanel);
         return;
     }
     earnedStars_ = EarnedStars(ReadStarCondition(*curAdventure->adventureType));
+    PlayMotion(successPanel);
     RecordStars(earnedStars_);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 
 class Adventure;
+class BattleBackdrop;
 class BattleUnitSlot;
 
 namespace platform {
@@ -44,6 +45,8 @@ public:
     platform::RectTransform* panelPos = nullptr;
     // What the scene shows when no battle is on; hidden while the field is shown.
     platform::Ref<platform::GameObject> defaultView;
+    // The field behind the fighters, in the look of the stage's chapter.
+    platform::Ref<BattleBackdrop> backdrop;
     float timeScale = 1;
     std::shared_ptr<Adventure> curAdventure;
     bool timerOn = false;

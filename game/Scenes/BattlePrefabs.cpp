@@ -48,6 +48,9 @@ constexpr Vector3 kEnemyBarOffset{0, 2.2f, 0};
 constexpr Vector3 kLaunchOffset{0.5f, 1.2f, 0};
 constexpr float kUnitRadius = 0.6f;
 constexpr Vector2 kBlobPixels{120, 100};
+constexpr Vector3 kShadowScale{1.4f, 1.4f, 1};
+// Above the backdrop, below every unit: units sort from 1 up.
+constexpr int kShadowOrder = -1;
 
 // Templates are put together inactive, so the creation steps see the finished object.
 GameObject& Inactive(GameObject& object) {
@@ -102,6 +105,15 @@ platform::AudioSource& AddSound(GameObject& object, const char* clip) {
     auto& source = object.AddComponent<platform::AudioSource>();
     source.clip = platform::Resources::LoadAudioClip(std::string("Sound/") + clip);
     return source;
+}
+
+// Outside the unit's sorting group, so no unit ever stands in another one's shadow.
+void AddShadow(GameObject& root) {
+    GameObject& shadow = root.CreateChild("Shadow");
+    shadow.transform.localScale = kShadowScale;
+    auto& renderer = shadow.AddComponent<platform::SpriteRenderer>();
+    renderer.sprite = platform::Resources::LoadSprite("Sprites/Backdrops/Shadow");
+    renderer.sortingOrder = kShadowOrder;
 }
 
 GameObject& BuildFlyObject(Scene& scene, GameObject* parent, const char* name, bool withIcon,
@@ -177,6 +189,7 @@ const platform::MonsterLook& LookOf(const std::string& path) {
 
 GameObject& BuildEnemy(Scene& scene, GameObject* parent, const std::string& path) {
     GameObject& root = Inactive(scene.CreateObject(path, parent));
+    AddShadow(root);
     GameObject& monster = root.CreateChild("Monster");
     monster.AddComponent<platform::MonsterAnimation>().Build(LookOf(path));
     platform::Slider& bar = BuildHpBar(root, "UICanvas", kEnemyBarOffset, kEnemyHp);
@@ -231,6 +244,7 @@ GameObject& BattlePrefabs::BuildPools(Scene& scene) {
 }
 
 CharacterBattle& BattlePrefabs::BuildFighter(GameObject& root) {
+    AddShadow(root);
     GameObject& rig = root.CreateChild("Character");
     rig.AddComponent<platform::CharacterRig>();
     platform::Slider& bar = BuildHpBar(root, "HpCanvas", kCharacterBarOffset, kCharacterHp);

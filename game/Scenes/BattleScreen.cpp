@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "Battle/BattleBackdrop.h"
 #include "Battle/BattlePanel.h"
 #include "Battle/BattleUnitSlot.h"
 #include "Static/Settings.h"
+#include "UI/DialogMotion.h"
 #include "UI/HpBar.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -229,12 +233,20 @@ void BuildPortrait(GameObject& row, BattlePanel& panel, std::int32_t id) {
 GameObject& BuildDialog(GameObject& root, const std::string& name, const std::string& title) {
     GameObject& layer = CreateUi(root, name, RectTransform::Stretch());
     AddImage(layer, kDimming, true);
+    layer.AddComponent<platform::CanvasGroup>();
     GameObject& window = CreateUi(layer, "Window", At({0.5f, 0.5f}, {}, {760, 460}));
     AddFrame(window, kSlate);
     AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -36}, {-64, 64}}, kBannerSize,
              TextAnchor::MiddleCenter, title, kHighlight);
     layer.SetActive(false);
     return window;
+}
+
+DialogMotion& AddMotion(GameObject& layer, GameObject& window) {
+    auto& motion = layer.AddComponent<DialogMotion>();
+    motion.fade = layer.GetComponent<platform::CanvasGroup>();
+    motion.window = &window;
+    return motion;
 }
 
 void AddOutcomeButtons(GameObject& window, BattlePanel& panel) {
@@ -261,16 +273,32 @@ void BuildDialogs(GameObject& root, BattlePanel& panel) {
         GameObject& star = AddLabel(socket, "Star" + std::to_string(i), RectTransform::Stretch(),
                                     88, TextAnchor::MiddleCenter, "★", kHighlight)
                                .gameObject();
+        star.AddComponent<platform::CanvasGroup>();
         panel.stars[i] = &star;
     }
     AddOutcomeButtons(success, panel);
     panel.successPanel = success.parent();
+    auto& pop = AddMotion(*panel.successPanel, success);
+    pop.pop = true;
+    pop.stars.assign(panel.stars.begin(), panel.stars.end());
 
     GameObject& fail = BuildDialog(root, "FailPanel", "失败");
     AddLabel(fail, "Hint", At({0.5f, 0.5f}, {0, 20}, {640, 60}), kBodySize,
              TextAnchor::MiddleCenter, "队伍全部倒下了，提升实力后再来吧");
     AddOutcomeButtons(fail, panel);
     panel.failPanel = fail.parent();
+    AddMotion(*panel.failPanel, fail);
+}
+
+// Behind every unit, hidden until a battle starts.
+BattleBackdrop& BuildBackdrop(platform::Scene& scene) {
+    GameObject& object = scene.CreateObject("BattleBackdrop");
+    auto& backdrop = object.AddComponent<BattleBackdrop>();
+    auto& view = object.AddComponent<platform::SpriteRenderer>();
+    view.sortingOrder = BattleBackdrop::sortingOrder;
+    backdrop.view = &view;
+    object.SetActive(false);
+    return backdrop;
 }
 
 }  // namespace
@@ -280,6 +308,7 @@ BattlePanel& BattleScreen::Build(GameObject& uiCanvas, GameObject* defaultView) 
     root.rectTransform()->anchoredPosition = Settings::ui_init_pos;
     auto& panel = root.AddComponent<BattlePanel>();
     panel.defaultView = defaultView;
+    panel.backdrop = &BuildBackdrop(uiCanvas.scene());
 
     BuildStarConditions(root, panel);
     BuildTopCentre(root, panel);

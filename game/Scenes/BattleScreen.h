@@ -12,8 +12,8 @@ class BattleScreen {
 public:
     BattleScreen() = delete;
 
-    // Builds the screen and its wired buttons; `defaultView` is what the scene shows when no
-    // battle is on.
+    // Builds the screen, its wired buttons and the world backdrop behind the battle;
+    // `defaultView` is what the scene shows when no battle is on.
     static BattlePanel& Build(platform::GameObject& uiCanvas, platform::GameObject* defaultView);
     // The boss bar inside the screen, shared by every boss of a battle.
     static platform::Slider& BossBar(BattlePanel& panel);
