@@ -2,7 +2,7 @@
 """Writes the battle backdrops (one per chapter) and the soft shadow units stand on.
 
 Backdrops.json beside this script is generated: edit this script and run
-`python3 make_backdrops.py`. A backdrop is 960 x 540 picture pixels for the 19.2 x 10.8 world
+`python3 make_backdrops.py`. A backdrop is drawn on 960 x 540 pixels for the 19.2 x 10.8 world
 units of the battle view (one pixel is 0.02 units): sky and far land above y = 195 (the world's
 y = 1.5), the ground the units stand on below it. The ground stays calm where the party
 (x 100-220) and the enemies (x 500-860, y 220-480) stand; detail goes to the edges.
@@ -65,6 +65,12 @@ def line(pts, stroke, width, opacity=None):
 
 def vertical(top, bottom, stops):
     return {"from": [0, top], "to": [0, bottom], "stops": stops}
+
+
+def group(shapes, **extra):
+    node = {"type": "group", "shapes": shapes}
+    node.update(extra)
+    return node
 
 
 def band(top, bottom, stops):
@@ -140,7 +146,10 @@ def cloud(cx, cy, size, colour, opacity):
 
 
 def picture(name, shapes):
-    return {"name": name, "size": [W, H], "pivot": [W / 2, H / 2], "shapes": shapes}
+    """Painted at half the drawing's size and scaled up in the world: a soft field loses
+    nothing, and its one paint costs a quarter."""
+    return {"name": name, "size": [W / 2, H / 2], "pivot": [W / 4, H / 4],
+            "shapes": [group(shapes, transform={"scale": [0.5, 0.5]})]}
 
 
 # ---------------------------------------------------------------- chapter 1: forest
