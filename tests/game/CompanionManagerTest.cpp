@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Bag/Appearance/AppearanceManager.h"
 #include "Companion/CompanionManager.h"
 #include "Json/JsonUse.h"
 #include "Json/SaveJson.h"
@@ -13,6 +14,10 @@
 #include "UI/Tip.h"
 #include "game/GameSceneFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/Resources.h"
+#include "platform/rig/CharacterRig.h"
+#include "platform/rig/LookText.h"
+#include "platform/rig/SpriteCollection.h"
 
 namespace {
 
@@ -130,6 +135,28 @@ TEST_F(CompanionManagerTest, UpgradesArePaidAndAResetRefundsButKeepsThePartySlot
     const auto tips = PowerTips().size();
     Companions().ResetCompanion(ailin);
     EXPECT_EQ(PowerTips().size(), tips) << "a companion at level 0 is left alone";
+}
+
+TEST_F(CompanionManagerTest, GetCharacterLoadsALookIntoTheScratchRigThatIsNeverDrawn) {
+    StartGame();
+    const std::string look = platform::Resources::LoadText("CompanionJSON/Zichen");
+    platform::CharacterRig* rig = Companions().GetCharacter(look);
+    ASSERT_EQ(rig, Companions().character_Default.get());
+    EXPECT_FALSE(rig->gameObject().activeInHierarchy());
+    const auto& sprites = *AppearanceManager::instance->spriteCollection;
+    ASSERT_NE(rig->helmet, nullptr);
+    EXPECT_EQ(rig->helmet, sprites.Find(platform::SpriteKind::Helmet, "StarCrown")->sprite);
+    EXPECT_EQ(rig->weaponType, platform::WeaponType::Firearm1H);
+    auto& own = scene().CreateObject("Own").AddComponent<platform::CharacterRig>();
+    platform::LookText::Read(look, own, sprites);
+    EXPECT_EQ(platform::LookText::Write(*rig), platform::LookText::Write(own))
+        << "the whole look, colours and faces too";
+
+    Companions().GetCharacter(platform::Resources::LoadText("CompanionJSON/Ailin"));
+    EXPECT_EQ(rig->helmet, nullptr) << "a later look replaces the earlier one";
+    const std::string before = platform::LookText::Write(*rig);
+    EXPECT_THROW(Companions().GetCharacter("{\"parts\": 3}"), platform::LookTextError);
+    EXPECT_EQ(platform::LookText::Write(*rig), before) << "a text that is no look changes nothing";
 }
 
 }  // namespace
