@@ -8,6 +8,7 @@
 #include "Static/Settings.h"
 #include "UI/DialogMotion.h"
 #include "UI/HpBar.h"
+#include "UI/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,20 +26,10 @@ using platform::RectTransform;
 using platform::TextAnchor;
 using platform::Vector2;
 
-constexpr Color kSlate{30 / 255.0f, 34 / 255.0f, 48 / 255.0f, 1};
-constexpr Color kRaisedSlate{42 / 255.0f, 48 / 255.0f, 66 / 255.0f, 1};
-constexpr Color kBorderGold{200 / 255.0f, 164 / 255.0f, 90 / 255.0f, 1};
-constexpr Color kHighlight{252 / 255.0f, 228 / 255.0f, 132 / 255.0f, 1};
-constexpr Color kDimming{0, 0, 0, 0.6f};
 constexpr Color kShade{0, 0, 0, 0.35f};
 constexpr Color kEmptyStar{0.25f, 0.27f, 0.34f, 1};
 constexpr Color kBossRed{0.78f, 0.16f, 0.16f, 1};
 constexpr Color kBossTrail{0.95f, 0.85f, 0.85f, 1};
-constexpr float kBorder = 2;
-constexpr float kBodySize = 28;
-constexpr float kButtonSize = 34;
-constexpr float kTitleSize = 40;
-constexpr float kBannerSize = 56;
 constexpr int kWaveMarkers = 8;
 constexpr float kWaveBarWidth = 560;
 constexpr Vector2 kPortraitSize{120, 120};
@@ -84,15 +75,15 @@ platform::Text& AddLabel(GameObject& parent, const std::string& name, const Rect
 // Gold edges beside a fill; returns the fill.
 GameObject& AddFrame(GameObject& object, Color fill) {
     const RectTransform edges[] = {
-        {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kBorder}},
-        {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kBorder}},
-        {{0, 0}, {0, 1}, {0, 0.5f}, {}, {kBorder, -2 * kBorder}},
-        {{1, 0}, {1, 1}, {1, 0.5f}, {}, {kBorder, -2 * kBorder}},
+        {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, Look::border}},
+        {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, Look::border}},
+        {{0, 0}, {0, 1}, {0, 0.5f}, {}, {Look::border, -2 * Look::border}},
+        {{1, 0}, {1, 1}, {1, 0.5f}, {}, {Look::border, -2 * Look::border}},
     };
     for (const RectTransform& edge : edges) {
-        AddImage(CreateUi(object, "Edge", edge), kBorderGold);
+        AddImage(CreateUi(object, "Edge", edge), Look::borderGold);
     }
-    GameObject& inside = CreateUi(object, "Fill", Inset(kBorder));
+    GameObject& inside = CreateUi(object, "Fill", Inset(Look::border));
     AddImage(inside, fill);
     return inside;
 }
@@ -101,8 +92,8 @@ platform::Button& AddButton(GameObject& parent, const std::string& name, const R
                             const std::string& caption) {
     GameObject& object = CreateUi(parent, name, rect);
     AddImage(object, Color::Clear(), true);
-    auto& fill = *AddFrame(object, kRaisedSlate).GetComponent<platform::Image>();
-    AddLabel(object, "Text", RectTransform::Stretch(), kButtonSize, TextAnchor::MiddleCenter,
+    auto& fill = *AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
+    AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize, TextAnchor::MiddleCenter,
              caption);
     auto& button = object.AddComponent<platform::Button>();
     button.targetGraphic = &fill;
@@ -125,19 +116,19 @@ void BuildStarConditions(GameObject& root, BattlePanel& panel) {
     AddImage(box, kShade);
     for (std::size_t i = 0; i < panel.starConditions.size(); ++i) {
         const float y = -12 - 52 * static_cast<float>(i);
-        AddLabel(box, "Star", {{0, 1}, {0, 1}, {0, 1}, {16, y}, {40, 48}}, kBodySize,
-                 TextAnchor::MiddleCenter, "★", kHighlight);
+        AddLabel(box, "Star", {{0, 1}, {0, 1}, {0, 1}, {16, y}, {40, 48}}, Look::bodySize,
+                 TextAnchor::MiddleCenter, "★", Look::highlightGold);
         panel.starConditions[i] = &AddLabel(box, "StarCondition" + std::to_string(i),
-                                            {{0, 1}, {0, 1}, {0, 1}, {64, y}, {340, 48}}, kBodySize,
-                                            TextAnchor::MiddleLeft);
+                                            {{0, 1}, {0, 1}, {0, 1}, {64, y}, {340, 48}},
+                                            Look::bodySize, TextAnchor::MiddleLeft);
     }
 }
 
 void BuildWaveBar(GameObject& top, BattlePanel& panel) {
     GameObject& bar = CreateUi(top, "StageSlider", At({0.5f, 1}, {0, -172}, {kWaveBarWidth, 16}));
-    AddImage(bar, kRaisedSlate);
+    AddImage(bar, Look::raisedSlate);
     GameObject& fill = CreateUi(bar, "Fill", RectTransform::Stretch());
-    AddImage(fill, kHighlight);
+    AddImage(fill, Look::highlightGold);
     auto& slider = bar.AddComponent<platform::Slider>();
     slider.fillRect = &fill;
     slider.interactable = false;
@@ -150,7 +141,7 @@ void BuildWaveBar(GameObject& top, BattlePanel& panel) {
     for (int k = 0; k < kWaveMarkers; ++k) {
         GameObject& marker =
             CreateUi(bar, "StagePointer" + std::to_string(k), At({0.5f, 0.5f}, {0, 0}, {14, 28}));
-        AddImage(marker, kBorderGold);
+        AddImage(marker, Look::borderGold);
         marker.SetActive(false);
         panel.stagePointers.emplace_back(&marker);
     }
@@ -161,18 +152,18 @@ void BuildTopCentre(GameObject& root, BattlePanel& panel) {
     GameObject& banner = CreateUi(top, "ChapterBanner", At({0.5f, 1}, {0, -20}, {420, 84}));
     AddImage(banner, kShade);
     panel.chapterNums.emplace_back(&AddLabel(banner, "ChapterNum", RectTransform::Stretch(),
-                                             kBannerSize, TextAnchor::MiddleCenter, {},
-                                             kHighlight));
+                                             Look::bannerSize, TextAnchor::MiddleCenter, {},
+                                             Look::highlightGold));
     panel.chapterAnim = &banner.AddComponent<platform::Animator>();
-    panel.timer = &AddLabel(top, "Timer", At({0.5f, 1}, {0, -112}, {300, 48}), kTitleSize,
+    panel.timer = &AddLabel(top, "Timer", At({0.5f, 1}, {0, -112}, {300, 48}), Look::titleSize,
                             TextAnchor::MiddleCenter, "0");
     BuildWaveBar(top, panel);
 }
 
 void BuildBossBar(GameObject& root) {
     GameObject& bar = CreateUi(root, "BossHpBar", At({0.5f, 1}, {0, -232}, {1200, 36}));
-    AddFrame(bar, kSlate);
-    GameObject& inside = CreateUi(bar, "Inside", Inset(kBorder + 2));
+    AddFrame(bar, Look::slate);
+    GameObject& inside = CreateUi(bar, "Inside", Inset(Look::border + 2));
     GameObject& trail = CreateUi(inside, "Effect", RectTransform::Stretch());
     AddImage(trail, kBossTrail);
     GameObject& fill = CreateUi(inside, "HpFill", RectTransform::Stretch());
@@ -189,7 +180,7 @@ void BuildBossBar(GameObject& root) {
             owner->OnHpBarChanged();
         }
     });
-    AddLabel(bar, "Name", RectTransform::Stretch(), kBodySize, TextAnchor::MiddleCenter);
+    AddLabel(bar, "Name", RectTransform::Stretch(), Look::bodySize, TextAnchor::MiddleCenter);
     bar.SetActive(false);
 }
 
@@ -199,11 +190,11 @@ void BuildTopRight(GameObject& root, BattlePanel& panel) {
     auto& speed = AddButton(root, "AccelerateBtn", rightAt(-272), "");
     Wire(speed, panel, &BattlePanel::OnAccelerateClick);
     panel.oneSpeed = &AddLabel(speed.gameObject(), "OneSpeed", RectTransform::Stretch(),
-                               kButtonSize, TextAnchor::MiddleCenter, "1倍速")
+                               Look::buttonSize, TextAnchor::MiddleCenter, "1倍速")
                           .gameObject();
     panel.accelerateSpeed =
-        &AddLabel(speed.gameObject(), "AccelerateSpeed", RectTransform::Stretch(), kButtonSize,
-                  TextAnchor::MiddleCenter, "2倍速", kHighlight)
+        &AddLabel(speed.gameObject(), "AccelerateSpeed", RectTransform::Stretch(), Look::buttonSize,
+                  TextAnchor::MiddleCenter, "2倍速", Look::highlightGold)
              .gameObject();
     Wire(AddButton(root, "ExitBtn", rightAt(-104), "离开"), panel, &BattlePanel::OnExitClick);
 }
@@ -215,7 +206,7 @@ void BuildPortrait(GameObject& row, BattlePanel& panel, std::int32_t id) {
                                    {0, 0},
                                    {(kPortraitSize.x + 16) * static_cast<float>(id), 0},
                                    kPortraitSize});
-    GameObject& face = AddFrame(object, kRaisedSlate);
+    GameObject& face = AddFrame(object, Look::raisedSlate);
     auto& slot = object.AddComponent<BattleUnitSlot>();
     slot.id = id;
     platform::Ref<platform::Image>* layers[] = {
@@ -232,12 +223,12 @@ void BuildPortrait(GameObject& row, BattlePanel& panel, std::int32_t id) {
 
 GameObject& BuildDialog(GameObject& root, const std::string& name, const std::string& title) {
     GameObject& layer = CreateUi(root, name, RectTransform::Stretch());
-    AddImage(layer, kDimming, true);
+    AddImage(layer, Look::dimming, true);
     layer.AddComponent<platform::CanvasGroup>();
     GameObject& window = CreateUi(layer, "Window", At({0.5f, 0.5f}, {}, {760, 460}));
-    AddFrame(window, kSlate);
-    AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -36}, {-64, 64}}, kBannerSize,
-             TextAnchor::MiddleCenter, title, kHighlight);
+    AddFrame(window, Look::slate);
+    AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -36}, {-64, 64}}, Look::bannerSize,
+             TextAnchor::MiddleCenter, title, Look::highlightGold);
     layer.SetActive(false);
     return window;
 }
@@ -271,7 +262,7 @@ void BuildDialogs(GameObject& root, BattlePanel& panel) {
         AddLabel(socket, "Empty", RectTransform::Stretch(), 88, TextAnchor::MiddleCenter, "★",
                  kEmptyStar);
         GameObject& star = AddLabel(socket, "Star" + std::to_string(i), RectTransform::Stretch(),
-                                    88, TextAnchor::MiddleCenter, "★", kHighlight)
+                                    88, TextAnchor::MiddleCenter, "★", Look::highlightGold)
                                .gameObject();
         star.AddComponent<platform::CanvasGroup>();
         panel.stars[i] = &star;
@@ -283,7 +274,7 @@ void BuildDialogs(GameObject& root, BattlePanel& panel) {
     pop.stars.assign(panel.stars.begin(), panel.stars.end());
 
     GameObject& fail = BuildDialog(root, "FailPanel", "失败");
-    AddLabel(fail, "Hint", At({0.5f, 0.5f}, {0, 20}, {640, 60}), kBodySize,
+    AddLabel(fail, "Hint", At({0.5f, 0.5f}, {0, 20}, {640, 60}), Look::bodySize,
              TextAnchor::MiddleCenter, "队伍全部倒下了，提升实力后再来吧");
     AddOutcomeButtons(fail, panel);
     panel.failPanel = fail.parent();

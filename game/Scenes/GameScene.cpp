@@ -20,6 +20,7 @@
 #include "Scenes/StartOrder.h"
 #include "Shop/ShopManager.h"
 #include "Skill/SkillManager.h"
+#include "UI/Look.h"
 #include "platform/art/CharacterArt.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -34,9 +35,6 @@ namespace {
 using platform::GameObject;
 using platform::Scene;
 
-constexpr platform::Color kSlate{0x1E / 255.0f, 0x22 / 255.0f, 0x30 / 255.0f, 1};
-constexpr platform::Color kGold{252 / 255.0f, 228 / 255.0f, 132 / 255.0f, 1};
-
 template <class Manager>
 Manager& AddManager(Scene& scene, const char* name, int startOrder) {
     auto& manager = scene.CreateObject(name).AddComponent<Manager>();
@@ -48,14 +46,14 @@ void BuildCamera(Scene& scene) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
     camera.transform.localPosition = {0, 0, -10};
-    camera.AddComponent<platform::Camera>().backgroundColor = kSlate;
+    camera.AddComponent<platform::Camera>().backgroundColor = Look::slate;
 }
 
 // What the scene shows when no screen is open.
 void BuildDefaultView(GameObject& canvas) {
     GameObject& view = canvas.CreateChild("DefaultView");
     view.AddRectTransform(platform::RectTransform::Stretch());
-    view.AddComponent<platform::Image>().color = kSlate;
+    view.AddComponent<platform::Image>().color = Look::slate;
 
     GameObject& title = view.CreateChild("Title");
     auto& rect = title.AddRectTransform();
@@ -63,8 +61,8 @@ void BuildDefaultView(GameObject& canvas) {
     rect.anchoredPosition = {0, 120};
     auto& text = title.AddComponent<platform::Text>();
     text.text = "Quillmere · 挂机冒险";
-    text.fontSize = 56;
-    text.color = kGold;
+    text.fontSize = Look::bannerSize;
+    text.color = Look::highlightGold;
     text.alignment = platform::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
 }

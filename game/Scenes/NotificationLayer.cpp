@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/ErrorPanel.h"
+#include "UI/Look.h"
 #include "UI/Tip.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
@@ -21,15 +22,6 @@ using platform::RectTransform;
 using platform::Scene;
 using platform::TextAnchor;
 using platform::Vector2;
-
-constexpr Color kSlate{30 / 255.0f, 34 / 255.0f, 48 / 255.0f, 1};
-constexpr Color kRaisedSlate{42 / 255.0f, 48 / 255.0f, 66 / 255.0f, 1};
-constexpr Color kGold{200 / 255.0f, 164 / 255.0f, 90 / 255.0f, 1};
-constexpr Color kDimming{0, 0, 0, 0.6f};
-constexpr float kBorder = 2;
-constexpr float kBodySize = 28;
-constexpr float kTitleSize = 40;
-constexpr float kButtonSize = 34;
 
 constexpr float kTipSpacing = 6;
 constexpr Vector2 kTipSize{720, 56};
@@ -80,15 +72,15 @@ platform::Text& AddLabel(Scene& scene, GameObject& parent, const std::string& na
 // not show the gold through its fill; returns the fill, where the content goes.
 GameObject& AddFrame(Scene& scene, GameObject& object, Color fill) {
     const RectTransform edges[] = {
-        {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kBorder}},
-        {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kBorder}},
-        {{0, 0}, {0, 1}, {0, 0.5f}, {}, {kBorder, -2 * kBorder}},
-        {{1, 0}, {1, 1}, {1, 0.5f}, {}, {kBorder, -2 * kBorder}},
+        {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, Look::border}},
+        {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, Look::border}},
+        {{0, 0}, {0, 1}, {0, 0.5f}, {}, {Look::border, -2 * Look::border}},
+        {{1, 0}, {1, 1}, {1, 0.5f}, {}, {Look::border, -2 * Look::border}},
     };
     for (const RectTransform& edge : edges) {
-        AddImage(CreateUi(scene, "Edge", &object, edge), kGold).raycastTarget = false;
+        AddImage(CreateUi(scene, "Edge", &object, edge), Look::borderGold).raycastTarget = false;
     }
-    GameObject& inside = CreateUi(scene, "Fill", &object, Inset(kBorder));
+    GameObject& inside = CreateUi(scene, "Fill", &object, Inset(Look::border));
     AddImage(inside, fill).raycastTarget = false;
     return inside;
 }
@@ -99,9 +91,9 @@ platform::Button& AddButton(Scene& scene, GameObject& parent, const std::string&
     GameObject& object = CreateUi(scene, name, &parent, rect);
     // Clear but hit: the whole rectangle takes the press.
     AddImage(object, Color::Clear());
-    auto& fill = *AddFrame(scene, object, kRaisedSlate).GetComponent<platform::Image>();
-    AddLabel(scene, object, "Text", RectTransform::Stretch(), kButtonSize, TextAnchor::MiddleCenter,
-             caption);
+    auto& fill = *AddFrame(scene, object, Look::raisedSlate).GetComponent<platform::Image>();
+    AddLabel(scene, object, "Text", RectTransform::Stretch(), Look::buttonSize,
+             TextAnchor::MiddleCenter, caption);
     auto& button = object.AddComponent<platform::Button>();
     button.targetGraphic = &fill;
     return button;
@@ -114,7 +106,7 @@ Tip& CreateTipShell(Scene& scene, GameObject* parent, const std::string& name, V
     fade.blocksRaycasts = false;
     fade.interactable = false;
     GameObject& body = CreateUi(scene, "Body", &root, RectTransform::Stretch());
-    AddFrame(scene, body, kSlate);
+    AddFrame(scene, body, Look::slate);
     auto& tip = root.AddComponent<Tip>();
     tip.body = &body;
     tip.fade = &fade;
@@ -124,7 +116,7 @@ Tip& CreateTipShell(Scene& scene, GameObject* parent, const std::string& name, V
 GameObject& BuildTip(Scene& scene, GameObject* parent) {
     Tip& tip = CreateTipShell(scene, parent, "Tip", kTipSize);
     tip.content =
-        &AddLabel(scene, *tip.body, "Content", Inset(16), kBodySize, TextAnchor::MiddleCenter);
+        &AddLabel(scene, *tip.body, "Content", Inset(16), Look::bodySize, TextAnchor::MiddleCenter);
     return tip.gameObject();
 }
 
@@ -137,26 +129,26 @@ GameObject& BuildGetItemTip(Scene& scene, GameObject* parent) {
     tip.icon = &AddImage(icon, Color::White());
     tip.icon->preserveAspect = true;
     tip.icon->raycastTarget = false;
-    tip.getText =
-        &AddLabel(scene, *tip.body, "GetText", leftAt(88, 80), kBodySize, TextAnchor::MiddleLeft);
-    tip.content =
-        &AddLabel(scene, *tip.body, "Content", leftAt(176, 168), kBodySize, TextAnchor::MiddleLeft);
+    tip.getText = &AddLabel(scene, *tip.body, "GetText", leftAt(88, 80), Look::bodySize,
+                            TextAnchor::MiddleLeft);
+    tip.content = &AddLabel(scene, *tip.body, "Content", leftAt(176, 168), Look::bodySize,
+                            TextAnchor::MiddleLeft);
     return tip.gameObject();
 }
 
 // A full-screen dimming layer that swallows clicks, with a framed window in its centre.
 ErrorPanel& CreatePanelShell(Scene& scene, GameObject* parent, const std::string& name) {
     GameObject& root = CreateUi(scene, name, parent, RectTransform::Stretch());
-    AddImage(root, kDimming);
+    AddImage(root, Look::dimming);
     auto& panel = root.AddComponent<ErrorPanel>();
     GameObject& window = CreateUi(scene, "Window", &root, Centred({}, kWindowSize));
-    AddFrame(scene, window, kSlate);
+    AddFrame(scene, window, Look::slate);
     const RectTransform titleRect{{0, 1}, {1, 1}, {0.5f, 1}, {0, -28}, {-64, 56}};
     panel.title =
-        &AddLabel(scene, window, "Title", titleRect, kTitleSize, TextAnchor::MiddleCenter);
+        &AddLabel(scene, window, "Title", titleRect, Look::titleSize, TextAnchor::MiddleCenter);
     const RectTransform contentRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {-80, -220}};
     panel.content =
-        &AddLabel(scene, window, "Content", contentRect, kBodySize, TextAnchor::MiddleCenter);
+        &AddLabel(scene, window, "Content", contentRect, Look::bodySize, TextAnchor::MiddleCenter);
     return panel;
 }
 

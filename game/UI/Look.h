@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/render/Color.h"
+
+// The game's palette and type sizes (reference pixels), shared by every screen so that
+// screens built by different hands look like one game.
+struct Look {
+    static constexpr platform::Color slate{0x1E / 255.0f, 0x22 / 255.0f, 0x30 / 255.0f, 1};
+    static constexpr platform::Color raisedSlate{0x2A / 255.0f, 0x30 / 255.0f, 0x42 / 255.0f, 1};
+    static constexpr platform::Color borderGold{0xC8 / 255.0f, 0xA4 / 255.0f, 0x5A / 255.0f, 1};
+    static constexpr platform::Color highlightGold{252 / 255.0f, 228 / 255.0f, 132 / 255.0f, 1};
+    static constexpr platform::Color dimming{0, 0, 0, 0.6f};
+
+    static constexpr float border = 2;
+    static constexpr float bodySize = 28;
+    static constexpr float buttonSize = 34;
+    static constexpr float titleSize = 40;
+    static constexpr float bannerSize = 56;
+};
