@@ -155,6 +155,8 @@ void BuildTopCentre(GameObject& root, BattlePanel& panel) {
                                              Look::bannerSize, TextAnchor::MiddleCenter, {},
                                              Look::highlightGold));
     panel.chapterAnim = &banner.AddComponent<platform::Animator>();
+    // Shaded, so the counter reads over a bright sky.
+    AddImage(CreateUi(top, "TimerShade", At({0.5f, 1}, {0, -112}, {160, 48})), kShade);
     panel.timer = &AddLabel(top, "Timer", At({0.5f, 1}, {0, -112}, {300, 48}), Look::titleSize,
                             TextAnchor::MiddleCenter, "0");
     BuildWaveBar(top, panel);
