@@ -8,20 +8,20 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv,
     CommandLine line;
     for (int index = 1; index < argc; ++index) {
         const std::string_view name = argv[index];
-        const auto spec = std::find_if(known.begin(), known.end(), [&](const OptionSpec& option) {
+        const auto match = std::find_if(known.begin(), known.end(), [&](const OptionSpec& option) {
             return option.name == name;
         });
-        if (spec == known.end()) {
+        if (match == known.end()) {
             throw UsageError("unknown argument \"" + std::string(name) + "\"");
         }
         if (line.Has(name)) {
             throw UsageError(std::string(name) + " is given twice");
         }
         std::string value;
-        if (!spec->value.empty()) {
+        if (!match->value.empty()) {
             if (index + 1 >= argc) {
                 throw UsageError(std::string(name) + " needs a value: " + std::string(name) + " " +
-                                 std::string(spec->value));
+                                 std::string(match->value));
             }
             value = argv[++index];
         }

@@ -5,7 +5,9 @@
 const std::string Settings::version = "1.0.3";
 const std::string Settings::dataBaseID_Path = "DataBase/DataBaseID";
 
-const std::string& Settings::gameID() { return Deployment::Get().gameID; }
+const std::string& Settings::gameID() {
+    return Deployment::Get().gameID;
+}
 
 platform::Vector2 Settings::ui_init_pos{99999.0f, 0.0f};
 int Settings::isSoundOn = 1;

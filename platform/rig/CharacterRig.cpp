@@ -133,20 +133,20 @@ void CharacterRig::Build() {
         layers_->animator = &rig.AddComponent<Animator>();
     }
     for (int bone = 0; bone < kBoneCount; ++bone) {
-        const BoneSpec& spec = kBones[bone];
-        GameObject& parent = spec.parent < 0 ? rig : *layers_->bones[spec.parent];
-        GameObject& object = parent.CreateChild(spec.name);
-        object.transform.localPosition = {spec.position.x, spec.position.y, 0};
+        const BoneSpec& joint = kBones[bone];
+        GameObject& parent = joint.parent < 0 ? rig : *layers_->bones[joint.parent];
+        GameObject& object = parent.CreateChild(joint.name);
+        object.transform.localPosition = {joint.position.x, joint.position.y, 0};
         layers_->bones[bone] = &object;
     }
-    for (const LayerSpec& spec : kLayers) {
-        GameObject& object = layers_->bones[spec.bone]->CreateChild(spec.name);
-        object.transform.localPosition = {spec.position.x, spec.position.y, 0};
-        object.transform.localRotation = spec.rotation;
+    for (const LayerSpec& layer : kLayers) {
+        GameObject& object = layers_->bones[layer.bone]->CreateChild(layer.name);
+        object.transform.localPosition = {layer.position.x, layer.position.y, 0};
+        object.transform.localRotation = layer.rotation;
         auto& renderer = object.AddComponent<SpriteRenderer>();
-        renderer.sortingOrder = spec.sortingOrder;
+        renderer.sortingOrder = layer.sortingOrder;
         object.SetActive(false);
-        layers_->renderers.emplace(spec.name, &renderer);
+        layers_->renderers.emplace(layer.name, &renderer);
     }
     ApplyPose();
 }
@@ -407,9 +407,9 @@ void CharacterRig::ApplyPose() {
     turn(kArmFront, pose_.armFront);
     turn(kForearmFront, pose_.forearmFront);
     turn(kHandFront, pose_.handFront);
-    for (const LayerSpec& spec : kLayers) {
-        if (spec.rotation != 0) {
-            layers_->Renderer(spec.name).gameObject().transform.localRotation = spec.rotation;
+    for (const LayerSpec& layer : kLayers) {
+        if (layer.rotation != 0) {
+            layers_->Renderer(layer.name).gameObject().transform.localRotation = layer.rotation;
         }
     }
 }

@@ -1185,9 +1185,9 @@ def companion_look(weapon_kind, weapon, shield, armor, helmet, hair, hair_color,
 def write_companions():
     folder = os.path.join(HERE, "..", "..", "CompanionJSON")
     os.makedirs(folder, exist_ok=True)
-    for name, spec in COMPANIONS.items():
+    for name, look in COMPANIONS.items():
         with open(os.path.join(folder, name + ".json"), "w", encoding="utf-8") as out:
-            json.dump(companion_look(*spec), out, ensure_ascii=False, indent=2)
+            json.dump(companion_look(*look), out, ensure_ascii=False, indent=2)
             out.write("\n")
 
 
