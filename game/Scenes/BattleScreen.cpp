@@ -5,6 +5,7 @@
 #include "Battle/BattleBackdrop.h"
 #include "Battle/BattlePanel.h"
 #include "Battle/BattleUnitSlot.h"
+#include "Scenes/UiParts.h"
 #include "Static/Settings.h"
 #include "UI/DialogMotion.h"
 #include "UI/HpBar.h"
@@ -37,67 +38,15 @@ constexpr Vector2 kStarSize{96, 96};
 constexpr const char* kUnitLayers[] = {"Head", "Ears", "Eyes",    "Eyebrows", "Mouth", "Beard",
                                        "Mask", "Hair", "Glasses", "Earrings", "Helmet"};
 
+using UiParts::AddButton;
+using UiParts::AddFrame;
+using UiParts::AddImage;
+using UiParts::AddLabel;
+using UiParts::CreateUi;
+using UiParts::Inset;
+
 RectTransform At(Vector2 anchor, Vector2 position, Vector2 size) {
     return {anchor, anchor, anchor, position, size};
-}
-
-RectTransform Inset(float margin) {
-    RectTransform rect = RectTransform::Stretch();
-    rect.sizeDelta = {-2 * margin, -2 * margin};
-    return rect;
-}
-
-GameObject& CreateUi(GameObject& parent, const std::string& name, const RectTransform& rect) {
-    GameObject& object = parent.CreateChild(name);
-    object.AddRectTransform(rect);
-    return object;
-}
-
-platform::Image& AddImage(GameObject& object, Color color, bool hit = false) {
-    auto& image = object.AddComponent<platform::Image>();
-    image.color = color;
-    image.raycastTarget = hit;
-    return image;
-}
-
-platform::Text& AddLabel(GameObject& parent, const std::string& name, const RectTransform& rect,
-                         float size, TextAnchor alignment, const std::string& text = {},
-                         Color color = Color::White()) {
-    auto& label = CreateUi(parent, name, rect).AddComponent<platform::Text>();
-    label.fontSize = size;
-    label.alignment = alignment;
-    label.text = text;
-    label.color = color;
-    label.raycastTarget = false;
-    return label;
-}
-
-// Gold edges beside a fill; returns the fill.
-GameObject& AddFrame(GameObject& object, Color fill) {
-    const RectTransform edges[] = {
-        {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, Look::border}},
-        {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, Look::border}},
-        {{0, 0}, {0, 1}, {0, 0.5f}, {}, {Look::border, -2 * Look::border}},
-        {{1, 0}, {1, 1}, {1, 0.5f}, {}, {Look::border, -2 * Look::border}},
-    };
-    for (const RectTransform& edge : edges) {
-        AddImage(CreateUi(object, "Edge", edge), Look::borderGold);
-    }
-    GameObject& inside = CreateUi(object, "Fill", Inset(Look::border));
-    AddImage(inside, fill);
-    return inside;
-}
-
-platform::Button& AddButton(GameObject& parent, const std::string& name, const RectTransform& rect,
-                            const std::string& caption) {
-    GameObject& object = CreateUi(parent, name, rect);
-    AddImage(object, Color::Clear(), true);
-    auto& fill = *AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
-    AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize, TextAnchor::MiddleCenter,
-             caption);
-    auto& button = object.AddComponent<platform::Button>();
-    button.targetGraphic = &fill;
-    return button;
 }
 
 // Buttons call the panel only while it exists.

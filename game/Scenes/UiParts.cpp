@@ -1,0 +1,76 @@
+#include "Scenes/UiParts.h"
+
+#include "UI/Look.h"
+#include "platform/core/Scene.h"
+
+namespace UiParts {
+
+using platform::GameObject;
+using platform::RectTransform;
+
+RectTransform Inset(float margin) {
+    RectTransform rect = RectTransform::Stretch();
+    rect.sizeDelta = {-2 * margin, -2 * margin};
+    return rect;
+}
+
+GameObject& CreateUi(GameObject& parent, const std::string& name, const RectTransform& rect) {
+    GameObject& object = parent.CreateChild(name);
+    object.AddRectTransform(rect);
+    return object;
+}
+
+GameObject& CreateUiRoot(platform::Scene& scene, const std::string& name, GameObject* parent,
+                         const RectTransform& rect) {
+    GameObject& object = scene.CreateObject(name, parent);
+    object.AddRectTransform(rect);
+    return object;
+}
+
+platform::Image& AddImage(GameObject& object, platform::Color color, bool hit) {
+    auto& image = object.AddComponent<platform::Image>();
+    image.color = color;
+    image.raycastTarget = hit;
+    return image;
+}
+
+platform::Text& AddLabel(GameObject& parent, const std::string& name, const RectTransform& rect,
+                         float size, platform::TextAnchor alignment, const std::string& text,
+                         platform::Color color) {
+    auto& label = CreateUi(parent, name, rect).AddComponent<platform::Text>();
+    label.fontSize = size;
+    label.alignment = alignment;
+    label.text = text;
+    label.color = color;
+    label.raycastTarget = false;
+    return label;
+}
+
+GameObject& AddFrame(GameObject& object, platform::Color fill) {
+    const RectTransform edges[] = {
+        {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, Look::border}},
+        {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, Look::border}},
+        {{0, 0}, {0, 1}, {0, 0.5f}, {}, {Look::border, -2 * Look::border}},
+        {{1, 0}, {1, 1}, {1, 0.5f}, {}, {Look::border, -2 * Look::border}},
+    };
+    for (const RectTransform& edge : edges) {
+        AddImage(CreateUi(object, "Edge", edge), Look::borderGold);
+    }
+    GameObject& inside = CreateUi(object, "Fill", Inset(Look::border));
+    AddImage(inside, fill);
+    return inside;
+}
+
+platform::Button& AddButton(GameObject& parent, const std::string& name, const RectTransform& rect,
+                            const std::string& caption) {
+    GameObject& object = CreateUi(parent, name, rect);
+    AddImage(object, platform::Color::Clear(), true);
+    auto& fill = *AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
+    AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize,
+             platform::TextAnchor::MiddleCenter, caption);
+    auto& button = object.AddComponent<platform::Button>();
+    button.targetGraphic = &fill;
+    return button;
+}
+
+}  // namespace UiParts

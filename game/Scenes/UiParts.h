@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/DrawCommand.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+// The small pieces the screen builders make their trees of, in the game's look.
+namespace UiParts {
+
+// A rectangle stretched over its parent, `margin` in from every edge.
+platform::RectTransform Inset(float margin);
+
+platform::GameObject& CreateUi(platform::GameObject& parent, const std::string& name,
+                               const platform::RectTransform& rect);
+// The root of a template, under `parent` or, when none, at the top of the scene.
+platform::GameObject& CreateUiRoot(platform::Scene& scene, const std::string& name,
+                                   platform::GameObject* parent,
+                                   const platform::RectTransform& rect);
+
+// A plain colour; `hit` makes it catch the pointer (a dimming layer blocks what is below).
+platform::Image& AddImage(platform::GameObject& object, platform::Color color, bool hit = false);
+
+platform::Text& AddLabel(platform::GameObject& parent, const std::string& name,
+                         const platform::RectTransform& rect, float size,
+                         platform::TextAnchor alignment, const std::string& text = {},
+                         platform::Color color = platform::Color::White());
+
+// Gold edges beside (not under) a fill, so that a fading panel never shows gold through its
+// fill; returns the fill, where the content goes.
+platform::GameObject& AddFrame(platform::GameObject& object, platform::Color fill);
+
+// A framed button with a caption; the whole rectangle takes the press.
+platform::Button& AddButton(platform::GameObject& parent, const std::string& name,
+                            const platform::RectTransform& rect, const std::string& caption);
+
+}  // namespace UiParts
