@@ -3,14 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "DataBase/DataBaseID.h"
 #include "Json/JsonUse.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 
 const std::string key = "0123456789abcdef";
 
-// A late-game record: a full bag, a few chapters of stages and most of the wardrobe.
+// A late-game record: a full bag and a save for every stage, part, profession, skill and
+// companion of the shipped content.
 J_Data LateGameRecord() {
+    const DataBaseID content =
+        DataBaseID::LoadFile(platform::Resources::AssetFolder() / "DataBase" / "DataBaseID.json");
     J_Data record;
     record.lastSaveTime = "2026/12/23 5:53:08";
     record.lastGainTime = "2026/12/23 5:52:00";
@@ -24,30 +29,33 @@ J_Data LateGameRecord() {
         item->MainAttributeValues = {120.0f + i, 10.0f};
         record.itemSave_List.push_back(item);
     }
-    for (int i = 0; i < 40; ++i) {
+    for (const auto& stage : content.AdventureDB) {
         record.adventureSave_List.push_back(
-            std::make_shared<AdventureSave>(AdventureSave{104000001 + i, i % 4}));
+            std::make_shared<AdventureSave>(AdventureSave{stage->ID, stage->ID % 4}));
     }
-    for (int i = 0; i < 60; ++i) {
+    for (const auto& part : content.AppearanceDB) {
         record.appearanceSave_List.push_back(
-            std::make_shared<AppearanceSave>(AppearanceSave{102000001 + i, i % 2 == 0, i < 10}));
+            std::make_shared<AppearanceSave>(AppearanceSave{part->ID, true, false}));
     }
-    for (int i = 0; i < 10; ++i) {
+    for (const auto& row : content.ProfessionDB) {
         auto profession = std::make_shared<ProfessionSave>();
-        profession->ID = 1 + i;
-        profession->Level = i * 2;
-        profession->totalUpgradePrice.countPrice = {1000L * i, 0, 50000L * i};
+        profession->ID = row->ID;
+        profession->Level = row->MaxLevel / 2;
+        profession->totalUpgradePrice.countPrice = {1000L * row->MaxLevel, 0, 50000L};
         record.professionSave_List.push_back(profession);
     }
-    for (int i = 0; i < 20; ++i) {
-        record.skillSave_List.push_back(std::make_shared<SkillSave>(SkillSave{1 + i, i, i % 4}));
+    for (const auto& skill : content.SkillDB) {
+        record.skillSave_List.push_back(
+            std::make_shared<SkillSave>(SkillSave{skill->ID, skill->MaxLevel, 0}));
     }
-    for (int i = 0; i < 6; ++i) {
+    for (const auto& row : content.CompanionDB) {
         auto companion = std::make_shared<CompanionSave>();
-        companion->ID = 1 + i;
-        companion->Level = 5 + i;
-        companion->index = i < 3 ? i + 1 : 0;
-        companion->skillSave_List = {SkillSave{1, 0, 0}, SkillSave{2, 0, 0}, SkillSave{3, 0, 0}};
+        companion->ID = row->ID;
+        companion->Level = row->MaxLevel / 2;
+        companion->index = static_cast<int>(record.companionSave_List.size()) < 3
+                               ? static_cast<int>(record.companionSave_List.size()) + 1
+                               : 0;
+        companion->skillSave_List = {SkillSave{1, 0, 0}, SkillSave{2, 0, 0}};
         record.companionSave_List.push_back(companion);
     }
     return record;
