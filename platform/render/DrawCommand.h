@@ -23,6 +23,7 @@ struct PixelRect {
     }
 };
 
+// Row by row, so an anchor's place on each axis follows from its position in the list.
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -34,6 +35,16 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight,
 };
+
+// Where an anchor sits across: 0 left, 0.5 centre, 1 right.
+constexpr float AnchorColumn(TextAnchor anchor) {
+    return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
+}
+// Where an anchor sits down: 0 top, 0.5 middle, 1 bottom.
+constexpr float AnchorRow(TextAnchor anchor) {
+    return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
+}
+static_assert(AnchorColumn(TextAnchor::MiddleRight) == 1 && AnchorRow(TextAnchor::LowerLeft) == 1);
 
 // One thing to draw, in back-to-front order. A frame's list is compared with the last one, so
 // the window is redrawn only when something visible changed.

@@ -5,40 +5,6 @@
 
 namespace platform {
 
-namespace {
-
-float HorizontalFraction(TextAnchor anchor) {
-    switch (anchor) {
-        case TextAnchor::UpperCenter:
-        case TextAnchor::MiddleCenter:
-        case TextAnchor::LowerCenter:
-            return 0.5f;
-        case TextAnchor::UpperRight:
-        case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight:
-            return 1;
-        default:
-            return 0;
-    }
-}
-
-float VerticalFraction(TextAnchor anchor) {
-    switch (anchor) {
-        case TextAnchor::MiddleLeft:
-        case TextAnchor::MiddleCenter:
-        case TextAnchor::MiddleRight:
-            return 0.5f;
-        case TextAnchor::LowerLeft:
-        case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight:
-            return 1;
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
-
 void LayoutGroup::Arrange() {
     const auto rect = RectLayout::CanvasSpaceRect(gameObject());
     if (rect) {
@@ -51,8 +17,8 @@ void LayoutGroup::Arrange() {
 Vector2 LayoutGroup::AlignedOffset(Vector2 parentSize, Vector2 content) const {
     const float areaWidth = parentSize.x - padding.left - padding.right;
     const float areaHeight = parentSize.y - padding.top - padding.bottom;
-    return {padding.left + (areaWidth - content.x) * HorizontalFraction(childAlignment),
-            padding.top + (areaHeight - content.y) * VerticalFraction(childAlignment)};
+    return {padding.left + (areaWidth - content.x) * AnchorColumn(childAlignment),
+            padding.top + (areaHeight - content.y) * AnchorRow(childAlignment)};
 }
 
 void LayoutGroup::PlaceChild(GameObject& child, Vector2 topLeft, Vector2 size) {

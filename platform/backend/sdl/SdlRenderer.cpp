@@ -30,36 +30,11 @@ SDL_FRect ToFloat(const PixelRect& rect) {
     return {rect.x, rect.y, rect.w, rect.h};
 }
 
-// Where a text block of the given size sits inside dest, and how its lines line up.
-struct TextPlacement {
-    float column;  // 0 left, 0.5 centre, 1 right
-    float row;     // 0 top, 0.5 middle, 1 bottom
-    TextTextures::LineAlign lines;
-};
-
-TextPlacement Placement(TextAnchor anchor) {
+// Lines line up on the side of the block's anchor.
+TextTextures::LineAlign LineAlignment(TextAnchor anchor) {
     using Align = TextTextures::LineAlign;
-    switch (anchor) {
-        case TextAnchor::UpperLeft:
-            return {0, 0, Align::Left};
-        case TextAnchor::UpperCenter:
-            return {0.5f, 0, Align::Center};
-        case TextAnchor::UpperRight:
-            return {1, 0, Align::Right};
-        case TextAnchor::MiddleLeft:
-            return {0, 0.5f, Align::Left};
-        case TextAnchor::MiddleCenter:
-            return {0.5f, 0.5f, Align::Center};
-        case TextAnchor::MiddleRight:
-            return {1, 0.5f, Align::Right};
-        case TextAnchor::LowerLeft:
-            return {0, 1, Align::Left};
-        case TextAnchor::LowerCenter:
-            return {0.5f, 1, Align::Center};
-        case TextAnchor::LowerRight:
-            break;
-    }
-    return {1, 1, Align::Right};
+    const float column = AnchorColumn(anchor);
+    return column < 0.5f ? Align::Left : column > 0.5f ? Align::Right : Align::Center;
 }
 
 struct SurfaceDeleter {
@@ -179,18 +154,19 @@ void SdlRenderer::DrawSprite(const DrawCommand& command) {
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command) {
-    const TextPlacement placement = Placement(command.alignment);
     const auto pixelSize = static_cast<int>(std::lround(command.fontSize));
     const auto wrapWidth = std::max(0, static_cast<int>(std::lround(command.dest.w)));
-    const TextTexture text = texts_.Get(command.text, pixelSize, wrapWidth, placement.lines);
+    const TextTexture text =
+        texts_.Get(command.text, pixelSize, wrapWidth, LineAlignment(command.alignment));
     if (text.texture == nullptr) {
         return;
     }
     const auto width = static_cast<float>(text.width);
     const auto height = static_cast<float>(text.height);
-    const PixelRect where{std::round(command.dest.x + (command.dest.w - width) * placement.column),
-                          std::round(command.dest.y + (command.dest.h - height) * placement.row),
-                          width, height};
+    const PixelRect where{
+        std::round(command.dest.x + (command.dest.w - width) * AnchorColumn(command.alignment)),
+        std::round(command.dest.y + (command.dest.h - height) * AnchorRow(command.alignment)),
+        width, height};
     Copy(text.texture, command, where);
 }
 
