@@ -9,6 +9,7 @@
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/BagManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/ManagerInstance.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "Static/ContentError.h"
@@ -52,11 +53,7 @@ std::string StageNumber(const AdventureType& type) {
 }  // namespace
 
 void AdventureManager::Awake() {
-    if (instance && instance.get() != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    BecomeInstance(instance, *this);
 }
 
 void AdventureManager::Start() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Managers/GameManager.h"
+#include "Managers/ManagerInstance.h"
 #include "Managers/RemindManager.h"
 #include "Static/ContentError.h"
 #include "Static/ItemEnum.h"
@@ -41,11 +42,9 @@ bool Is(const ItemType& row, ItemEnum type) {
 }  // namespace
 
 void BagManager::Awake() {
-    if (instance && instance.get() != this) {
-        platform::Destroy(gameObject());
+    if (!BecomeInstance(instance, *this)) {
         return;
     }
-    instance = this;
     Item::context.findItemType = [](std::int32_t id) -> std::shared_ptr<const ItemType> {
         const auto bag = instance;
         return bag ? bag->FindRow(id) : nullptr;

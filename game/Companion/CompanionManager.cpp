@@ -5,6 +5,7 @@
 #include "Bag/Appearance/AppearanceManager.h"
 #include "DataBase/TextSyntax.h"
 #include "Managers/GameManager.h"
+#include "Managers/ManagerInstance.h"
 #include "Managers/PowerManager.h"
 #include "Skill/SkillManager.h"
 #include "platform/rig/LookText.h"
@@ -33,11 +34,7 @@ std::shared_ptr<Skill> HeroSkill(std::int32_t id) {
 }  // namespace
 
 void CompanionManager::Awake() {
-    if (instance && instance.get() != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    BecomeInstance(instance, *this);
 }
 
 void CompanionManager::Start() {

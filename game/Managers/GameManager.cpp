@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Json/JsonUse.h"
+#include "Managers/ManagerInstance.h"
 #include "Managers/RemindManager.h"
 #include "Static/Settings.h"
 #include "platform/core/Clock.h"
@@ -20,10 +21,8 @@ const char* const kSavingOff = "游戏数据没有完整载入，本次运行不
 }  // namespace
 
 void GameManager::Awake() {
-    if (!instance) {
-        instance = this;
-    } else if (instance.get() != this) {
-        platform::Destroy(gameObject());
+    if (!BecomeInstance(instance, *this)) {
+        return;
     }
     LoadDataBase();
     if (auto* camera = gameObject().scene().FindWithTag("MainCamera")) {

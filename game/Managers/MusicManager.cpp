@@ -3,16 +3,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "Managers/ManagerInstance.h"
 #include "Static/Settings.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 void MusicManager::Awake() {
-    if (instance && instance.get() != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    BecomeInstance(instance, *this);
 }
 
 void MusicManager::Start() {

@@ -7,6 +7,7 @@
 
 #include "Companion/CompanionManager.h"
 #include "Managers/GameManager.h"
+#include "Managers/ManagerInstance.h"
 #include "Managers/RemindManager.h"
 #include "Skill/SkillManager.h"
 
@@ -84,11 +85,9 @@ void AddAll(AttributeVector& totals, const std::vector<AttributeType>& types,
 }  // namespace
 
 void PowerManager::Awake() {
-    if (instance && instance.get() != this) {
-        platform::Destroy(gameObject());
+    if (!BecomeInstance(instance, *this)) {
         return;
     }
-    instance = this;
     // The bag builds its items before this manager starts; they are weighed by the base hero
     // then, and by whatever hero is current when they are weighed again.
     Item::context.powerValueCal = [](AttributeType type, float value) -> std::int64_t {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Managers/ManagerInstance.h"
 #include "Managers/MusicManager.h"
 #include "UI/ErrorPanel.h"
 #include "UI/Tip.h"
@@ -51,11 +52,7 @@ struct Confirmation {
 }  // namespace
 
 void RemindManager::Awake() {
-    if (instance && instance.get() != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    BecomeInstance(instance, *this);
 }
 
 void RemindManager::Start() {

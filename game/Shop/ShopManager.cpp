@@ -1,13 +1,10 @@
 #include "Shop/ShopManager.h"
 
 #include "Managers/GameManager.h"
+#include "Managers/ManagerInstance.h"
 
 void ShopManager::Awake() {
-    if (instance && instance.get() != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    BecomeInstance(instance, *this);
 }
 
 void ShopManager::Start() {

@@ -6,6 +6,7 @@
 
 #include "DataBase/TextSyntax.h"
 #include "Managers/GameManager.h"
+#include "Managers/ManagerInstance.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "platform/resources/Resources.h"
@@ -40,11 +41,7 @@ std::int32_t ClampLevel(std::int32_t level, std::int32_t maxLevel) {
 }  // namespace
 
 void SkillManager::Awake() {
-    if (instance && instance.get() != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    BecomeInstance(instance, *this);
 }
 
 void SkillManager::Start() {

@@ -8,6 +8,7 @@
 
 #include "DataBase/Item.h"
 #include "Managers/GameManager.h"
+#include "Managers/ManagerInstance.h"
 #include "Managers/RemindManager.h"
 #include "Static/ContentError.h"
 #include "platform/core/Log.h"
@@ -72,11 +73,9 @@ AppearanceEnum KindOf(const Appearance& part) {
 }  // namespace
 
 void AppearanceManager::Awake() {
-    if (instance && instance.get() != this) {
-        platform::Destroy(gameObject());
+    if (!BecomeInstance(instance, *this)) {
         return;
     }
-    instance = this;
     // Items are built before this manager starts; they only need the icons.
     Item::context.findRigIcon = [](const std::string& name, const std::string& idPart) {
         const auto manager = instance;
