@@ -12,6 +12,7 @@
 #include "Managers/ManagerInstance.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
+#include "Managers/SaveClaim.h"
 #include "Static/ContentError.h"
 #include "Static/CountType.h"
 #include "platform/core/Log.h"
@@ -68,10 +69,11 @@ void AdventureManager::Start() {
 }
 
 void AdventureManager::Init() {
-    auto unclaimed = adventureSave_List;
+    unknownAdventureSave_List = WithoutNulls(adventureSave_List);
     Adventure* previous = nullptr;
     for (const auto& type : dataBaseID->AdventureDB) {
-        auto stage = std::make_shared<Adventure>(type, ClaimSave(type->ID, unclaimed));
+        auto stage =
+            std::make_shared<Adventure>(type, ClaimOrNew(unknownAdventureSave_List, type->ID));
         if (!adventure_Dic.emplace(type->ID, stage).second) {
             throw ContentError("AdventureDB", std::to_string(type->ID), "ID",
                                "the id appears twice");
@@ -82,26 +84,12 @@ void AdventureManager::Init() {
         adventure_List.push_back(stage);
         previous = stage.get();
     }
-    std::erase(unclaimed, nullptr);
-    unknownAdventureSave_List = std::move(unclaimed);
 
     guaJiAdventureID = GameManager::instance->globalData.guaJiAdventureID;
     if (const auto idle = GetGuaJiAdventure(guaJiAdventureID)) {
         SetGuaJiAdventure(idle);
     }
     isInited = true;
-}
-
-std::shared_ptr<AdventureSave> AdventureManager::ClaimSave(
-    std::int32_t id, std::vector<std::shared_ptr<AdventureSave>>& unclaimed) {
-    const auto found = std::find_if(unclaimed.begin(), unclaimed.end(),
-                                    [id](const auto& save) { return save && save->ID == id; });
-    if (found == unclaimed.end()) {
-        return std::make_shared<AdventureSave>(AdventureSave{id, 0});
-    }
-    auto save = *found;
-    unclaimed.erase(found);
-    return save;
 }
 
 void AdventureManager::SetGuaJiAdventure(const std::shared_ptr<Adventure>& adventure) {
@@ -249,11 +237,5 @@ void AdventureManager::ReportOnce(const std::string& message) {
 }
 
 std::vector<std::shared_ptr<AdventureSave>> AdventureManager::AdventureSaves() const {
-    std::vector<std::shared_ptr<AdventureSave>> saves;
-    saves.reserve(adventure_List.size() + unknownAdventureSave_List.size());
-    for (const auto& stage : adventure_List) {
-        saves.push_back(stage->adventureSave);
-    }
-    saves.insert(saves.end(), unknownAdventureSave_List.begin(), unknownAdventureSave_List.end());
-    return saves;
+    return SavesToWrite(adventure_List, &Adventure::adventureSave, unknownAdventureSave_List);
 }

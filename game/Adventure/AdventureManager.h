@@ -60,8 +60,6 @@ private:
     bool ShouldCheck() const;
     // The reward clock read back; a text that cannot be read is reported and the clock restarts.
     std::optional<platform::DateTime> ReadLastGainTime(const platform::DateTime& now);
-    std::shared_ptr<AdventureSave> ClaimSave(
-        std::int32_t id, std::vector<std::shared_ptr<AdventureSave>>& unclaimed);
     void PayRewards(const Adventure& stage, double minutes);
     void PayEntry(const TextSyntax::RewardEntry& entry, const Adventure& stage, double minutes,
                   std::int64_t wholeMinutes);

@@ -7,6 +7,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/ManagerInstance.h"
 #include "Managers/RemindManager.h"
+#include "Managers/SaveClaim.h"
 #include "Static/ContentError.h"
 #include "Static/ItemEnum.h"
 #include "Static/Settings.h"
@@ -265,11 +266,5 @@ platform::Routine BagManager::TellBagCountDelay(int sec) {
 }
 
 std::vector<std::shared_ptr<ItemSave>> BagManager::ItemSaves() const {
-    std::vector<std::shared_ptr<ItemSave>> saves;
-    saves.reserve(item_List.size() + unknownItemSave_List.size());
-    for (const auto& item : item_List) {
-        saves.push_back(item->itemSave);
-    }
-    saves.insert(saves.end(), unknownItemSave_List.begin(), unknownItemSave_List.end());
-    return saves;
+    return SavesToWrite(item_List, &Item::itemSave, unknownItemSave_List);
 }

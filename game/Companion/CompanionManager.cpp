@@ -7,6 +7,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/ManagerInstance.h"
 #include "Managers/PowerManager.h"
+#include "Managers/SaveClaim.h"
 #include "Skill/SkillManager.h"
 #include "platform/rig/LookText.h"
 
@@ -49,20 +50,10 @@ void CompanionManager::Start() {
 
 void CompanionManager::BuildCompanions() {
     companion_List.clear();
-    unclaimedCompanionSave_List.clear();
-    std::copy_if(companionSave_List.begin(), companionSave_List.end(),
-                 std::back_inserter(unclaimedCompanionSave_List),
-                 [](const auto& save) { return save != nullptr; });
+    unclaimedCompanionSave_List = WithoutNulls(companionSave_List);
     for (const auto& type : dataBaseID->CompanionDB) {
-        // The first save of an id is the companion's; the others stay unclaimed.
-        const auto found =
-            std::find_if(unclaimedCompanionSave_List.begin(), unclaimedCompanionSave_List.end(),
-                         [&](const auto& save) { return save->ID == type->ID; });
-        std::shared_ptr<CompanionSave> save;
-        if (found != unclaimedCompanionSave_List.end()) {
-            save = *found;
-            unclaimedCompanionSave_List.erase(found);
-        } else {
+        auto save = Claim(unclaimedCompanionSave_List, type->ID);
+        if (!save) {
             save = NewSave(*type);
         }
         save->Level = std::max(0, std::min(save->Level, type->MaxLevel));
@@ -136,11 +127,5 @@ platform::CharacterRig* CompanionManager::GetCharacter(std::string_view text) {
 }
 
 std::vector<std::shared_ptr<CompanionSave>> CompanionManager::CompanionSaves() const {
-    std::vector<std::shared_ptr<CompanionSave>> saves;
-    for (const auto& companion : companion_List) {
-        saves.push_back(companion->companionSave);
-    }
-    saves.insert(saves.end(), unclaimedCompanionSave_List.begin(),
-                 unclaimedCompanionSave_List.end());
-    return saves;
+    return SavesToWrite(companion_List, &Companion::companionSave, unclaimedCompanionSave_List);
 }

@@ -1,7 +1,6 @@
 #include "Skill/SkillManager.h"
 
 #include <algorithm>
-#include <iterator>
 #include <set>
 
 #include "DataBase/TextSyntax.h"
@@ -9,30 +8,10 @@
 #include "Managers/ManagerInstance.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
+#include "Managers/SaveClaim.h"
 #include "platform/resources/Resources.h"
 
 namespace {
-
-// The first save of each id is the record's; the others are left for the unclaimed list.
-template <class Save>
-std::shared_ptr<Save> Claim(std::vector<std::shared_ptr<Save>>& unclaimed, std::int32_t id) {
-    const auto found = std::find_if(unclaimed.begin(), unclaimed.end(),
-                                    [id](const auto& save) { return save && save->ID == id; });
-    if (found == unclaimed.end()) {
-        return nullptr;
-    }
-    auto save = *found;
-    unclaimed.erase(found);
-    return save;
-}
-
-template <class Save>
-std::vector<std::shared_ptr<Save>> WithoutNulls(const std::vector<std::shared_ptr<Save>>& saves) {
-    std::vector<std::shared_ptr<Save>> kept;
-    std::copy_if(saves.begin(), saves.end(), std::back_inserter(kept),
-                 [](const auto& save) { return save != nullptr; });
-    return kept;
-}
 
 std::int32_t ClampLevel(std::int32_t level, std::int32_t maxLevel) {
     return std::max(0, std::min(level, maxLevel));
@@ -67,11 +46,7 @@ void SkillManager::Init() {
 
 void SkillManager::BuildProfessions() {
     for (const auto& type : dataBaseID->ProfessionDB) {
-        auto save = Claim(unclaimedProfessionSave_List, type->ID);
-        if (!save) {
-            save = std::make_shared<ProfessionSave>();
-            save->ID = type->ID;
-        }
+        auto save = ClaimOrNew(unclaimedProfessionSave_List, type->ID);
         save->Level = ClampLevel(save->Level, type->MaxLevel);
         auto profession = std::make_shared<Profession>(type, save);
         profession->icon = platform::Resources::LoadSprite("Icon/Profession/" + type->Path);
@@ -81,11 +56,7 @@ void SkillManager::BuildProfessions() {
 
 void SkillManager::BuildSkills() {
     for (const auto& type : dataBaseID->SkillDB) {
-        auto save = Claim(unclaimedSkillSave_List, type->ID);
-        if (!save) {
-            save = std::make_shared<SkillSave>();
-            save->ID = type->ID;
-        }
+        auto save = ClaimOrNew(unclaimedSkillSave_List, type->ID);
         save->Level = ClampLevel(save->Level, type->MaxLevel);
         auto skill = std::make_shared<Skill>(type, save);
         skill->icon = platform::Resources::LoadSprite("Icon/Skill/" + type->Path);
@@ -186,20 +157,9 @@ void SkillManager::ResetOnce(Profession& profession, std::set<const Profession*>
 }
 
 std::vector<std::shared_ptr<ProfessionSave>> SkillManager::ProfessionSaves() const {
-    std::vector<std::shared_ptr<ProfessionSave>> saves;
-    for (const auto& profession : profession_List) {
-        saves.push_back(profession->professionSave);
-    }
-    saves.insert(saves.end(), unclaimedProfessionSave_List.begin(),
-                 unclaimedProfessionSave_List.end());
-    return saves;
+    return SavesToWrite(profession_List, &Profession::professionSave, unclaimedProfessionSave_List);
 }
 
 std::vector<std::shared_ptr<SkillSave>> SkillManager::SkillSaves() const {
-    std::vector<std::shared_ptr<SkillSave>> saves;
-    for (const auto& skill : skill_List) {
-        saves.push_back(skill->skillSave);
-    }
-    saves.insert(saves.end(), unclaimedSkillSave_List.begin(), unclaimedSkillSave_List.end());
-    return saves;
+    return SavesToWrite(skill_List, &Skill::skillSave, unclaimedSkillSave_List);
 }
