@@ -188,20 +188,6 @@ std::optional<J_Data> JsonUse::DecodeSaveText(const std::string& text, const std
     return FromJsonText(json);
 }
 
-namespace {
-
-template <class Runtime, class SaveOf>
-auto SavesOf(const std::vector<std::shared_ptr<Runtime>>& runtime, SaveOf saveOf) {
-    std::vector<decltype(saveOf(*runtime.front()))> saves;
-    saves.reserve(runtime.size());
-    for (const auto& entry : runtime) {
-        saves.push_back(saveOf(*entry));
-    }
-    return saves;
-}
-
-}  // namespace
-
 void JsonUse::PlayerSave() {
     const auto game = GameManager::instance;
     if (!game) {
@@ -242,7 +228,7 @@ void JsonUse::PlayerSave() {
         record.companionSave_List = companions->CompanionSaves();
     }
     if (const auto shop = ShopManager::instance) {
-        record.shopSave_List = SavesOf(shop->shop_List, [](const Shop& s) { return s.shopSave; });
+        record.shopSave_List = shop->ShopSaves();
     }
     StoreRecord(record);
 }

@@ -2,6 +2,7 @@
 
 #include "Managers/GameManager.h"
 #include "Managers/ManagerInstance.h"
+#include "Managers/SaveClaim.h"
 
 void ShopManager::Awake() {
     BecomeInstance(instance, *this);
@@ -11,4 +12,8 @@ void ShopManager::Start() {
     auto& game = *GameManager::instance;
     dataBaseID = &game.dataBaseID;
     shopSave_List = game.globalData.shopSave_List;
+}
+
+std::vector<std::shared_ptr<ShopSave>> ShopManager::ShopSaves() const {
+    return SavesToWrite(shop_List, &Shop::shopSave, {});
 }

@@ -18,6 +18,8 @@ public:
     static inline platform::Ref<ShopManager> instance;
 
     std::vector<std::shared_ptr<Shop>>& GetShopList() { return shop_List; }
+    // What the next save writes: one per entry. Loaded shop saves are not carried over.
+    std::vector<std::shared_ptr<ShopSave>> ShopSaves() const;
 
 protected:
     void Awake() override;
