@@ -1,10 +1,8 @@
 #include "platform/art/ArtBook.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/art/ArtError.h"
 #include "platform/core/Json.h"
+#include "platform/core/TextFile.h"
 
 namespace platform {
 
@@ -366,13 +364,12 @@ ArtBook ArtBook::Parse(std::string fileName, std::string_view text) {
 }
 
 ArtBook ArtBook::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw ArtError(file.string() + ": cannot be opened");
+    std::string reason;
+    const auto text = TextFile::Read(file, &reason);
+    if (!text) {
+        throw ArtError(file.string() + ": cannot be read: " + reason);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(file.string(), text.str());
+    return Parse(file.string(), *text);
 }
 
 }  // namespace platform

@@ -1,12 +1,11 @@
 #include "platform/resources/Resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TextFile.h"
 #include "platform/resources/ShippedFolder.h"
 
 namespace platform {
@@ -71,13 +70,11 @@ std::optional<std::string> Resources::TryLoadText(std::string_view path) {
         if (!std::filesystem::is_regular_file(file, error)) {
             continue;
         }
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (in.bad()) {
-            throw ResourceError("The asset \"" + file.string() + "\" could not be read");
+        std::string reason;
+        if (auto text = TextFile::Read(file, &reason)) {
+            return text;
         }
-        return text.str();
+        throw ResourceError("The asset \"" + file.string() + "\" could not be read: " + reason);
     }
     return std::nullopt;
 }

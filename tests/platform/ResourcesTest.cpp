@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -45,6 +48,24 @@ TEST_F(ResourcesTest, MissingResourcesAreErrorsThatNameThePath) {
     }
     EXPECT_THROW(Resources::LoadText("No/Such/Asset"), ResourceError);
     EXPECT_EQ(Resources::LoadSprite("Icon/Item/Nothing"), nullptr);
+}
+
+// An asset that is there but cannot be read must not load as an empty text.
+TEST_F(ResourcesTest, AnUnreadableTextAssetIsAnErrorNotAnEmptyText) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = Resources::AssetFolder();
+    const fs::path folder =
+        fs::temp_directory_path() / ("quillmere-resources-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_symlink("/proc/self/mem", folder / "Broken.json");
+    Resources::SetAssetFolder(folder);
+
+    EXPECT_THROW(Resources::TryLoadText("Broken"), ResourceError);
+    EXPECT_THROW(Resources::LoadText("Broken"), ResourceError);
+
+    Resources::SetAssetFolder(shipped);
+    fs::remove_all(folder);
 }
 
 TEST_F(ResourcesTest, TextAssetsComeFromTheShippedFolder) {
