@@ -11,8 +11,8 @@
 #include "Character/CharacterInfo.h"
 #include "DataBase/DataBaseID.h"
 #include "Scenes/MonsterLooks.h"
+#include "Scenes/UiParts.h"
 #include "Static/Settings.h"
-#include "UI/HpBar.h"
 #include "platform/art/ArtError.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -25,7 +25,6 @@
 #include "platform/rig/MonsterAnimation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -63,15 +62,6 @@ GameObject& Activated(GameObject& object) {
     return object;
 }
 
-GameObject& Stretched(GameObject& parent, const char* name, Color color) {
-    GameObject& child = parent.CreateChild(name);
-    child.AddRectTransform(RectTransform::Stretch());
-    auto& image = child.AddComponent<platform::Image>();
-    image.color = color;
-    image.raycastTarget = false;
-    return child;
-}
-
 // A world hp bar (a 0..1 slider) with the trailing bar behind its fill.
 platform::Slider& BuildHpBar(GameObject& parent, const char* canvasName, Vector3 offset,
                              Color fill) {
@@ -80,25 +70,16 @@ platform::Slider& BuildHpBar(GameObject& parent, const char* canvasName, Vector3
     canvasObject.AddRectTransform().sizeDelta = kHpBarSize;
     canvasObject.AddComponent<platform::Canvas>().renderMode = platform::RenderMode::WorldSpace;
 
-    GameObject& barObject = canvasObject.CreateChild("HpBar");
-    barObject.AddRectTransform(RectTransform::Stretch());
-    Stretched(barObject, "Background", kHpTrack);
-    GameObject& trail = Stretched(barObject, "Effect", kHpTrail);
-    GameObject& fillObject = Stretched(barObject, "Fill", fill);
-
-    auto& slider = barObject.AddComponent<platform::Slider>();
-    slider.interactable = false;
-    slider.fillRect = &fillObject;
-    slider.SetValueWithoutNotify(1);
-    auto& hpBar = barObject.AddComponent<HpBar>();
-    hpBar.hpBar = &fillObject;
-    hpBar.hpEffectBar = &trail;
-    slider.AddListener([bar = platform::Ref<HpBar>(hpBar)](float) {
-        if (bar) {
-            bar->OnHpBarChanged();
-        }
-    });
-    return slider;
+    GameObject& bar = UiParts::CreateUi(canvasObject, "HpBar", RectTransform::Stretch());
+    const auto layer = [&](const char* name, Color color) -> GameObject& {
+        GameObject& child = UiParts::CreateUi(bar, name, RectTransform::Stretch());
+        UiParts::AddImage(child, color);
+        return child;
+    };
+    layer("Background", kHpTrack);
+    GameObject& trail = layer("Effect", kHpTrail);
+    GameObject& fillObject = layer("Fill", fill);
+    return UiParts::AddHpSlider(bar, fillObject, trail);
 }
 
 platform::AudioSource& AddSound(GameObject& object, const char* clip) {

@@ -8,7 +8,6 @@
 #include "Scenes/UiParts.h"
 #include "Static/Settings.h"
 #include "UI/DialogMotion.h"
-#include "UI/HpBar.h"
 #include "UI/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Animator.h"
@@ -40,6 +39,7 @@ constexpr const char* kUnitLayers[] = {"Head", "Ears", "Eyes",    "Eyebrows", "M
 
 using UiParts::AddButton;
 using UiParts::AddFrame;
+using UiParts::AddHpSlider;
 using UiParts::AddImage;
 using UiParts::AddLabel;
 using UiParts::CreateUi;
@@ -119,18 +119,7 @@ void BuildBossBar(GameObject& root) {
     AddImage(trail, kBossTrail);
     GameObject& fill = CreateUi(inside, "HpFill", RectTransform::Stretch());
     AddImage(fill, kBossRed);
-    auto& slider = bar.AddComponent<platform::Slider>();
-    slider.fillRect = &fill;
-    slider.interactable = false;
-    slider.SetValueWithoutNotify(1);
-    auto& trailing = bar.AddComponent<HpBar>();
-    trailing.hpBar = &fill;
-    trailing.hpEffectBar = &trail;
-    slider.AddListener([owner = platform::Ref<HpBar>(trailing)](float) {
-        if (owner) {
-            owner->OnHpBarChanged();
-        }
-    });
+    AddHpSlider(bar, fill, trail);
     AddLabel(bar, "Name", RectTransform::Stretch(), Look::bodySize, TextAnchor::MiddleCenter);
     bar.SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "Scenes/UiParts.h"
 
+#include "UI/HpBar.h"
 #include "UI/Look.h"
 #include "platform/core/Scene.h"
 
@@ -71,6 +72,22 @@ platform::Button& AddButton(GameObject& parent, const std::string& name, const R
     auto& button = object.AddComponent<platform::Button>();
     button.targetGraphic = &fill;
     return button;
+}
+
+platform::Slider& AddHpSlider(GameObject& bar, GameObject& fill, GameObject& trail) {
+    auto& slider = bar.AddComponent<platform::Slider>();
+    slider.fillRect = &fill;
+    slider.interactable = false;
+    slider.SetValueWithoutNotify(1);
+    auto& trailing = bar.AddComponent<HpBar>();
+    trailing.hpBar = &fill;
+    trailing.hpEffectBar = &trail;
+    slider.AddListener([owner = platform::Ref<HpBar>(trailing)](float) {
+        if (owner) {
+            owner->OnHpBarChanged();
+        }
+    });
+    return slider;
 }
 
 }  // namespace UiParts

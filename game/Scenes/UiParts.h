@@ -6,6 +6,7 @@
 #include "platform/render/DrawCommand.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 // The small pieces the screen builders make their trees of, in the game's look.
@@ -36,5 +37,10 @@ platform::GameObject& AddFrame(platform::GameObject& object, platform::Color fil
 // A framed button with a caption; the whole rectangle takes the press.
 platform::Button& AddButton(platform::GameObject& parent, const std::string& name,
                             const platform::RectTransform& rect, const std::string& caption);
+
+// Makes `bar` a full hp bar (0..1, not draggable) over `fill`, with `trail` following the fill
+// down after every change.
+platform::Slider& AddHpSlider(platform::GameObject& bar, platform::GameObject& fill,
+                              platform::GameObject& trail);
 
 }  // namespace UiParts
