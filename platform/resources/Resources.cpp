@@ -24,6 +24,20 @@ Registry& TheRegistry() {
     return registry;
 }
 
+// Asks the providers registered for a prefix of `path`, in registration order, until one has it.
+template <class Provider>
+auto FirstProvided(const std::vector<std::pair<std::string, Provider>>& providers,
+                   std::string_view path) -> decltype(providers.front().second(path)) {
+    for (const auto& [prefix, provider] : providers) {
+        if (path.starts_with(prefix)) {
+            if (auto found = provider(path)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Resources::RegisterPrefab(std::string path, PrefabBuilder builder) {
@@ -92,14 +106,7 @@ void Resources::RegisterSpriteProvider(std::string prefix, SpriteProvider provid
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
-    for (const auto& [prefix, provider] : TheRegistry().spriteProviders) {
-        if (path.starts_with(prefix)) {
-            if (auto sprite = provider(path)) {
-                return sprite;
-            }
-        }
-    }
-    return nullptr;
+    return FirstProvided(TheRegistry().spriteProviders, path);
 }
 
 void Resources::RegisterAudioProvider(std::string prefix, AudioProvider provider) {
@@ -107,14 +114,7 @@ void Resources::RegisterAudioProvider(std::string prefix, AudioProvider provider
 }
 
 std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path) {
-    for (const auto& [prefix, provider] : TheRegistry().audioProviders) {
-        if (path.starts_with(prefix)) {
-            if (auto clip = provider(path)) {
-                return clip;
-            }
-        }
-    }
-    return nullptr;
+    return FirstProvided(TheRegistry().audioProviders, path);
 }
 
 void Resources::Reset() {
