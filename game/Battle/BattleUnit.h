@@ -11,6 +11,7 @@
 #include "Static/BattleState.h"
 #include "Static/CombatAttributes.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Vector.h"
 
 class Buff;
@@ -103,6 +104,20 @@ protected:
     void Strike();
     // Walks toward the target slot; true when it moved.
     bool Step();
+    // A random one of `units` becomes the target, with a slot beside it claimed.
+    template <class Unit>
+    void TargetOneOf(const std::vector<platform::Ref<Unit>>& units) {
+        if (units.empty()) {
+            return;
+        }
+        const auto& picked = units[static_cast<std::size_t>(
+            platform::Random::Range(0, static_cast<int>(units.size())))];
+        if (!picked) {
+            return;
+        }
+        target = picked;
+        target_Offset = picked->GetAttackOffset(*this);
+    }
 
 private:
     void ChooseState();

@@ -3,7 +3,6 @@
 #include "Battle/BattleManager.h"
 #include "Character/CharacterBattle.h"
 #include "Static/Settings.h"
-#include "platform/core/Random.h"
 #include "platform/render/CircleCollider2D.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/rig/MonsterAnimation.h"
@@ -36,18 +35,9 @@ void Enemy::UpdateUI(float hp) {
 }
 
 void Enemy::FindTarget() {
-    auto manager = BattleManager::instance;
-    if (!manager || manager->curCharacter_List.empty()) {
-        return;
+    if (auto manager = BattleManager::instance) {
+        TargetOneOf(manager->curCharacter_List);
     }
-    const auto& characters = manager->curCharacter_List;
-    const auto& picked = characters[static_cast<std::size_t>(
-        platform::Random::Range(0, static_cast<int>(characters.size())))];
-    if (!picked) {
-        return;
-    }
-    target = picked;
-    target_Offset = picked->GetAttackOffset(*this);
 }
 
 void Enemy::Attack() {

@@ -2,6 +2,7 @@
 
 #include "Battle/BattleManager.h"
 #include "Battle/FlyObject.h"
+#include "Managers/MusicManager.h"
 #include "Static/Settings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -15,15 +16,6 @@
 namespace {
 
 constexpr float kOtherWeaponLength = 4;
-
-// The swing or shot volume the player's sound settings give; any other switch value leaves it.
-void ApplySoundSettings(platform::AudioSource& source, float defaultVolume) {
-    if (Settings::isSoundOn == 1) {
-        source.volume = defaultVolume * Settings::soundFx;
-    } else if (Settings::isSoundOn == 0) {
-        source.volume = 0;
-    }
-}
 
 }  // namespace
 
@@ -91,18 +83,9 @@ void CharacterBattle::UpdateUI(float hp) {
 }
 
 void CharacterBattle::FindTarget() {
-    auto manager = BattleManager::instance;
-    if (!manager || manager->curEnemy_List.empty()) {
-        return;
+    if (auto manager = BattleManager::instance) {
+        TargetOneOf(manager->curEnemy_List);
     }
-    const auto& enemies = manager->curEnemy_List;
-    const auto& picked = enemies[static_cast<std::size_t>(
-        platform::Random::Range(0, static_cast<int>(enemies.size())))];
-    if (!picked) {
-        return;
-    }
-    target = picked;
-    target_Offset = picked->GetAttackOffset(*this);
 }
 
 void CharacterBattle::Attack() {
@@ -153,7 +136,7 @@ void CharacterBattle::Swing() {
     }
     if (swardSound) {
         swardSound->gameObject().SetActive(true);
-        ApplySoundSettings(*swardSound, defaultVol);
+        MusicManager::ApplyEffectVolume(*swardSound, defaultVol);
     }
 }
 
