@@ -13,9 +13,6 @@ void MusicManager::Awake() {
 }
 
 void MusicManager::Start() {
-    if (instance.get() != this) {
-        return;
-    }
     ReadSoundPreferences();
     bgm = SourceOf("BGM");
     buttonClick = SourceOf("ButtonClick");

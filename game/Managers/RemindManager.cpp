@@ -57,7 +57,7 @@ void RemindManager::Awake() {
 
 void RemindManager::Start() {
     // An operation called before the first frame may have found them already.
-    if (instance.get() == this && !containersFound_) {
+    if (!containersFound_) {
         FindContainers();
     }
 }
