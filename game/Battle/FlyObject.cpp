@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Static/Settings.h"
+#include "Battle/EffectVolume.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -28,13 +28,8 @@ void FlyObject::Awake() {
 }
 
 void FlyObject::OnEnable() {
-    if (!sound) {
-        return;
-    }
-    if (Settings::isSoundOn == 1) {
-        sound->volume = defaultVol * Settings::soundFx;
-    } else if (Settings::isSoundOn == 0) {
-        sound->volume = 0;
+    if (sound) {
+        ApplyEffectVolume(*sound, defaultVol);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "Character/CharacterBattle.h"
 
 #include "Battle/BattleManager.h"
+#include "Battle/EffectVolume.h"
 #include "Battle/FlyObject.h"
-#include "Managers/MusicManager.h"
 #include "Static/Settings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -136,7 +136,7 @@ void CharacterBattle::Swing() {
     }
     if (swardSound) {
         swardSound->gameObject().SetActive(true);
-        MusicManager::ApplyEffectVolume(*swardSound, defaultVol);
+        ApplyEffectVolume(*swardSound, defaultVol);
     }
 }
 
