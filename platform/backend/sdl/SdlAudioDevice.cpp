@@ -178,10 +178,6 @@ void SdlAudioDevice::SetVolume(Voice voice, float volume) {
     }
 }
 
-}  // namespace platform
-
-namespace platform {
-
 void SdlAudioDevice::SetLoop(Voice voice, bool loop) {
     const int channel = ChannelOf(voice);
     if (channel < 0) {
