@@ -195,19 +195,10 @@ BattleUnit& BattleManager::CreateEnemy(const EnemyType& enemy, std::int32_t kind
                                        const StagePlan& plan) {
     auto& object = platform::Resources::Instantiate(EnemyPrefabPath(enemy), enemyParent.get());
     auto& unit = *object.GetComponent<BattleUnit>();
-    AttributeVector attributes;
-    AttributeListInit(attributes);
-    if (kind == kBoss) {
-        if (bossHpSlider) {
-            unit.SetBoss(*bossHpSlider, enemy.Name);
-        }
-        attributes = plan.boss;
-    } else if (kind == kElite) {
-        attributes = plan.elite;
-    } else {
-        attributes = plan.normal;
+    if (kind == kBoss && bossHpSlider) {
+        unit.SetBoss(*bossHpSlider, enemy.Name);
     }
-    unit.Init(attributes);
+    unit.Init(kind == kBoss ? plan.boss : kind == kElite ? plan.elite : plan.normal);
     return unit;
 }
 
