@@ -99,6 +99,7 @@ void BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
     }
 
     curAdventure = std::move(adventure);
+    starCondition_ = starCondition;
     Show(pausePanel, false);
     Show(successPanel, false);
     for (const auto& star : stars) {
@@ -114,7 +115,7 @@ void BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
     ApplyTimeScale();
 
     manager->Init(*curAdventure);
-    ShowStageTexts(starCondition);
+    ShowStageTexts();
     totalEnemyWaves = static_cast<std::int32_t>(
         TextSyntax::Split(curAdventure->adventureType->Enemys, ';').size());
     PlaceWaveMarkers();
@@ -148,9 +149,9 @@ void BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
     timerRoutine_ = StartCoroutine(TimerCount());
 }
 
-void BattlePanel::ShowStageTexts(std::int32_t starCondition) {
+void BattlePanel::ShowStageTexts() {
     const AdventureType& stage = *curAdventure->adventureType;
-    const std::string texts[] = {"通关", std::to_string(starCondition) + "秒内通关",
+    const std::string texts[] = {"通关", std::to_string(starCondition_) + "秒内通关",
                                  "所有成员存活"};
     for (std::size_t i = 0; i < starConditions.size(); ++i) {
         if (starConditions[i]) {
@@ -230,13 +231,13 @@ void BattlePanel::BattleSuccess() {
         PlayMotion(successPanel);
         return;
     }
-    earnedStars_ = EarnedStars(ReadStarCondition(*curAdventure->adventureType));
+    earnedStars_ = EarnedStars();
     PlayMotion(successPanel);
     RecordStars(earnedStars_);
 }
 
-std::int32_t BattlePanel::EarnedStars(std::int32_t starCondition) {
-    const bool inTime = starCondition >= timerCnt;
+std::int32_t BattlePanel::EarnedStars() {
+    const bool inTime = starCondition_ >= timerCnt;
     auto manager = BattleManager::instance;
     const bool allAlive = manager && manager->CharacterAllAlive();
     Show(stars[0], true);

@@ -82,8 +82,8 @@ private:
     // Time runs at the chosen speed only while the battle is on and not paused.
     void ApplyTimeScale() const;
     void PlaceWaveMarkers();
-    void ShowStageTexts(std::int32_t starCondition);
-    std::int32_t EarnedStars(std::int32_t starCondition);
+    void ShowStageTexts();
+    std::int32_t EarnedStars();
     void RecordStars(std::int32_t count);
     platform::Routine TimerCount();
 
@@ -91,4 +91,6 @@ private:
     bool paused_ = false;
     bool battleOver_ = false;
     std::int32_t earnedStars_ = 0;
+    // Read when the stage is entered, so a victory needs no second read of the stage.
+    std::int32_t starCondition_ = 0;
 };
