@@ -7,17 +7,9 @@
 #include "Character/CharacterInfo.h"
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
-
-namespace {
+#include "Static/AppearanceEnum.h"
 
 using platform::WeaponType;
-
-bool IsTwoHanded(AppearanceEnum kind) {
-    return kind == AppearanceEnum::Melee2H || kind == AppearanceEnum::Staff ||
-           kind == AppearanceEnum::Bow;
-}
-
-}  // namespace
 
 void CharacterEquipmet::Awake() {
     character = gameObject().GetComponentInChildren<platform::CharacterRig>(true);

@@ -70,11 +70,6 @@ float RollMax(AttributeType type, float level) {
     }
 }
 
-bool IsTwoHanded(AppearanceEnum kind) {
-    return kind == AppearanceEnum::Melee2H || kind == AppearanceEnum::Staff ||
-           kind == AppearanceEnum::Bow;
-}
-
 void SetAt(std::vector<AttributeType>& types, std::vector<float>& values, std::size_t i,
            AttributeType type, float value) {
     if (i < types.size() && i < values.size()) {

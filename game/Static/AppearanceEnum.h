@@ -32,6 +32,12 @@ enum class AppearanceEnum : std::int32_t {
 
 inline constexpr int appearanceEnumCount = static_cast<int>(AppearanceEnum::None) + 1;
 
+// A weapon held in both hands: it takes the off hand too and counts double.
+constexpr bool IsTwoHanded(AppearanceEnum kind) {
+    return kind == AppearanceEnum::Melee2H || kind == AppearanceEnum::Staff ||
+           kind == AppearanceEnum::Bow;
+}
+
 // The enumerator's spelling; "" for a number that is not a kind.
 std::string AppearanceEnumName(AppearanceEnum kind);
 // Exact, case-sensitive lookup; "" stands for None. Throws ContentError for any other text.
