@@ -34,6 +34,7 @@ constexpr std::int64_t kHeadlessFrames = 600;
 constexpr std::int64_t kMostFrames = 100'000'000;
 // An hour of game time: a battle that has not ended by then never will.
 constexpr std::int64_t kMostBattleFrames = 60 * 60 * 60;
+constexpr std::int64_t kGalleryFrames = 20;
 
 constexpr std::array kOptions{
     OptionSpec{"--data-dir", "DIR", "the player's data folder (preferences, log)"},
@@ -146,6 +147,15 @@ std::int64_t Frames(const CommandLine& line, std::int64_t fallback) {
     return line.Number("--frames", 1, kMostFrames, fallback);
 }
 
+// Runs `frames` more frames, writes the last one drawn as a PNG and closes the window.
+void RunAndSave(platform::SdlApp& app, std::int64_t frames, const std::filesystem::path& file) {
+    for (std::int64_t frame = 0; frame < frames && !QuitSignal::Raised(); ++frame) {
+        app.Frame(kFixedStep);
+    }
+    app.SaveScreenshot(file);
+    app.Quit();
+}
+
 int Play(const CommandLine& line) {
     Prepare(line);
     platform::SdlApp app;
@@ -163,11 +173,7 @@ int Screenshot(const CommandLine& line) {
     Prepare(line);
     platform::SdlApp app;
     platform::SceneManager::LoadScene(SceneSetup::FirstScene());
-    for (std::int64_t frame = 0; frame < frames && !QuitSignal::Raised(); ++frame) {
-        app.Frame(kFixedStep);
-    }
-    app.SaveScreenshot(file);
-    app.Quit();
+    RunAndSave(app, frames, file);
     std::cout << "Wrote " << file.string() << "\n";
     return 0;
 }
@@ -243,12 +249,8 @@ int Battle(const CommandLine& line) {
     app.Frame(kFixedStep);
     FightStage(stageId);
     if (const auto file = line.Value("--screenshot")) {
-        const std::int64_t frames = Frames(line, 1);
-        for (std::int64_t frame = 1; frame < frames && !QuitSignal::Raised(); ++frame) {
-            app.Frame(kFixedStep);
-        }
-        app.SaveScreenshot(*file);
-        app.Quit();
+        // The frame before the fight counts.
+        RunAndSave(app, Frames(line, 1) - 1, *file);
         std::cout << "Wrote " << *file << "\n";
         return 0;
     }
@@ -265,11 +267,7 @@ int Gallery(const CommandLine& line) {
     platform::SceneManager::LoadScene(GalleryScene::index);
     if (const auto file = line.Value("--screenshot")) {
         // Far enough into the animations that the poses differ from the rest pose.
-        for (int frame = 0; frame < 20; ++frame) {
-            app.Frame(kFixedStep);
-        }
-        app.SaveScreenshot(*file);
-        app.Quit();
+        RunAndSave(app, kGalleryFrames, *file);
         std::cout << "Wrote " << *file << " (page " << page << " of " << pages << ")\n";
         return 0;
     }
