@@ -15,6 +15,8 @@ public:
     static inline float deltaTime = 0;
     static inline float unscaledDeltaTime = 0;
     static inline double time = 0;
+    // The capped steps without the scale: it runs on at time scale 0 but does not jump after a
+    // stall, unlike realtimeSinceStartup.
     static inline double unscaledTime = 0;
     static inline double realtimeSinceStartup = 0;
     static inline std::uint64_t frameCount = 0;
