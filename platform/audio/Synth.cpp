@@ -375,7 +375,7 @@ private:
         try {
             std::size_t used = 0;
             const double beats = std::stod(text, &used);
-            if (used == text.size() && beats > 0) {
+            if (used == text.size() && beats > 0 && std::isfinite(beats)) {
                 return beats;
             }
         } catch (const std::exception&) {

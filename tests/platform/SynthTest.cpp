@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "needs :beats"},
         BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "melody": "A4:x"}]})",
                   "not a number of beats"},
+        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "melody": "A4:inf"}]})",
+                  "not a number of beats"},
         BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "pattern": "x?"}]})", "'?'"},
         BadRecipe{R"({"tempo": -3, "voices": {"a": {}}, "parts": [{"voice": "a"}]})", "tempo"},
         BadRecipe{R"({"voices": {"a": {"decay": 0}}, "parts": [{"voice": "a"}]})", "decay"},
