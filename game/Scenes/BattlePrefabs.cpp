@@ -1,5 +1,6 @@
 #include "Scenes/BattlePrefabs.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,8 +43,9 @@ constexpr Color kHpTrack{0x1E / 255.0f, 0x22 / 255.0f, 0x30 / 255.0f, 0.85f};
 constexpr Color kHpTrail{0.95f, 0.85f, 0.85f, 1};
 constexpr Color kEnemyHp{0.85f, 0.16f, 0.16f, 1};
 constexpr Color kCharacterHp{0.25f, 0.8f, 0.3f, 1};
-constexpr Vector3 kCharacterBarOffset{0, 2.4f, 0};
-constexpr Vector3 kEnemyBarOffset{0, 2.2f, 0};
+// Bars sit just above the head: higher, they read as the bar of the unit standing above.
+constexpr Vector3 kCharacterBarOffset{0, 1.9f, 0};
+constexpr float kEnemyBarGap = 0.35f;
 constexpr Vector3 kLaunchOffset{0.5f, 1.2f, 0};
 constexpr float kUnitRadius = 0.6f;
 constexpr Vector2 kBlobPixels{120, 100};
@@ -168,12 +170,26 @@ const platform::MonsterLook& LookOf(const std::string& path) {
     return found->second;
 }
 
+// The height of the look's highest part above the feet, at rest.
+float TopOf(const platform::MonsterLook& look) {
+    float top = 0;
+    for (const platform::MonsterPart& part : look.parts) {
+        if (part.sprite) {
+            const float above = (1 - part.sprite->pivot().y) * part.sprite->worldSize().y;
+            top = std::max(top, part.pivot.y + part.offset.y + above);
+        }
+    }
+    return top;
+}
+
 GameObject& BuildEnemy(Scene& scene, GameObject* parent, const std::string& path) {
     GameObject& root = Inactive(scene.CreateObject(path, parent));
     AddShadow(root);
     GameObject& monster = root.CreateChild("Monster");
-    monster.AddComponent<platform::MonsterAnimation>().Build(LookOf(path));
-    platform::Slider& bar = BuildHpBar(root, "UICanvas", kEnemyBarOffset, kEnemyHp);
+    const platform::MonsterLook& look = LookOf(path);
+    monster.AddComponent<platform::MonsterAnimation>().Build(look);
+    platform::Slider& bar =
+        BuildHpBar(root, "UICanvas", {0, TopOf(look) + kEnemyBarGap, 0}, kEnemyHp);
     root.AddComponent<platform::CircleCollider2D>().radius = kUnitRadius;
     // Last, so its creation step finds the monster and the canvas.
     auto& enemy = root.AddComponent<Enemy>();

@@ -14,11 +14,14 @@
 #include "Battle/BattleUnit.h"
 #include "Character/CharacterBattle.h"
 #include "DataBase/Adventure.h"
+#include "DataBase/EnemyType.h"
 #include "Managers/GameManager.h"
 #include "UI/DialogMotion.h"
 #include "game/GameSceneFixture.h"
 #include "platform/core/Time.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
@@ -271,3 +274,25 @@ TEST_F(BattleLookTest, TheDefeatPanelFadesInOnRealTime) {
 }
 
 }  // namespace
+
+TEST_F(BattleLookTest, EveryEnemysHpBarFloatsJustAboveItsOwnHead) {
+    // Enemies stand 1.25 apart in a column: a bar any higher reads as the one above's.
+    constexpr float kMostGap = 0.6f;
+    for (const auto& type : GameManager::instance->GetDataBaseID().EnemyDB) {
+        SCOPED_TRACE(type->Path);
+        platform::GameObject& enemy =
+            platform::Resources::Instantiate(BattleManager::EnemyPrefabPath(*type));
+        float top = -1e9f;
+        for (auto* part :
+             enemy.Find("Monster")->GetComponentsInChildren<platform::SpriteRenderer>()) {
+            ASSERT_TRUE(part->sprite);
+            const float above = (1 - part->sprite->pivot().y) * part->sprite->worldSize().y;
+            top = std::max(top, part->transform().position().y + above);
+        }
+        const float bar = enemy.Find("UICanvas")->transform.position().y;
+        const float feet = enemy.transform.position().y;
+        EXPECT_GT(bar, top) << "the bar is over the head, not on the body";
+        EXPECT_LT(bar - top, kMostGap) << "head top " << top - feet << " above the feet";
+        platform::Destroy(enemy);
+    }
+}
