@@ -18,6 +18,7 @@
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/SoundObjects.h"
 #include "Scenes/StartOrder.h"
+#include "Scenes/UiParts.h"
 #include "Shop/ShopManager.h"
 #include "Skill/SkillManager.h"
 #include "UI/Look.h"
@@ -26,9 +27,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
 
 namespace {
 
@@ -51,20 +50,12 @@ void BuildCamera(Scene& scene) {
 
 // What the scene shows when no screen is open.
 void BuildDefaultView(GameObject& canvas) {
-    GameObject& view = canvas.CreateChild("DefaultView");
-    view.AddRectTransform(platform::RectTransform::Stretch());
-    view.AddComponent<platform::Image>().color = Look::slate;
-
-    GameObject& title = view.CreateChild("Title");
-    auto& rect = title.AddRectTransform();
-    rect.sizeDelta = {1200, 120};
-    rect.anchoredPosition = {0, 120};
-    auto& text = title.AddComponent<platform::Text>();
-    text.text = "Quillmere · 挂机冒险";
-    text.fontSize = Look::bannerSize;
-    text.color = Look::highlightGold;
-    text.alignment = platform::TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
+    GameObject& view = UiParts::CreateUi(canvas, "DefaultView", platform::RectTransform::Stretch());
+    UiParts::AddImage(view, Look::slate, true);
+    UiParts::AddLabel(view, "Title",
+                      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 120}},
+                      Look::bannerSize, platform::TextAnchor::MiddleCenter, "Quillmere · 挂机冒险",
+                      Look::highlightGold);
 }
 
 GameObject& BuildCanvas(Scene& scene) {

@@ -80,7 +80,6 @@ GameObject& BuildGetItemTip(Scene& scene, GameObject* parent) {
     GameObject& icon = CreateUi(*tip.body, "Icon", leftAt(16, 56));
     tip.icon = &AddImage(icon, Color::White());
     tip.icon->preserveAspect = true;
-    tip.icon->raycastTarget = false;
     tip.getText =
         &AddLabel(*tip.body, "GetText", leftAt(88, 80), Look::bodySize, TextAnchor::MiddleLeft);
     tip.content =
