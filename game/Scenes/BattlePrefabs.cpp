@@ -154,8 +154,12 @@ platform::MonsterLook StandInLook(const std::string& path) {
     return look;
 }
 
+// A look that had to be stood in for is reported once, not at every enemy made.
 const platform::MonsterLook& LookOf(const std::string& path) {
     static std::map<std::string, platform::MonsterLook, std::less<>> standIns;
+    if (const auto found = standIns.find(path); found != standIns.end()) {
+        return found->second;
+    }
     try {
         if (const auto* look = MonsterLooks::Find(path)) {
             return *look;
@@ -163,11 +167,7 @@ const platform::MonsterLook& LookOf(const std::string& path) {
     } catch (const platform::ArtError& error) {
         platform::Log::Error(error.what());
     }
-    auto found = standIns.find(path);
-    if (found == standIns.end()) {
-        found = standIns.emplace(path, StandInLook(path)).first;
-    }
-    return found->second;
+    return standIns.emplace(path, StandInLook(path)).first->second;
 }
 
 // The height of the look's highest part above the feet, at rest.

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "platform/art/ArtError.h"
@@ -98,11 +98,25 @@ LookTable LoadShippedLooks() {
     return looks;
 }
 
+// Read once: a broken definition is remembered, not read again at every look-up.
 const LookTable& ShippedLooks() {
-    static std::once_flag once;
-    static LookTable looks;
-    std::call_once(once, [] { looks = LoadShippedLooks(); });
-    return looks;
+    struct Loaded {
+        LookTable looks;
+        std::optional<ArtError> error;
+    };
+    static const Loaded loaded = [] {
+        Loaded result;
+        try {
+            result.looks = LoadShippedLooks();
+        } catch (const ArtError& error) {
+            result.error = error;
+        }
+        return result;
+    }();
+    if (loaded.error) {
+        throw *loaded.error;
+    }
+    return loaded.looks;
 }
 
 }  // namespace
