@@ -1,13 +1,12 @@
 #include "SaveCommands.h"
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 
 #include "Json/JsonUse.h"
 #include "Static/Deployment.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/TextFile.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -45,14 +44,13 @@ int RunSavePut(const std::filesystem::path& file,
                const std::optional<std::filesystem::path>& dataFolder, std::ostream& out,
                std::ostream& err) {
     try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            err << "quillmere-tool: cannot read " << file << "\n";
+        std::string reason;
+        const auto json = platform::TextFile::Read(file, &reason);
+        if (!json) {
+            err << "quillmere-tool: cannot read " << file.string() << ": " << reason << "\n";
             return 1;
         }
-        std::ostringstream json;
-        json << in.rdbuf();
-        const J_Data record = JsonUse::FromJsonText(json.str());
+        const J_Data record = JsonUse::FromJsonText(*json);
         OpenPrefs(dataFolder);
         JsonUse::StoreRecord(record);
         out << "Stored " << file.string() << " as the save in " << platform::DataFolder::Get()

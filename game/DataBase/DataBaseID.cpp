@@ -1,11 +1,10 @@
 #include "DataBase/DataBaseID.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "Static/ContentError.h"
+#include "platform/core/TextFile.h"
 
 namespace {
 
@@ -215,14 +214,13 @@ DataBaseID DataBaseID::FromJson(const platform::Json& json) {
 }
 
 DataBaseID DataBaseID::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw ContentError("DataBaseID", "", "", "cannot open " + file.string());
+    std::string reason;
+    const auto text = platform::TextFile::Read(file, &reason);
+    if (!text) {
+        throw ContentError("DataBaseID", "", "", "cannot read " + file.string() + ": " + reason);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        return FromJson(platform::Json::parse(text.str()));
+        return FromJson(platform::Json::parse(*text));
     } catch (const platform::Json::exception& error) {
         throw ContentError("DataBaseID", "", "",
                            file.string() + " is not valid JSON: " + error.what());

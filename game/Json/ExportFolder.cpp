@@ -1,11 +1,10 @@
 #include "Json/ExportFolder.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Static/Settings.h"
+#include "platform/core/TextFile.h"
 
 namespace {
 
@@ -34,13 +33,11 @@ std::optional<std::filesystem::path> DownloadFolderFromUserDirs(const std::files
     const auto configHome = Environment("XDG_CONFIG_HOME");
     const auto file =
         (configHome ? std::filesystem::path(*configHome) : home / ".config") / "user-dirs.dirs";
-    std::ifstream stream(file);
-    if (!stream) {
+    const auto text = platform::TextFile::Read(file);
+    if (!text) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return ExportFolder::ParseUserDirs(text.str(), home);
+    return ExportFolder::ParseUserDirs(*text, home);
 }
 
 std::filesystem::path DownloadFolder() {

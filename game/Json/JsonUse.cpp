@@ -4,7 +4,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "Adventure/AdventureManager.h"
 #include "Bag/Appearance/AppearanceManager.h"
@@ -24,6 +23,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/TextFile.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -44,13 +44,12 @@ std::string ReadWholeFile(const fs::path& file) {
     if (fs::file_size(file) > largestImport) {
         throw SaveUnreadable("文件过大，不是本游戏的存档");
     }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw std::runtime_error("无法打开文件 " + file.string());
+    std::string reason;
+    auto text = platform::TextFile::Read(file, &reason);
+    if (!text) {
+        throw std::runtime_error("无法读取文件 " + file.string() + "：" + reason);
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
+    return std::move(*text);
 }
 
 std::string LocalStamp() {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Json.h"
+#include "platform/core/TextFile.h"
 #include "platform/resources/ShippedFolder.h"
 
 namespace {
@@ -24,14 +23,11 @@ std::string ReadSetting(const platform::Json& settings, const std::string& name,
 }
 
 platform::Json ParseSettingsFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw DeploymentError("The deployment settings file " + file.string() +
-                              " cannot be opened.");
+    const auto text = platform::TextFile::Read(file);
+    if (!text) {
+        throw DeploymentError("The deployment settings file " + file.string() + " cannot be read.");
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    auto settings = platform::Json::parse(text.str(), nullptr, false);
+    auto settings = platform::Json::parse(*text, nullptr, false);
     if (!settings.is_object()) {
         throw DeploymentError("The deployment settings file " + file.string() +
                               " is not a JSON object.");
