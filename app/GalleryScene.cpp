@@ -95,17 +95,8 @@ void AddPicture(GameObject& cell, Vector2 centre, const std::string& name) {
     image.raycastTarget = false;
 }
 
-float LookHeight(const platform::MonsterLook& look) {
-    float height = 0.1f;
-    for (const auto& part : look.parts) {
-        if (part.sprite) {
-            const float top = part.pivot.y + part.offset.y +
-                              part.sprite->worldSize().y * (1 - part.sprite->pivot().y);
-            height = std::max(height, top);
-        }
-    }
-    return height;
-}
+// Never 0, so that a flat look still scales.
+constexpr float kLeastLookHeight = 0.1f;
 
 void AddMonster(platform::Scene& scene, Vector2 feet, const std::string& name,
                 const std::string& animation) {
@@ -115,7 +106,8 @@ void AddMonster(platform::Scene& scene, Vector2 feet, const std::string& name,
     }
     GameObject& monster = scene.CreateObject("Monster " + name);
     monster.transform.localPosition = ToWorld(feet);
-    const float scale = std::min(1.0f, kStandingHeight / LookHeight(*look));
+    const float scale =
+        std::min(1.0f, kStandingHeight / std::max(kLeastLookHeight, MonsterLooks::Height(*look)));
     monster.transform.localScale = {scale, scale, 1};
     auto& motion = monster.AddComponent<platform::MonsterAnimation>();
     motion.Build(*look);

@@ -1,6 +1,5 @@
 #include "Scenes/BattlePrefabs.h"
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -170,18 +169,6 @@ const platform::MonsterLook& LookOf(const std::string& path) {
     return standIns.emplace(path, StandInLook(path)).first->second;
 }
 
-// The height of the look's highest part above the feet, at rest.
-float TopOf(const platform::MonsterLook& look) {
-    float top = 0;
-    for (const platform::MonsterPart& part : look.parts) {
-        if (part.sprite) {
-            const float above = (1 - part.sprite->pivot().y) * part.sprite->worldSize().y;
-            top = std::max(top, part.pivot.y + part.offset.y + above);
-        }
-    }
-    return top;
-}
-
 GameObject& BuildEnemy(Scene& scene, GameObject* parent, const std::string& path) {
     GameObject& root = Inactive(scene.CreateObject(path, parent));
     AddShadow(root);
@@ -189,7 +176,7 @@ GameObject& BuildEnemy(Scene& scene, GameObject* parent, const std::string& path
     const platform::MonsterLook& look = LookOf(path);
     monster.AddComponent<platform::MonsterAnimation>().Build(look);
     platform::Slider& bar =
-        BuildHpBar(root, "UICanvas", {0, TopOf(look) + kEnemyBarGap, 0}, kEnemyHp);
+        BuildHpBar(root, "UICanvas", {0, MonsterLooks::Height(look) + kEnemyBarGap, 0}, kEnemyHp);
     root.AddComponent<platform::CircleCollider2D>().radius = kUnitRadius;
     // Last, so its creation step finds the monster and the canvas.
     auto& enemy = root.AddComponent<Enemy>();

@@ -1,5 +1,6 @@
 #include "Scenes/MonsterLooks.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -181,4 +182,15 @@ std::vector<std::string> MonsterLooks::Names() {
         names.push_back(name);
     }
     return names;
+}
+
+float MonsterLooks::Height(const platform::MonsterLook& look) {
+    float height = 0;
+    for (const platform::MonsterPart& part : look.parts) {
+        if (part.sprite) {
+            const float above = (1 - part.sprite->pivot().y) * part.sprite->worldSize().y;
+            height = std::max(height, part.pivot.y + part.offset.y + above);
+        }
+    }
+    return height;
 }

@@ -27,6 +27,8 @@ public:
     static const platform::MonsterLook* Find(std::string_view path);
     // Every monster's name, in name order.
     static std::vector<std::string> Names();
+    // How far the look's highest part reaches above the feet, at rest.
+    static float Height(const platform::MonsterLook& look);
 
     // One definition, its pictures looked up in `library`. Throws platform::ArtError naming
     // `where` and the problem.
