@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Scenes/MonsterLooks.h"
+#include "UI/Look.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/CharacterArt.h"
 #include "platform/core/GameObject.h"
@@ -27,9 +28,6 @@ namespace {
 using platform::GameObject;
 using platform::Vector2;
 
-constexpr platform::Color kSlate{0x1E / 255.0f, 0x22 / 255.0f, 0x30 / 255.0f, 1};
-constexpr platform::Color kRaised{0x2A / 255.0f, 0x30 / 255.0f, 0x42 / 255.0f, 1};
-constexpr platform::Color kGold{252 / 255.0f, 228 / 255.0f, 132 / 255.0f, 1};
 constexpr float kCellWidth = 232;
 constexpr float kCellHeight = 236;
 constexpr float kTop = 110;  // below the title
@@ -157,7 +155,7 @@ void GalleryScene::Build(platform::Scene& scene, int page) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
     camera.transform.localPosition = {0, 0, -10};
-    camera.AddComponent<platform::Camera>().backgroundColor = kSlate;
+    camera.AddComponent<platform::Camera>().backgroundColor = Look::slate;
 
     // Behind the world, so monsters and companions stand on their cells.
     GameObject& canvas = scene.CreateObject("GalleryCanvas");
@@ -170,13 +168,13 @@ void GalleryScene::Build(platform::Scene& scene, int page) {
         AddRect(canvas, "Sheet",
                 {platform::Canvas::referenceWidth / 2, platform::Canvas::referenceHeight / 2},
                 {platform::Canvas::referenceWidth, platform::Canvas::referenceHeight});
-    sheet.AddComponent<platform::Image>().color = kSlate;
+    sheet.AddComponent<platform::Image>().color = Look::slate;
 
     const std::vector<std::string> entries = Entries();
     AddLabel(sheet, {platform::Canvas::referenceWidth / 2, 52}, platform::Canvas::referenceWidth,
              "美术图鉴 · 第 " + std::to_string(page) + " / " + std::to_string(PageCount()) +
                  " 页 （共 " + std::to_string(entries.size()) + " 项）",
-             40, kGold);
+             40, Look::highlightGold);
 
     platform::SpriteCollection sprites;
     platform::IconCollection icons;
@@ -186,7 +184,7 @@ void GalleryScene::Build(platform::Scene& scene, int page) {
         const int slot = static_cast<int>(i - first);
         const Vector2 centre = CellCentre(slot);
         GameObject& cell = AddRect(sheet, "Cell", centre, {kCellWidth - 10, kCellHeight - 10});
-        cell.AddComponent<platform::Image>().color = kRaised;
+        cell.AddComponent<platform::Image>().color = Look::raisedSlate;
         const std::string& entry = entries[i];
         const auto kindEnd = entry.find(':');
         const std::string kind = entry.substr(0, kindEnd);
