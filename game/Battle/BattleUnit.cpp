@@ -25,7 +25,6 @@ constexpr float kBossScale = 1.5f;
 constexpr float kMinDirection = 0.00001f;
 // Walking stops vertically once within this of the slot line.
 constexpr float kVerticalArrival = 0.1f;
-constexpr Vector3 kWalk{1, 1, 1};
 constexpr std::array<int, BattleUnit::kSlotCount> kFromBelow{0, 1, 3, 2, 4};
 constexpr std::array<int, BattleUnit::kSlotCount> kFromLevelOrAbove{0, 2, 4, 1, 3};
 

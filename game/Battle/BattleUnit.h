@@ -35,6 +35,8 @@ public:
         platform::Vector3{0, 0, 0}, platform::Vector3{0, -0.5f, 0}, platform::Vector3{0, 0.5f, 0},
         platform::Vector3{0, -1, 0}, platform::Vector3{0, 1, 0}};
     static constexpr float kHight = 3;
+    // The one target position Run walks for; the per-frame step always passes it.
+    static constexpr platform::Vector3 kWalk{1, 1, 1};
 
     BattleUnit();
     ~BattleUnit() override;

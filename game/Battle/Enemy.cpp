@@ -80,7 +80,7 @@ void Enemy::Dead() {
 }
 
 void Enemy::Run(platform::Vector3 targetPos) {
-    if (targetPos == platform::Vector3{1, 1, 1} && Step() && anim) {
+    if (targetPos == kWalk && Step() && anim) {
         anim->Play("Walk", true);
     }
     if (target) {

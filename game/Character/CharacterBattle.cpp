@@ -168,7 +168,7 @@ void CharacterBattle::Dead() {
 }
 
 void CharacterBattle::Run(platform::Vector3 targetPos) {
-    if (targetPos == platform::Vector3{1, 1, 1} && Step() && character) {
+    if (targetPos == kWalk && Step() && character) {
         character->SetRunning();
     }
     if (target) {
