@@ -23,6 +23,9 @@ void Enemy::Awake() {
 void Enemy::Init(const AttributeVector& attribute_List) {
     BattleUnit::Init(attribute_List);
     attackEnd = true;
+    if (anim) {
+        anim->unscaledTime = false;
+    }
     // Idle ran inside the base Init while an old attack animation may still have been guarded.
     Idle();
 }
@@ -74,6 +77,8 @@ void Enemy::Dead() {
         hp_Slider->gameObject().SetActive(false);
     }
     if (anim) {
+        // The last enemy of a won battle falls as the battle freezes the game clock.
+        anim->unscaledTime = true;
         anim->Play("Dead", false);
     }
     curState = BattleState::Dead;

@@ -68,6 +68,7 @@ void CharacterBattle::Init(const AttributeVector& attribute_List) {
     HideSwordSound();
     isCharacter = true;
     if (character) {
+        character->unscaledTime = false;
         character->ResetAnimation();
         attackLength = AttackLengthOf(character->weaponType);
     } else {
@@ -162,6 +163,8 @@ void CharacterBattle::Dead() {
     }
     const bool backward = platform::Random::Value() <= 0.5f;
     if (character) {
+        // The last fall of a lost battle ends as the battle freezes the game clock.
+        character->unscaledTime = true;
         backward ? character->FallBackward() : character->FallForward();
     }
     curState = BattleState::Dead;

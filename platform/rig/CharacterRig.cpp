@@ -348,9 +348,10 @@ void CharacterRig::Update() {
     if (animator().ConsumeTrigger(kBowShotTrigger)) {
         BowShot();
     }
-    stanceSeconds_ += Time::deltaTime;
+    const float step = unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
+    stanceSeconds_ += step;
     if (action_ != Action::None) {
-        actionSeconds_ += Time::deltaTime;
+        actionSeconds_ += step;
         const float length =
             action_ == Action::BowShot ? RigMotion::kBowShotSeconds : RigMotion::kSwingSeconds;
         if (actionSeconds_ >= length) {

@@ -78,6 +78,9 @@ public:
     bool fullHair = false;
     bool showHelmet = true;
     WeaponType weaponType = WeaponType::Melee1H;
+    // Animates on real time, so a pose can finish while the game clock stands still (a fall at
+    // the end of a battle); game time otherwise.
+    bool unscaledTime = false;
 
     // Puts the settings above onto the layers. Hair and beard colours stay on their renderers;
     // the eye colour comes from the current expression.

@@ -88,7 +88,7 @@ const MonsterMotion& MonsterAnimation::Motion() const {
 
 void MonsterAnimation::Update() {
     if (isPlaying()) {
-        seconds_ += Time::deltaTime;
+        seconds_ += unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
         // A looping clock stays small so the cycle keeps its float precision.
         if (loop_ && Motion().seconds > 0) {
             seconds_ = std::fmod(seconds_, Motion().seconds);

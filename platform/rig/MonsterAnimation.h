@@ -21,6 +21,10 @@ public:
     // Replaces any parts built before.
     void Build(const MonsterLook& look);
 
+    // Animates on real time, so an animation can finish while the game clock stands still;
+    // game time otherwise.
+    bool unscaledTime = false;
+
     // Asking for the animation already playing changes only the loop flag: it does not restart.
     void Play(std::string_view name, bool loop);
     const std::string& current() const { return current_; }

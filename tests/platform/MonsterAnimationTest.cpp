@@ -77,6 +77,15 @@ TEST_F(MonsterAnimationTest, LoopingWrapsAndOneShotHoldsItsLastFrame) {
     EXPECT_EQ(monster->Part("Eye")->GetComponentInChildren<SpriteRenderer>()->color.a, alpha);
 }
 
+TEST_F(MonsterAnimationTest, OnRealTimeItPlaysWhileTheGameClockStandsStill) {
+    monster->unscaledTime = true;
+    monster->Play("Dead", false);
+    Time::timeScale = 0;
+    runner.RunRealSeconds(2);
+    Time::timeScale = 1;
+    EXPECT_TRUE(monster->finished());
+}
+
 TEST_F(MonsterAnimationTest, AttackLungesAndComesBackFrozenAtTimeScaleZero) {
     GameObject& body = *monster->gameObject().Find("Body");
     monster->Play("Attack", false);

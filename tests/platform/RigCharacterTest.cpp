@@ -241,6 +241,16 @@ TEST_F(RigCharacterTest, StancesRunFallAndReset) {
     }
 }
 
+TEST_F(RigCharacterTest, OnRealTimeAFallEndsWhileTheGameClockStandsStill) {
+    Dress();
+    rig->unscaledTime = true;
+    rig->FallBackward();
+    Time::timeScale = 0;
+    runner.RunRealSeconds(RigMotion::kFallSeconds + 0.25);
+    Time::timeScale = 1;
+    EXPECT_FLOAT_EQ(rig->pose().bodyRotation, 90);
+}
+
 TEST_F(RigCharacterTest, MirroredRigSwingsAsTheMirrorImage) {
     Dress();
     GameObject& other = scene().CreateObject("Mirrored");
