@@ -17,7 +17,7 @@
 #include "DataBase/EnemyType.h"
 #include "Managers/GameManager.h"
 #include "UI/DialogMotion.h"
-#include "game/GameSceneFixture.h"
+#include "game/BattleSceneFixture.h"
 #include "platform/core/Time.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/SpriteRenderer.h"
@@ -32,20 +32,11 @@ using platform::DrawCommand;
 using platform::DrawList;
 using platform::PressButton;
 
-constexpr int kMostFrames = 64 * 120;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-class BattleLookTest : public testsupport::GameSceneFixture {
+class BattleLookTest : public testsupport::BattleSceneFixture {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        StartGame();
-    }
-
-    BattleManager& manager() const { return *BattleManager::instance; }
-    BattlePanel& panel() const { return *manager().battlePanel; }
-
     // A shipped stage of `chapter` whose single enemy falls at the first blow.
     std::shared_ptr<Adventure> EasyStageOf(std::int32_t chapter) const {
         const auto& stages = AdventureManager::instance->adventure_List;

@@ -10,19 +10,16 @@
 #include "Character/CharacterBattle.h"
 #include "DataBase/Adventure.h"
 #include "Managers/GameManager.h"
-#include "game/GameSceneFixture.h"
+#include "game/BattleSceneFixture.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Slider.h"
 
 namespace {
 
-constexpr int kMostFrames = 64 * 120;
-
-class BattleManagerTest : public testsupport::GameSceneFixture {
+class BattleManagerTest : public testsupport::BattleSceneFixture {
 protected:
     void SetUp() override {
-        GameSceneFixture::SetUp();
-        StartGame();
+        BattleSceneFixture::SetUp();
         enemyId = GameManager::instance->GetDataBaseID().EnemyDB.front()->ID;
     }
 
@@ -46,8 +43,6 @@ protected:
         return std::to_string(enemyId) + "*" + std::to_string(kind) + ">" + std::to_string(count);
     }
 
-    BattleManager& manager() const { return *BattleManager::instance; }
-    BattlePanel& panel() const { return *manager().battlePanel; }
     void Fight(const std::shared_ptr<Adventure>& stage) { panel().PanelInit(stage); }
 
     static void Fell(BattleUnit& unit) { unit.UpdateUI(0); }

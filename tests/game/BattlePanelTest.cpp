@@ -14,7 +14,7 @@
 #include "DataBase/Companion.h"
 #include "Managers/GameManager.h"
 #include "Static/Settings.h"
-#include "game/GameSceneFixture.h"
+#include "game/BattleSceneFixture.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
@@ -25,22 +25,14 @@ namespace {
 using platform::PressButton;
 using platform::ReadText;
 
-constexpr int kMostFrames = 64 * 120;
 constexpr const char* kScreen = "UI_Canvas/BattlePanel";
 
 std::string At(const std::string& path) {
     return std::string(kScreen) + "/" + path;
 }
 
-class BattlePanelTest : public testsupport::GameSceneFixture {
+class BattlePanelTest : public testsupport::BattleSceneFixture {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        StartGame();
-    }
-
-    BattleManager& manager() const { return *BattleManager::instance; }
-    BattlePanel& panel() const { return *manager().battlePanel; }
     AdventureManager& adventures() const { return *AdventureManager::instance; }
 
     // The shipped stages in chain order.
