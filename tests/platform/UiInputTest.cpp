@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/UiCanvasFixture.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -21,15 +23,10 @@ namespace {
 
 // A screen canvas "UI_Canvas" with a 200x100 button "Panel/Btn" whose upper left corner is at
 // window (100, 100), labelled "确定".
-class UiInputTest : public ::testing::Test {
+class UiInputTest : public UiCanvasFixture {
 protected:
     void SetUp() override {
-        Screen::width = 1920;
-        Screen::height = 1080;
-        UiInput::Reset();
-        canvas = &scene.CreateObject("UI_Canvas");
-        canvas->AddRectTransform();
-        canvas->AddComponent<Canvas>();
+        UiCanvasFixture::SetUp();
         panel = &canvas->CreateChild("Panel");
         panel->AddRectTransform(RectTransform::Stretch());
         button = &AddButton(*panel, "Btn", {100, 100});
@@ -42,8 +39,7 @@ protected:
 
     // A 200x100 button with its upper left corner at `topLeft` in window pixels.
     Button& AddButton(GameObject& parent, std::string name, Vector2 topLeft) {
-        GameObject& object = parent.CreateChild(std::move(name));
-        object.AddRectTransform({{0, 1}, {0, 1}, {0, 1}, {topLeft.x, -topLeft.y}, {200, 100}});
+        GameObject& object = AddRect(parent, std::move(name), topLeft, {200, 100});
         object.AddComponent<Image>();
         return object.AddComponent<Button>();
     }
@@ -53,8 +49,6 @@ protected:
         UiInput::PointerUp(up, &scene);
     }
 
-    Scene scene{"input"};
-    GameObject* canvas = nullptr;
     GameObject* panel = nullptr;
     Button* button = nullptr;
     int clicks = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/UiCanvasFixture.h"
+
 #include <cmath>
 #include <vector>
 
@@ -20,28 +22,9 @@
 namespace platform {
 namespace {
 
-class UiWidgetTest : public ::testing::Test {
+class UiWidgetTest : public UiCanvasFixture {
 protected:
-    void SetUp() override {
-        Screen::width = 1920;
-        Screen::height = 1080;
-        UiInput::Reset();
-        canvas = &scene.CreateObject("UI_Canvas");
-        canvas->AddRectTransform();
-        canvas->AddComponent<Canvas>();
-    }
-
-    // A child with its upper left corner at `topLeft` (window pixels at 1920x1080).
-    GameObject& AddRect(GameObject& parent, std::string name, Vector2 topLeft, Vector2 size) {
-        GameObject& object = parent.CreateChild(std::move(name));
-        object.AddRectTransform({{0, 1}, {0, 1}, {0, 1}, {topLeft.x, -topLeft.y}, size});
-        return object;
-    }
-
     UiRect RectOf(const GameObject& object) { return *RectLayout::CanvasSpaceRect(object); }
-
-    Scene scene{"widgets"};
-    GameObject* canvas = nullptr;
 };
 
 class SliderTest : public UiWidgetTest {
