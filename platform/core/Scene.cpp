@@ -171,6 +171,9 @@ void Scene::RunPendingStarts() {
                 continue;
             }
             behaviour->started_ = true;
+            if (startObserver) {
+                startObserver(*behaviour);
+            }
             behaviour->Start();
         }
     }

@@ -44,6 +44,10 @@ public:
 
     void Tick(double realSeconds, const std::function<void()>& draw = {});
 
+    // Told of each behaviour just before its Start runs, for tools and tests that watch the
+    // start order.
+    std::function<void(const Behaviour&)> startObserver;
+
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
     // Disables and destroys everything; the scene is empty afterwards.
