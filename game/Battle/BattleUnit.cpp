@@ -5,6 +5,7 @@
 
 #include "Battle/BattleManager.h"
 #include "Battle/DamageShow.h"
+#include "Battle/ObjectPools.h"
 #include "DataBase/Buff.h"
 #include "DataBase/Skill.h"
 #include "Static/Settings.h"
@@ -55,9 +56,7 @@ platform::Vector3 BattleUnit::position() const {
 
 void BattleUnit::Awake() {
     circleCollider = GetComponent<platform::CircleCollider2D>();
-    if (auto* pools = gameObject().scene().FindWithTag("ObjectPool")) {
-        damageShowPool = pools->Find("DamageShowPool");
-    }
+    damageShowPool = ObjectPools::Find(gameObject().scene(), ObjectPools::damageShow);
 }
 
 void BattleUnit::OnEnable() {

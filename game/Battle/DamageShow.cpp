@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Battle/ObjectPools.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -16,9 +17,7 @@ void DamageShow::Awake() {
     if (!text) {
         text = gameObject().GetComponentInChildren<platform::Text>(true);
     }
-    if (auto* pools = gameObject().scene().FindWithTag("ObjectPool")) {
-        objectPool = pools->Find("DamageShowPool");
-    }
+    objectPool = ObjectPools::Find(gameObject().scene(), ObjectPools::damageShow);
 }
 
 void DamageShow::SetDamageShow(const std::string& count, bool isCritical, bool isDodge,

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "Battle/EffectVolume.h"
+#include "Battle/ObjectPools.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -22,9 +23,8 @@ void FlyObject::Awake() {
     if (sound) {
         defaultVol = sound->volume;
     }
-    if (auto* pools = gameObject().scene().FindWithTag("ObjectPool")) {
-        objectPool = pools->Find(icon ? "ArrowPool" : "StaffBulletPool");
-    }
+    objectPool = ObjectPools::Find(gameObject().scene(),
+                                   icon ? ObjectPools::arrow : ObjectPools::staffBullet);
 }
 
 void FlyObject::OnEnable() {

@@ -3,6 +3,7 @@
 #include "Battle/BattleManager.h"
 #include "Battle/EffectVolume.h"
 #include "Battle/FlyObject.h"
+#include "Battle/ObjectPools.h"
 #include "Static/Settings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -44,10 +45,8 @@ void CharacterBattle::Awake() {
     if (character) {
         turnTrans = &character->gameObject();
     }
-    if (auto* pools = gameObject().scene().FindWithTag("ObjectPool")) {
-        arrowPool = pools->Find("ArrowPool");
-        staffBulletPool = pools->Find("StaffBulletPool");
-    }
+    arrowPool = ObjectPools::Find(gameObject().scene(), ObjectPools::arrow);
+    staffBulletPool = ObjectPools::Find(gameObject().scene(), ObjectPools::staffBullet);
     BattleUnit::Awake();
 }
 

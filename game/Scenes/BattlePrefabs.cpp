@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "Battle/BattleManager.h"
 #include "Battle/DamageShow.h"
 #include "Battle/Enemy.h"
 #include "Battle/FlyObject.h"
+#include "Battle/ObjectPools.h"
 #include "Character/CharacterBattle.h"
 #include "Character/CharacterInfo.h"
 #include "DataBase/DataBaseID.h"
@@ -201,7 +203,7 @@ void BattlePrefabs::Register() {
         const auto database = DataBaseID::LoadFile(platform::Resources::AssetFolder() /
                                                    (Settings::dataBaseID_Path + ".json"));
         for (const auto& enemy : database.EnemyDB) {
-            RegisterEnemy(enemy->Path);
+            RegisterEnemy(*enemy);
         }
     } catch (const std::exception& error) {
         // The game manager reports an unreadable database to the player; stages then find no
@@ -210,18 +212,19 @@ void BattlePrefabs::Register() {
     }
 }
 
-void BattlePrefabs::RegisterEnemy(std::string_view path) {
+void BattlePrefabs::RegisterEnemy(const EnemyType& enemy) {
     platform::Resources::RegisterPrefab(
-        "Prefabs/Enemy/" + std::string(path) + " Variant",
-        [name = std::string(path)](Scene& s, GameObject* p) -> GameObject& {
+        BattleManager::EnemyPrefabPath(enemy),
+        [name = enemy.Path](Scene& s, GameObject* p) -> GameObject& {
             return BuildEnemy(s, p, name);
         });
 }
 
 GameObject& BattlePrefabs::BuildPools(Scene& scene) {
-    GameObject& pools = scene.CreateObject("ObjectPool");
-    pools.tag = "ObjectPool";
-    for (const char* name : {"ArrowPool", "StaffBulletPool", "DamageShowPool"}) {
+    GameObject& pools = scene.CreateObject(ObjectPools::tag);
+    pools.tag = ObjectPools::tag;
+    for (const char* name :
+         {ObjectPools::arrow, ObjectPools::staffBullet, ObjectPools::damageShow}) {
         pools.CreateChild(name);
     }
     return pools;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 class CharacterBattle;
+struct EnemyType;
 
 namespace platform {
 class GameObject;
@@ -18,9 +17,9 @@ public:
     // Registers "Prefabs/Arrow", "Prefabs/StaffBullet", "Prefabs/DamageShow" and
     // "Prefabs/Enemy/<Path> Variant" for every enemy of the shipped database.
     static void Register();
-    static void RegisterEnemy(std::string_view path);
+    static void RegisterEnemy(const EnemyType& enemy);
 
-    // "ObjectPool" with its children "ArrowPool", "StaffBulletPool" and "DamageShowPool".
+    // The object pools, tagged and named as `ObjectPools` finds them.
     static platform::GameObject& BuildPools(platform::Scene& scene);
     // A party fighter under `parent`; `id` 0 is the hero, 1 to 3 the companion slots.
     static platform::GameObject& BuildCharacter(platform::Scene& scene,
