@@ -6,6 +6,8 @@
 
 #include "Managers/ManagerInstance.h"
 #include "Managers/MusicManager.h"
+#include "Managers/NotificationNames.h"
+#include "Static/SceneTags.h"
 #include "UI/ErrorPanel.h"
 #include "UI/Tip.h"
 #include "platform/core/Scene.h"
@@ -14,10 +16,7 @@
 
 namespace {
 
-constexpr std::string_view kTipPrefab = "Prefabs/Tip";
-constexpr std::string_view kGetItemTipPrefab = "Prefabs/GetItemTip";
-constexpr std::string_view kErrorPanelPrefab = "Prefabs/ErrorPanel";
-constexpr std::string_view kDeterminePanelPrefab = "Prefabs/DeterminePanel";
+using Names = NotificationNames;
 
 platform::GameObject& RequireChild(const platform::GameObject& parent, std::string_view name) {
     platform::GameObject* child = parent.Find(name);
@@ -26,6 +25,11 @@ platform::GameObject& RequireChild(const platform::GameObject& parent, std::stri
                                  "\" under \"" + parent.name + "\"");
     }
     return *child;
+}
+
+platform::Button* ButtonOf(const platform::GameObject& panel, std::string_view name) {
+    platform::GameObject* object = panel.FindInDescendants(name);
+    return object ? object->GetComponent<platform::Button>() : nullptr;
 }
 
 // One confirmation: whichever button is pressed first answers, once.
@@ -63,16 +67,17 @@ void RemindManager::Start() {
 }
 
 void RemindManager::FindContainers() {
-    platform::GameObject* canvas = gameObject().scene().FindWithTag("UI_Canvas");
+    platform::GameObject* canvas = gameObject().scene().FindWithTag(SceneTags::uiCanvas);
     if (!canvas) {
-        throw std::runtime_error("RemindManager found no object tagged \"UI_Canvas\"");
+        throw std::runtime_error(std::string("RemindManager found no object tagged \"") +
+                                 SceneTags::uiCanvas + "\"");
     }
     ui_Canvas = canvas;
-    platform::GameObject& remindPanel = RequireChild(*canvas, "RemindPanel");
-    determinePanel = RequireChild(remindPanel, "DeterminePanel");
-    tipPanel = RequireChild(remindPanel, "TipPanel");
-    getItemPanel = RequireChild(remindPanel, "GetItemPanel");
-    errorPanel = RequireChild(remindPanel, "ErrorPanel");
+    platform::GameObject& remindPanel = RequireChild(*canvas, Names::remindPanel);
+    determinePanel = RequireChild(remindPanel, Names::determinePanel);
+    tipPanel = RequireChild(remindPanel, Names::tipPanel);
+    getItemPanel = RequireChild(remindPanel, Names::getItemPanel);
+    errorPanel = RequireChild(remindPanel, Names::errorPanel);
     TakePlacedTips(*tipPanel, tip_List);
     TakePlacedTips(*getItemPanel, getItemTip_List);
     containersFound_ = true;
@@ -115,7 +120,7 @@ void RemindManager::TipShow(const std::string& text, bool isPower, bool isPwoerU
     if (!containersFound_) {
         FindContainers();
     }
-    Tip& tip = NextTip(tip_List, *tipPanel, kTipPrefab);
+    Tip& tip = NextTip(tip_List, *tipPanel, Names::tipPrefab);
     if (isPower) {
         tip.SetPowerTip(text, isPwoerUp);
     } else {
@@ -128,7 +133,7 @@ void RemindManager::GetItemTipShow(std::shared_ptr<const platform::Sprite> icon,
     if (!containersFound_) {
         FindContainers();
     }
-    NextTip(getItemTip_List, *getItemPanel, kGetItemTipPrefab)
+    NextTip(getItemTip_List, *getItemPanel, Names::getItemTipPrefab)
         .SetTip(std::move(icon), "X" + std::to_string(count), isUnlock);
 }
 
@@ -144,7 +149,8 @@ void RemindManager::ErrorWarning(const std::string& text) {
             return;
         }
     }
-    platform::GameObject& panel = platform::Resources::Instantiate(kErrorPanelPrefab, &*errorPanel);
+    platform::GameObject& panel =
+        platform::Resources::Instantiate(Names::errorPanelPrefab, &*errorPanel);
     panel.GetComponent<ErrorPanel>()->SetErrorPanel("错误警告", text);
 }
 
@@ -154,15 +160,19 @@ void RemindManager::PanelDetermineShow(const std::string& text,
         FindContainers();
     }
     platform::GameObject& panel =
-        platform::Resources::Instantiate(kDeterminePanelPrefab, &*determinePanel);
+        platform::Resources::Instantiate(Names::determinePanelPrefab, &*determinePanel);
     panel.GetComponent<ErrorPanel>()->SetErrorPanel("注意", text);
 
-    const auto buttons = panel.GetComponentsInChildren<platform::Button>();
-    if (buttons.size() < 2) {
-        throw std::runtime_error(
-            "The template \"Prefabs/DeterminePanel\" needs a confirm and a cancel button");
+    platform::Button* confirm = ButtonOf(panel, Names::confirmButton);
+    platform::Button* cancel = ButtonOf(panel, Names::cancelButton);
+    if (!confirm || !cancel) {
+        // A confirmation nobody can answer would cover the screen for good.
+        platform::Destroy(panel);
+        throw std::runtime_error(std::string("The template \"") + Names::determinePanelPrefab +
+                                 "\" needs the buttons \"" + Names::confirmButton + "\" and \"" +
+                                 Names::cancelButton + "\"");
     }
     auto confirmation = std::make_shared<Confirmation>(Confirmation{std::move(callback), &panel});
-    buttons[0]->AddListener([confirmation] { confirmation->Answer(true); });
-    buttons[1]->AddListener([confirmation] { confirmation->Answer(false); });
+    confirm->AddListener([confirmation] { confirmation->Answer(true); });
+    cancel->AddListener([confirmation] { confirmation->Answer(false); });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Managers/NotificationNames.h"
 #include "Scenes/UiParts.h"
 #include "UI/ErrorPanel.h"
 #include "UI/Look.h"
@@ -23,6 +24,7 @@ using platform::RectTransform;
 using platform::Scene;
 using platform::TextAnchor;
 using platform::Vector2;
+using Names = NotificationNames;
 
 constexpr float kTipSpacing = 6;
 constexpr Vector2 kTipSize{720, 56};
@@ -87,8 +89,13 @@ GameObject& BuildGetItemTip(Scene& scene, GameObject* parent) {
     return tip.gameObject();
 }
 
+struct PanelShell {
+    ErrorPanel& panel;
+    GameObject& window;
+};
+
 // A full-screen dimming layer that swallows clicks, with a framed window in its centre.
-ErrorPanel& CreatePanelShell(Scene& scene, GameObject* parent, const std::string& name) {
+PanelShell CreatePanelShell(Scene& scene, GameObject* parent, const std::string& name) {
     GameObject& root = UiParts::CreateUiRoot(scene, name, parent, RectTransform::Stretch());
     AddImage(root, Look::dimming, true);
     auto& panel = root.AddComponent<ErrorPanel>();
@@ -99,28 +106,26 @@ ErrorPanel& CreatePanelShell(Scene& scene, GameObject* parent, const std::string
     const RectTransform contentRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {-80, -220}};
     panel.content =
         &AddLabel(window, "Content", contentRect, Look::bodySize, TextAnchor::MiddleCenter);
-    return panel;
+    return {panel, window};
 }
 
 GameObject& BuildErrorPanel(Scene& scene, GameObject* parent) {
-    ErrorPanel& panel = CreatePanelShell(scene, parent, "ErrorPanel");
-    GameObject& window = *panel.gameObject().Find("Window");
-    platform::Ref<ErrorPanel> owner = &panel;
-    AddButton(window, "CloseBtn", {0, 32}, "关闭").AddListener([owner] {
+    const PanelShell shell = CreatePanelShell(scene, parent, "ErrorPanel");
+    platform::Ref<ErrorPanel> owner = &shell.panel;
+    AddButton(shell.window, "CloseBtn", {0, 32}, "关闭").AddListener([owner] {
         if (owner) {
             owner->OnCloseClick();
         }
     });
-    return panel.gameObject();
+    return shell.panel.gameObject();
 }
 
-// The manager wires the two buttons per confirmation; the template only puts them in order.
+// The manager wires the two buttons per confirmation, finding them by name.
 GameObject& BuildDeterminePanel(Scene& scene, GameObject* parent) {
-    ErrorPanel& panel = CreatePanelShell(scene, parent, "DeterminePanel");
-    GameObject& window = *panel.gameObject().Find("Window");
-    AddButton(window, "ConfirmBtn", {-150, 32}, "确定");
-    AddButton(window, "CancelBtn", {150, 32}, "取消");
-    return panel.gameObject();
+    const PanelShell shell = CreatePanelShell(scene, parent, "DeterminePanel");
+    AddButton(shell.window, Names::confirmButton, {-150, 32}, "确定");
+    AddButton(shell.window, Names::cancelButton, {150, 32}, "取消");
+    return shell.panel.gameObject();
 }
 
 GameObject& AddTipColumn(GameObject& parent, const std::string& name, float centreX, float width) {
@@ -134,22 +139,22 @@ GameObject& AddTipColumn(GameObject& parent, const std::string& name, float cent
 }  // namespace
 
 GameObject& NotificationLayer::Build(GameObject& uiCanvas) {
-    GameObject& remindPanel = CreateUi(uiCanvas, "RemindPanel", RectTransform::Stretch());
+    GameObject& remindPanel = CreateUi(uiCanvas, Names::remindPanel, RectTransform::Stretch());
     auto& layer = remindPanel.AddComponent<platform::Canvas>();
     layer.overrideSorting = true;
     layer.sortingOrder = sortingOrder;
     // Tips come last so that they stay readable over an open panel; they never catch clicks.
     // An error (a failed save, say) shows above a confirmation that is still open.
-    CreateUi(remindPanel, "DeterminePanel", RectTransform::Stretch());
-    CreateUi(remindPanel, "ErrorPanel", RectTransform::Stretch());
-    AddTipColumn(remindPanel, "TipPanel", -200, kTipSize.x);
-    AddTipColumn(remindPanel, "GetItemPanel", 420, kGetItemTipSize.x);
+    CreateUi(remindPanel, Names::determinePanel, RectTransform::Stretch());
+    CreateUi(remindPanel, Names::errorPanel, RectTransform::Stretch());
+    AddTipColumn(remindPanel, Names::tipPanel, -200, kTipSize.x);
+    AddTipColumn(remindPanel, Names::getItemPanel, 420, kGetItemTipSize.x);
     return remindPanel;
 }
 
 void NotificationLayer::RegisterPrefabs() {
-    platform::Resources::RegisterPrefab("Prefabs/Tip", BuildTip);
-    platform::Resources::RegisterPrefab("Prefabs/GetItemTip", BuildGetItemTip);
-    platform::Resources::RegisterPrefab("Prefabs/ErrorPanel", BuildErrorPanel);
-    platform::Resources::RegisterPrefab("Prefabs/DeterminePanel", BuildDeterminePanel);
+    platform::Resources::RegisterPrefab(Names::tipPrefab, BuildTip);
+    platform::Resources::RegisterPrefab(Names::getItemTipPrefab, BuildGetItemTip);
+    platform::Resources::RegisterPrefab(Names::errorPanelPrefab, BuildErrorPanel);
+    platform::Resources::RegisterPrefab(Names::determinePanelPrefab, BuildDeterminePanel);
 }

@@ -8,11 +8,11 @@ class NotificationLayer {
 public:
     NotificationLayer() = delete;
 
-    // "RemindPanel" under the canvas, above its screens, with "TipPanel" and "GetItemPanel"
-    // stacking tips in the upper middle and the full-screen "ErrorPanel" and "DeterminePanel".
+    // The layer under the canvas, above its screens: the two tip containers stack tips in the
+    // upper middle, the error and confirmation containers cover the screen.
     static platform::GameObject& Build(platform::GameObject& uiCanvas);
 
-    // "Prefabs/Tip", "Prefabs/GetItemTip", "Prefabs/ErrorPanel" and "Prefabs/DeterminePanel".
+    // The templates of plain tips, gain tips, error panels and confirmations.
     static void RegisterPrefabs();
 
     // Above every screen canvas of the scene.

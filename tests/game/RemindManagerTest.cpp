@@ -3,13 +3,17 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Managers/MusicManager.h"
+#include "Managers/NotificationNames.h"
 #include "Managers/RemindManager.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/SoundObjects.h"
+#include "Scenes/UiParts.h"
 #include "UI/ErrorPanel.h"
 #include "UI/Tip.h"
 #include "platform/audio/AudioClip.h"
@@ -344,6 +348,63 @@ TEST_F(RemindManagerTest, ConfirmationAnswersOnceAndClosesAfterTheCallback) {
         EXPECT_TRUE(clickedFirst);
         EXPECT_TRUE(Container(kDeterminePanel).children().empty());
     }
+}
+
+// A confirmation template whose answers sit in another order, behind a third button.
+void RegisterReorderedConfirmation(bool withCancel) {
+    platform::Resources::RegisterPrefab(
+        NotificationNames::determinePanelPrefab,
+        [withCancel](Scene& scene, GameObject* parent) -> GameObject& {
+            const auto rect = platform::RectTransform::Stretch();
+            GameObject& root = UiParts::CreateUiRoot(scene, "DeterminePanel", parent, rect);
+            auto& panel = root.AddComponent<ErrorPanel>();
+            panel.title =
+                &UiParts::AddLabel(root, "Title", rect, 20, platform::TextAnchor::UpperCenter);
+            panel.content =
+                &UiParts::AddLabel(root, "Content", rect, 20, platform::TextAnchor::MiddleCenter);
+            GameObject& row = UiParts::CreateUi(root, "Row", rect);
+            const auto at = [](float x) {
+                return platform::RectTransform{
+                    {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {200, 60}};
+            };
+            UiParts::AddButton(row, "HelpBtn", at(-300), "帮助");
+            if (withCancel) {
+                UiParts::AddButton(row, NotificationNames::cancelButton, at(0), "取消");
+            }
+            UiParts::AddButton(row, NotificationNames::confirmButton, at(300), "确定");
+            return root;
+        });
+}
+
+TEST_F(RemindManagerTest, ConfirmationButtonsAreKnownByNameNotByPlace) {
+    RegisterReorderedConfirmation(true);
+    for (const auto& [pressed, answer] : {std::pair{NotificationNames::confirmButton, true},
+                                          std::pair{NotificationNames::cancelButton, false}}) {
+        RemindManager& remind = Open();
+        std::vector<bool> answers;
+        remind.PanelDetermineShow("确定要分解吗？",
+                                  [&](bool confirmed) { answers.push_back(confirmed); });
+        runner.RunFrames(1);
+        platform::PressButton(std::string(kDeterminePanel) + "/DeterminePanel/Row/HelpBtn");
+        platform::PressButton(std::string(kDeterminePanel) + "/DeterminePanel/Row/" + pressed);
+        runner.RunFrames(1);
+        EXPECT_EQ(answers, std::vector<bool>{answer}) << pressed;
+    }
+}
+
+TEST_F(RemindManagerTest, AConfirmationTemplateWithoutAnAnswerIsRefusedAndLeavesNoPanel) {
+    RegisterReorderedConfirmation(false);
+    RemindManager& remind = Open();
+    try {
+        remind.PanelDetermineShow("确定要分解吗？", [](bool) {});
+        FAIL() << "a confirmation that cannot be cancelled was opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(NotificationNames::cancelButton),
+                  std::string::npos)
+            << error.what();
+    }
+    runner.RunFrames(1);
+    EXPECT_TRUE(Container(kDeterminePanel).children().empty());
 }
 
 TEST_F(RemindManagerTest, OneManagerPerSceneAndANewSceneGetsItsOwn) {

@@ -1,0 +1,23 @@
+#pragma once
+
+// The notification layer as the scene builder makes it and RemindManager finds it: a child of
+// the canvas tagged "UI_Canvas" holding the four containers, and the templates put into them.
+class NotificationNames {
+public:
+    NotificationNames() = delete;
+
+    static constexpr const char* remindPanel = "RemindPanel";
+    static constexpr const char* tipPanel = "TipPanel";
+    static constexpr const char* getItemPanel = "GetItemPanel";
+    static constexpr const char* errorPanel = "ErrorPanel";
+    static constexpr const char* determinePanel = "DeterminePanel";
+
+    static constexpr const char* tipPrefab = "Prefabs/Tip";
+    static constexpr const char* getItemTipPrefab = "Prefabs/GetItemTip";
+    static constexpr const char* errorPanelPrefab = "Prefabs/ErrorPanel";
+    static constexpr const char* determinePanelPrefab = "Prefabs/DeterminePanel";
+
+    // The confirmation's answers inside "Prefabs/DeterminePanel".
+    static constexpr const char* confirmButton = "ConfirmBtn";
+    static constexpr const char* cancelButton = "CancelBtn";
+};
