@@ -153,7 +153,7 @@ void GalleryScene::Register(int page) {
 
 void GalleryScene::Build(platform::Scene& scene, int page) {
     GameObject& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
+    camera.tag = platform::Camera::mainCameraTag;
     camera.transform.localPosition = {0, 0, -10};
     camera.AddComponent<platform::Camera>().backgroundColor = Look::slate;
 

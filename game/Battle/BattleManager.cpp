@@ -12,6 +12,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
 #include "Static/ContentError.h"
+#include "Static/SceneTags.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Slider.h"
@@ -70,7 +71,7 @@ void BattleManager::Start() {
             character_List.emplace_back(unit);
         }
     }
-    if (auto* canvas = gameObject().scene().FindWithTag("UI_Canvas")) {
+    if (auto* canvas = gameObject().scene().FindWithTag(SceneTags::uiCanvas)) {
         battlePanel = canvas->GetComponentInChildren<BattlePanel>(true);
     }
 }

@@ -5,10 +5,12 @@
 #include "Json/JsonUse.h"
 #include "Managers/ManagerInstance.h"
 #include "Managers/RemindManager.h"
+#include "Static/SceneTags.h"
 #include "Static/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 
@@ -25,10 +27,10 @@ void GameManager::Awake() {
         return;
     }
     LoadDataBase();
-    if (auto* camera = gameObject().scene().FindWithTag("MainCamera")) {
+    if (auto* camera = gameObject().scene().FindWithTag(platform::Camera::mainCameraTag)) {
         mainCamera = &camera->transform;
     }
-    if (auto* canvasObject = gameObject().scene().FindWithTag("UI_Canvas")) {
+    if (auto* canvasObject = gameObject().scene().FindWithTag(SceneTags::uiCanvas)) {
         ui_Canvas = canvasObject->GetComponent<platform::Canvas>();
     }
 }

@@ -14,8 +14,8 @@ void MusicManager::Awake() {
 
 void MusicManager::Start() {
     ReadSoundPreferences();
-    bgm = SourceOf("BGM");
-    buttonClick = SourceOf("ButtonClick");
+    bgm = SourceOf(bgmName);
+    buttonClick = SourceOf(buttonClickName);
     bgm_vol = bgm->volume * bgmVolumeShare;
     buttonClick_vol = buttonClick->volume;
     PlayHomeBGM();

@@ -14,6 +14,10 @@ public:
 
     static inline platform::Ref<MusicManager> instance;
 
+    // The children whose audio sources it plays, as the scene builder names them.
+    static constexpr const char* bgmName = "BGM";
+    static constexpr const char* buttonClickName = "ButtonClick";
+
     // The music source's scene volume is a mixing level, not the listening level.
     static constexpr float bgmVolumeShare = 0.35f;
 

@@ -111,7 +111,7 @@ void BuildTopCentre(GameObject& root, BattlePanel& panel) {
     BuildWaveBar(top, panel);
 }
 
-void BuildBossBar(GameObject& root) {
+platform::Slider& BuildBossBar(GameObject& root) {
     GameObject& bar = CreateUi(root, "BossHpBar", At({0.5f, 1}, {0, -232}, {1200, 36}));
     AddFrame(bar, Look::slate);
     GameObject& inside = CreateUi(bar, "Inside", Inset(Look::border + 2));
@@ -119,9 +119,10 @@ void BuildBossBar(GameObject& root) {
     AddImage(trail, kBossTrail);
     GameObject& fill = CreateUi(inside, "HpFill", RectTransform::Stretch());
     AddImage(fill, kBossRed);
-    AddHpSlider(bar, fill, trail);
+    platform::Slider& slider = AddHpSlider(bar, fill, trail);
     AddLabel(bar, "Name", RectTransform::Stretch(), Look::bodySize, TextAnchor::MiddleCenter);
     bar.SetActive(false);
+    return slider;
 }
 
 void BuildTopRight(GameObject& root, BattlePanel& panel) {
@@ -234,7 +235,7 @@ BattleBackdrop& BuildBackdrop(platform::Scene& scene) {
 
 }  // namespace
 
-BattlePanel& BattleScreen::Build(GameObject& uiCanvas, GameObject* defaultView) {
+BattleScreen::Parts BattleScreen::Build(GameObject& uiCanvas, GameObject* defaultView) {
     GameObject& root = CreateUi(uiCanvas, "BattlePanel", RectTransform::Stretch());
     root.rectTransform()->anchoredPosition = Settings::ui_init_pos;
     auto& panel = root.AddComponent<BattlePanel>();
@@ -243,16 +244,12 @@ BattlePanel& BattleScreen::Build(GameObject& uiCanvas, GameObject* defaultView) 
 
     BuildStarConditions(root, panel);
     BuildTopCentre(root, panel);
-    BuildBossBar(root);
+    platform::Slider& bossBar = BuildBossBar(root);
     BuildTopRight(root, panel);
     GameObject& party = CreateUi(root, "UnitSlots", {{0, 0}, {0, 0}, {0, 0}, {32, 32}, {560, 120}});
     for (std::int32_t id = 0; id < 4; ++id) {
         BuildPortrait(party, panel, id);
     }
     BuildDialogs(root, panel);
-    return panel;
-}
-
-platform::Slider& BattleScreen::BossBar(BattlePanel& panel) {
-    return *panel.gameObject().Find("BossHpBar")->GetComponent<platform::Slider>();
+    return {panel, bossBar};
 }

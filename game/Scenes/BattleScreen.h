@@ -12,9 +12,13 @@ class BattleScreen {
 public:
     BattleScreen() = delete;
 
+    struct Parts {
+        BattlePanel& panel;
+        // Shared by every boss of a battle.
+        platform::Slider& bossBar;
+    };
+
     // Builds the screen, its wired buttons and the world backdrop behind the battle;
     // `defaultView` is what the scene shows when no battle is on.
-    static BattlePanel& Build(platform::GameObject& uiCanvas, platform::GameObject* defaultView);
-    // The boss bar inside the screen, shared by every boss of a battle.
-    static platform::Slider& BossBar(BattlePanel& panel);
+    static Parts Build(platform::GameObject& uiCanvas, platform::GameObject* defaultView);
 };

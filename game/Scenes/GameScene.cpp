@@ -4,7 +4,6 @@
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/BagManager.h"
 #include "Battle/BattleManager.h"
-#include "Battle/BattlePanel.h"
 #include "Character/CharacterEquipmet.h"
 #include "Companion/CompanionManager.h"
 #include "Companion/PartyLooks.h"
@@ -21,6 +20,7 @@
 #include "Scenes/UiParts.h"
 #include "Shop/ShopManager.h"
 #include "Skill/SkillManager.h"
+#include "Static/SceneTags.h"
 #include "UI/Look.h"
 #include "platform/art/CharacterArt.h"
 #include "platform/core/Log.h"
@@ -43,29 +43,35 @@ Manager& AddManager(Scene& scene, const char* name, int startOrder) {
 
 void BuildCamera(Scene& scene) {
     GameObject& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
+    camera.tag = platform::Camera::mainCameraTag;
     camera.transform.localPosition = {0, 0, -10};
     camera.AddComponent<platform::Camera>().backgroundColor = Look::slate;
 }
 
 // What the scene shows when no screen is open.
-void BuildDefaultView(GameObject& canvas) {
+GameObject& BuildDefaultView(GameObject& canvas) {
     GameObject& view = UiParts::CreateUi(canvas, "DefaultView", platform::RectTransform::Stretch());
     UiParts::AddImage(view, Look::slate, true);
     UiParts::AddLabel(view, "Title",
                       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 120}},
                       Look::bannerSize, platform::TextAnchor::MiddleCenter, "Quillmere · 挂机冒险",
                       Look::highlightGold);
+    return view;
 }
 
-GameObject& BuildCanvas(Scene& scene) {
-    GameObject& canvas = scene.CreateObject("UI_Canvas");
-    canvas.tag = "UI_Canvas";
+struct Ui {
+    GameObject& canvas;
+    GameObject& defaultView;
+};
+
+Ui BuildCanvas(Scene& scene) {
+    GameObject& canvas = scene.CreateObject(SceneTags::uiCanvas);
+    canvas.tag = SceneTags::uiCanvas;
     canvas.AddRectTransform(platform::RectTransform::Stretch());
     canvas.AddComponent<platform::Canvas>();
-    BuildDefaultView(canvas);
+    GameObject& defaultView = BuildDefaultView(canvas);
     NotificationLayer::Build(canvas);
-    return canvas;
+    return {canvas, defaultView};
 }
 
 // Fighters stand at the left, enemies come in at the right: a bow reaches them from where it
@@ -83,8 +89,8 @@ GameObject& CreateAt(Scene& scene, const char* name, platform::Vector3 position)
 }
 
 // The hero's fighter wears the equipment.
-void DressHero(GameObject& fighters) {
-    auto& equipment = fighters.Find("Player")->AddComponent<CharacterEquipmet>();
+void DressHero(GameObject& hero) {
+    auto& equipment = hero.AddComponent<CharacterEquipmet>();
     // Stands in for the bag screen's start until that screen is built.
     equipment.equipSavedAtStart = true;
 }
@@ -96,25 +102,31 @@ platform::SpritePtr DefaultHead(const platform::SpriteCollection& sprites) {
     return heads.empty() ? nullptr : heads.front().sprite;
 }
 
-void BuildBattle(Scene& scene, GameObject& canvas, const platform::SpriteCollection& sprites) {
+// `id` 0 is the hero, 1 to 3 the companion slots.
+GameObject& AddFighter(Scene& scene, GameObject& fighters, int id,
+                       const platform::SpriteCollection& sprites) {
+    GameObject& fighter = BattlePrefabs::BuildCharacter(scene, &fighters, kFighterNames[id], id);
+    fighter.transform.localPosition = kFighterPositions[id];
+    fighter.GetComponentInChildren<platform::CharacterRig>()->head = DefaultHead(sprites);
+    return fighter;
+}
+
+void BuildBattle(Scene& scene, const Ui& ui, const platform::SpriteCollection& sprites) {
     BattlePrefabs::BuildPools(scene);
     GameObject& fighters = scene.CreateObject("Characters");
-    for (int id = 0; id < 4; ++id) {
-        GameObject& fighter =
-            BattlePrefabs::BuildCharacter(scene, &fighters, kFighterNames[id], id);
-        fighter.transform.localPosition = kFighterPositions[id];
-        fighter.GetComponentInChildren<platform::CharacterRig>()->head = DefaultHead(sprites);
+    GameObject& hero = AddFighter(scene, fighters, 0, sprites);
+    for (int id = 1; id < 4; ++id) {
+        AddFighter(scene, fighters, id, sprites);
     }
-    fighters.Find("Player")->tag = "Player";
-    DressHero(fighters);
+    hero.tag = SceneTags::player;
+    DressHero(hero);
 
     auto& manager = AddManager<BattleManager>(scene, "BattleManager", StartOrder::BattleManager);
     manager.charactersParent = &fighters;
     manager.enemyParent = &scene.CreateObject("Enemies");
     manager.enemyPos_UpLeft = &CreateAt(scene, "EnemyPos_UpLeft", kEnemyAreaUpLeft);
     manager.enemyPos_DownRight = &CreateAt(scene, "EnemyPos_DownRight", kEnemyAreaDownRight);
-    BattlePanel& panel = BattleScreen::Build(canvas, canvas.Find("DefaultView"));
-    manager.bossHpSlider = &BattleScreen::BossBar(panel);
+    manager.bossHpSlider = &BattleScreen::Build(ui.canvas, &ui.defaultView).bossBar;
 }
 
 // Companion looks are loaded into the scratch rig to read their parts; it is never drawn.

@@ -22,7 +22,7 @@ void AddSource(platform::Scene& scene, platform::GameObject& owner, const std::s
 
 MusicManager& SoundObjects::Build(platform::Scene& scene, std::string_view music) {
     platform::GameObject& object = scene.CreateObject("MusicManager");
-    AddSource(scene, object, "BGM", music, bgmVolume, true);
-    AddSource(scene, object, "ButtonClick", clickClip, buttonClickVolume, false);
+    AddSource(scene, object, MusicManager::bgmName, music, bgmVolume, true);
+    AddSource(scene, object, MusicManager::buttonClickName, clickClip, buttonClickVolume, false);
     return object.AddComponent<MusicManager>();
 }

@@ -18,6 +18,6 @@ public:
     static constexpr std::string_view startMusic = "Sound/BgmStart";
     static constexpr std::string_view clickClip = "Sound/ButtonClick";
 
-    // "MusicManager" with the children "BGM" (playing `music`) and "ButtonClick".
+    // "MusicManager" with its two sources, the music playing `music`.
     static MusicManager& Build(platform::Scene& scene, std::string_view music = gameMusic);
 };

@@ -7,7 +7,7 @@
 namespace platform {
 
 Camera* Camera::main(const Scene& scene) {
-    GameObject* object = scene.FindWithTag("MainCamera");
+    GameObject* object = scene.FindWithTag(mainCameraTag);
     if (!object) {
         return nullptr;
     }

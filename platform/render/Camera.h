@@ -16,12 +16,13 @@ class Scene;
 class Camera : public Behaviour {
 public:
     static constexpr float defaultOrthographicSize = 5.4f;
+    static constexpr const char* mainCameraTag = "MainCamera";
 
     float orthographicSize = defaultOrthographicSize;
     // Filled behind the world inside the letterboxed view; clear leaves the window black.
     Color backgroundColor = Color::Clear();
 
-    // The enabled camera on the first active object tagged "MainCamera", or null.
+    // The enabled camera on the first active object tagged `mainCameraTag`, or null.
     static Camera* main(const Scene& scene);
 
     Vector3 center() const;
