@@ -99,7 +99,7 @@ TEST_F(StartOrderTest, TheGameScenesStartStepsRunInTheOrderOfTheTable) {
         }
     }
     EXPECT_EQ(NamesOf(ranSteps), NamesOf(expected));
-    EXPECT_EQ(ranSteps, expected) << "each step is carried by its own manager, and only by it";
+    EXPECT_TRUE(ranSteps == expected) << "each step is carried by its own manager, and only by it";
 
     // The screens start between the managers and the offline panel.
     const auto screens = std::ranges::count_if(started, [](const Behaviour* behaviour) {
