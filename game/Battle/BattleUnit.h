@@ -27,7 +27,7 @@ class Slider;
 //
 // Targets and slot holders are weak: a destroyed unit reads as none. `Init` ends any attack
 // cycle of an earlier battle, so a swing from before a restart never lands in the new one.
-class BattleUnit : public platform::Behaviour {
+class BattleUnit : public platform::Behaviour, public CombatDisplay {
 public:
     static constexpr int kSlotCount = 5;
     // Level, then alternately below and above, nearest first.
@@ -71,7 +71,7 @@ public:
 
     // Greater y sorts first; 0 for the same y.
     virtual int CompareTo(const BattleUnit& other) const;
-    virtual void UpdateUI(float hp);
+    void UpdateUI(float hp) override;
     virtual void Init(const AttributeVector& attribute_List);
     virtual void DeInit();
 
@@ -89,7 +89,7 @@ public:
     void RemoveBuff(const std::shared_ptr<Buff>& buff);
     bool UnitIsDead() const;
     void SetBoss(platform::Slider& bar, const std::string& name);
-    void DamageShow(const std::string& count, bool isCritical, bool isDodge);
+    void DamageShow(const std::string& count, bool isCritical, bool isDodge) override;
 
     platform::Vector3 position() const;
 

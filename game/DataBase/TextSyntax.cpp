@@ -90,6 +90,20 @@ float ParseFloat(const std::string& text) {
     return value;
 }
 
+AttributeType ParseAttributeType(const std::string& text) {
+    for (int i = 0; i < attributeCount; ++i) {
+        const auto type = static_cast<AttributeType>(i);
+        if (AttributeTypeName(type) == text) {
+            return type;
+        }
+    }
+    const auto number = TryInt32(text);
+    if (number && *number >= 0 && *number < attributeCount) {
+        return static_cast<AttributeType>(*number);
+    }
+    throw ContentError("\"" + text + "\" is not an attribute kind");
+}
+
 std::vector<std::int32_t> ParseIdList(const std::string& text) {
     std::vector<std::int32_t> ids;
     if (text.empty()) {

@@ -23,6 +23,10 @@ std::int64_t ParseInt64(const std::string& text);
 // A decimal number with optional fraction; no exponent, never infinite or NaN.
 float ParseFloat(const std::string& text);
 
+// An attribute kind by its exact, case-sensitive name or its decimal number; totalNum and
+// anything else is a ContentError.
+AttributeType ParseAttributeType(const std::string& text);
+
 // "a;b;c" of integers; an empty text is an empty list. Condition, AfterProfession, and the
 // Profession and Skill of a companion.
 std::vector<std::int32_t> ParseIdList(const std::string& text);

@@ -61,7 +61,7 @@ public:
     AttributeVector& GetAttributeList() { return attribute_List; }
     // The power worth of one attribute value, percent kinds weighed by attribute_List.
     std::int64_t PowerValueCal(AttributeType type, float value) const;
-    // 10001 -> "1万", 123456789012 -> "1234.5亿"; larger numbers go on to 万亿 and 亿亿.
+    // NumberText's reading of a large number, under the name the screens know.
     static std::string NumToNumAndChinese(std::int64_t num);
 
 protected:

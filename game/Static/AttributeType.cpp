@@ -2,9 +2,6 @@
 
 #include <string_view>
 
-#include "DataBase/TextSyntax.h"
-#include "Static/ContentError.h"
-
 namespace {
 
 constexpr std::array<std::string_view, attributeCount> names = {
@@ -24,19 +21,6 @@ bool IsKind(std::int32_t index) {
 std::string AttributeTypeName(AttributeType type) {
     const auto index = static_cast<std::int32_t>(type);
     return IsKind(index) ? std::string(names[static_cast<std::size_t>(index)]) : "";
-}
-
-AttributeType ParseAttributeType(const std::string& text) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == text) {
-            return static_cast<AttributeType>(i);
-        }
-    }
-    const auto number = TextSyntax::TryInt32(text);
-    if (number && IsKind(*number)) {
-        return static_cast<AttributeType>(*number);
-    }
-    throw ContentError("\"" + text + "\" is not an attribute kind");
 }
 
 std::string AttributeDisplayName(AttributeType type) {

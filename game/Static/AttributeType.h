@@ -34,9 +34,6 @@ inline float At(const AttributeVector& vector, AttributeType type) {
 
 // The enumerator's own spelling, as database texts write it.
 std::string AttributeTypeName(AttributeType type);
-// Exact, case-sensitive lookup; the decimal number of a kind is accepted too. Throws
-// ContentError for anything else, totalNum included.
-AttributeType ParseAttributeType(const std::string& text);
 // The label the bag and item panel show; "未知" outside the eleven kinds.
 std::string AttributeDisplayName(AttributeType type);
 bool IsPercentAttribute(AttributeType type);

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Battle/BattleUnit.h"
-#include "Managers/PowerManager.h"
+#include "Static/NumberText.h"
 #include "Static/Settings.h"
 #include "platform/core/Random.h"
 
@@ -59,7 +58,7 @@ float CombatAttributes::ReducedDamage(float attack_temp, float defence_temp, flo
     return (kPercent - reduce_per) * (ratio * damage) / kPercent;
 }
 
-CombatAttributes::CombatAttributes(BattleUnit* unit) : battleUnit(unit) {}
+CombatAttributes::CombatAttributes(CombatDisplay* unit) : battleUnit(unit) {}
 
 float& CombatAttributes::Field(int index) {
     return this->*kAttributeFields[static_cast<std::size_t>(index)];
@@ -78,7 +77,7 @@ void CombatAttributes::ShowHp() {
     }
 }
 
-void CombatAttributes::Init(BattleUnit* unit, const AttributeVector& attribute_List) {
+void CombatAttributes::Init(CombatDisplay* unit, const AttributeVector& attribute_List) {
     for (int i = 0; i < attributeCount; ++i) {
         Field(i) = attribute_List[static_cast<std::size_t>(i)];
     }
@@ -124,7 +123,7 @@ bool CombatAttributes::Deffence(const CombatInfo& para) {
     hp_temp = std::max(0.0f, hp_temp + remainder);
     AttributeUpdate();
     if (battleUnit) {
-        battleUnit->DamageShow(PowerManager::NumToNumAndChinese(DamageCount(dmg)), para.isCritical,
+        battleUnit->DamageShow(NumberText::NumToNumAndChinese(DamageCount(dmg)), para.isCritical,
                                false);
     }
     return hp_temp <= 0;

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "Static/AttributeType.h"
+#include "Static/CombatDisplay.h"
 #include "Static/CombatInfo.h"
 #include "platform/core/Routine.h"
-
-class BattleUnit;
 
 // A unit's battle numbers, rebuilt at every battle set-up. All arithmetic stays in 32-bit
 // floats so that degenerate values (dodge 0, defence 0) follow IEEE rules.
@@ -21,9 +20,9 @@ public:
                                float reduce_per);
 
     // `unit` may be null for a unit-less calculation: nothing is then shown.
-    explicit CombatAttributes(BattleUnit* unit);
+    explicit CombatAttributes(CombatDisplay* unit);
 
-    void Init(BattleUnit* unit, const AttributeVector& attribute_List);
+    void Init(CombatDisplay* unit, const AttributeVector& attribute_List);
     void AttributeUpdate();
     CombatInfo Attack();
     // True when this unit is at 0 hit points after the hit.
@@ -63,7 +62,8 @@ public:
     float hp_temp = 0;
     float hp_max = 0;
     float energy_temp = 0;
-    BattleUnit* battleUnit = nullptr;
+    // The owning unit, which outlives the numbers it owns.
+    CombatDisplay* battleUnit = nullptr;
 
 private:
     float& Field(int index);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Bag/Appearance/ColorCha.h"
+#include "DataBase/TextSyntax.h"
 #include "Static/AppearanceEnum.h"
 #include "Static/AttributeType.h"
 #include "Static/ContentError.h"
@@ -70,10 +71,10 @@ TEST(EnumTest, AttributeKindsByNameOrNumber) {
                  {"4", AttributeType::hp},
                  {"10", AttributeType::energySpeed}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ParseAttributeType(c.text), c.type) << c.text;
+        EXPECT_EQ(TextSyntax::ParseAttributeType(c.text), c.type) << c.text;
     }
     for (const char* text : {"Attack", "totalNum", "11", "-1", "", "atk"}) {
-        EXPECT_THROW(ParseAttributeType(text), ContentError) << text;
+        EXPECT_THROW(TextSyntax::ParseAttributeType(text), ContentError) << text;
     }
 }
 

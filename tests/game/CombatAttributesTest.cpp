@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "Static/CombatAttributes.h"
 #include "platform/core/Random.h"
@@ -157,6 +159,49 @@ TEST(CombatAttributes, AttackerWithoutHitLandsEightyPercent) {
         landed += target.hp_temp < hpBefore ? 1 : 0;
     }
     EXPECT_NEAR(static_cast<double>(landed) / kTries, 0.8, 0.04);
+}
+
+// What a unit would show: every hp bar fraction and every floating text.
+struct ShownNumbers : CombatDisplay {
+    struct Text {
+        std::string count;
+        bool isCritical;
+        bool isDodge;
+    };
+    void UpdateUI(float hp) override { bars.push_back(hp); }
+    void DamageShow(const std::string& count, bool isCritical, bool isDodge) override {
+        texts.push_back({count, isCritical, isDodge});
+    }
+    std::vector<float> bars;
+    std::vector<Text> texts;
+};
+
+TEST(CombatAttributes, TheUnitShowsItsBarTheWholeDamageAndItsDodges) {
+    ShownNumbers unit;
+    CombatAttributes numbers(&unit);
+    numbers.Init(&unit, Vector(0, 0, 100, 0, 1000, 0, 0, 0, 0, 1e9f));
+    ASSERT_EQ(unit.bars, std::vector<float>{1}) << "a full bar at set-up";
+
+    // Hit 0 against a huge dodge: the chance is 0.8, so a few tries give a dodge.
+    platform::Random::Seed(5);
+    for (int i = 0; i < 100 && (unit.texts.empty() || !unit.texts.back().isDodge); ++i) {
+        unit.texts.clear();
+        numbers.hp_temp = 1000;
+        numbers.Deffence(CombatInfo{100, 1, 0, false});
+    }
+    ASSERT_TRUE(unit.texts.back().isDodge);
+    EXPECT_EQ(unit.texts.back().count, "");
+    EXPECT_EQ(numbers.hp_temp, 1000) << "a dodge leaves hit points alone";
+
+    numbers.dodge = 0;
+    unit.bars.clear();
+    unit.texts.clear();
+    EXPECT_TRUE(numbers.Deffence(CombatInfo{200, 12000, 1, true}));
+    ASSERT_EQ(unit.texts.size(), 1u);
+    EXPECT_EQ(unit.texts[0].count, "2.4万") << "the whole blow, not the 1000 hit points left";
+    EXPECT_TRUE(unit.texts[0].isCritical);
+    EXPECT_FALSE(unit.texts[0].isDodge);
+    EXPECT_EQ(unit.bars.back(), 0) << "an empty bar marks the unit to die";
 }
 
 TEST(CombatAttributes, SetAttributesCopiesElevenAndIgnoresTheRest) {
