@@ -18,8 +18,8 @@ class Canvas;
 class GameManager : public platform::Behaviour {
 public:
     DataBaseID dataBaseID;
-    platform::Transform* mainCamera = nullptr;
-    platform::Canvas* ui_Canvas = nullptr;
+    platform::Ref<platform::Transform> mainCamera;
+    platform::Ref<platform::Canvas> ui_Canvas;
     J_Data globalData;
 
     static inline bool saveEnd = true;

@@ -85,10 +85,11 @@ void DialogMotion::CaptureLayout() {
     Collect(*window, objects);
     for (platform::GameObject* object : objects) {
         Piece piece;
+        piece.object = object;
         piece.isWindow = object == window.get();
-        if ((piece.rect = object->rectTransform())) {
-            piece.size = piece.rect->sizeDelta;
-            piece.position = piece.rect->anchoredPosition;
+        if (const platform::RectTransform* rect = object->rectTransform()) {
+            piece.size = rect->sizeDelta;
+            piece.position = rect->anchoredPosition;
         }
         if ((piece.text = object->GetComponent<platform::Text>())) {
             piece.fontSize = piece.text->fontSize;
@@ -116,11 +117,12 @@ void DialogMotion::ShowAt(float elapsed) {
 
 void DialogMotion::Scale(float factor) {
     for (const Piece& piece : layout_) {
-        if (piece.rect) {
-            piece.rect->sizeDelta = piece.size * factor;
+        if (platform::RectTransform* rect =
+                piece.object ? piece.object->rectTransform() : nullptr) {
+            rect->sizeDelta = piece.size * factor;
             // The window keeps its place; everything inside moves towards its pivot.
             if (!piece.isWindow) {
-                piece.rect->anchoredPosition = piece.position * factor;
+                rect->anchoredPosition = piece.position * factor;
             }
         }
         if (piece.text) {

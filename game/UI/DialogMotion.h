@@ -43,10 +43,11 @@ protected:
 
 private:
     struct Piece {
-        platform::RectTransform* rect = nullptr;
+        // A piece may be destroyed while the panel moves.
+        platform::Ref<platform::GameObject> object;
         platform::Vector2 size;
         platform::Vector2 position;
-        platform::Text* text = nullptr;
+        platform::Ref<platform::Text> text;
         float fontSize = 0;
         bool isWindow = false;
     };

@@ -21,6 +21,10 @@ Vector3 Rotate(Vector3 v, float degrees) {
 
 }  // namespace
 
+std::weak_ptr<void> Transform::LifeToken() const {
+    return owner_->LifeToken();
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector3 scale = lossyScale();
     const Vector3 scaled{local.x * scale.x, local.y * scale.y, local.z * scale.z};

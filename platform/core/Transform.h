@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Vector.h"
 
 namespace platform {
@@ -25,6 +27,8 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
 
     GameObject& gameObject() const { return *owner_; }
+    // A transform lives and dies with its object, so a `Ref` to it follows the object's life.
+    std::weak_ptr<void> LifeToken() const;
 
 private:
     GameObject* owner_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Object.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
@@ -20,8 +21,8 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
-    GameObject* fillRect = nullptr;
-    GameObject* handleRect = nullptr;
+    Ref<GameObject> fillRect;
+    Ref<GameObject> handleRect;
     Event<float> onValueChanged;
 
     float value() const;

@@ -80,6 +80,13 @@ TEST_F(SliderTest, FillAndHandleFollowTheValue) {
     EXPECT_FLOAT_EQ(fill.x, track.x);
     EXPECT_FLOAT_EQ(fill.w, 250);
     EXPECT_FLOAT_EQ(RectOf(*slider->handleRect).center().x, track.x + 250);
+
+    // A screen may take the handle away; the fill still follows.
+    Destroy(*slider->handleRect);
+    scene.Tick(0.125f);
+    EXPECT_FALSE(slider->handleRect);
+    slider->SetValue(60);
+    EXPECT_FLOAT_EQ(RectOf(*slider->fillRect).w, 600);
 }
 
 TEST_F(SliderTest, DraggingMovesTheValueAcrossTheTrack) {

@@ -11,7 +11,7 @@ void BuffSlot::SetBuff(std::shared_ptr<Buff> newBuff) {
         return;
     }
     buff = std::move(newBuff);
-    if (BattleUnit* owner = buff->buffSave.Owner) {
+    if (BattleUnit* owner = buff->buffSave.Owner.get()) {
         owner->AddBuff(buff);
     }
     // One countdown per slot: a buff put over another one restarts the count.
@@ -36,7 +36,7 @@ platform::Routine BuffSlot::Countdown() {
         counted->buffSave.Time -= 1;
         if (counted->buffSave.Time <= 0) {
             counted->buffSave.Time = 0;
-            if (BattleUnit* owner = counted->buffSave.Owner) {
+            if (BattleUnit* owner = counted->buffSave.Owner.get()) {
                 owner->RemoveBuff(counted);
             }
             Forget();
