@@ -9,7 +9,6 @@
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/BagManager.h"
 #include "Managers/GameManager.h"
-#include "Managers/ManagerInstance.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "Managers/SaveClaim.h"
@@ -53,19 +52,13 @@ std::string StageNumber(const AdventureType& type) {
 
 }  // namespace
 
-void AdventureManager::Awake() {
-    BecomeInstance(instance, *this);
-}
-
-void AdventureManager::Start() {
-    GameManager::GuardStart("AdventureManager", [this] {
-        auto& game = *GameManager::instance;
-        dataBaseID = &game.dataBaseID;
-        adventureSave_List = game.globalData.adventureSave_List;
-        lastGainTime = game.globalData.lastGainTime;
-        Init();
-        StartCoroutine(RewardPerMin());
-    });
+void AdventureManager::StartStep() {
+    auto& game = *GameManager::instance;
+    dataBaseID = &game.dataBaseID;
+    adventureSave_List = game.globalData.adventureSave_List;
+    lastGainTime = game.globalData.lastGainTime;
+    Init();
+    StartCoroutine(RewardPerMin());
 }
 
 void AdventureManager::Init() {

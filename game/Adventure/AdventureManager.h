@@ -11,6 +11,7 @@
 #include "DataBase/AdventureSave.h"
 #include "DataBase/DataBaseID.h"
 #include "DataBase/TextSyntax.h"
+#include "Managers/Manager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +19,7 @@
 
 // Owner of the adventure stages: their chain and stars, the idle stage and the clock of the idle
 // rewards, which it pays every minute while the game runs.
-class AdventureManager : public platform::Behaviour {
+class AdventureManager : public Manager<AdventureManager> {
 public:
     const DataBaseID* dataBaseID = nullptr;
     std::vector<std::shared_ptr<AdventureSave>> adventureSave_List;
@@ -33,8 +34,6 @@ public:
     std::string lastGainTime;
     bool isInited = false;
     platform::Event<const std::shared_ptr<Adventure>&> OnAdventureChanged;
-
-    static inline platform::Ref<AdventureManager> instance;
 
     // Builds the stage chain from the database and the saved stars, then restores the idle stage.
     void Init();
@@ -51,8 +50,7 @@ public:
     std::vector<std::shared_ptr<AdventureSave>> AdventureSaves() const;
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void StartStep() override;
 
 private:
     // One check of the routine.

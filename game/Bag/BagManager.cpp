@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Managers/GameManager.h"
-#include "Managers/ManagerInstance.h"
 #include "Managers/RemindManager.h"
 #include "Managers/SaveClaim.h"
 #include "Static/ContentError.h"
@@ -42,36 +41,27 @@ bool Is(const ItemType& row, ItemEnum type) {
 
 }  // namespace
 
-void BagManager::Awake() {
-    if (!BecomeInstance(instance, *this)) {
+void BagManager::Wake() {
+    if (!itemContext) {
         return;
     }
-    Item::context.findItemType = [](std::int32_t id) -> std::shared_ptr<const ItemType> {
-        const auto bag = instance;
-        return bag ? bag->FindRow(id) : nullptr;
+    const platform::Ref<BagManager> self = this;
+    itemContext->findItemType = [self](std::int32_t id) -> std::shared_ptr<const ItemType> {
+        return self ? self->FindRow(id) : nullptr;
     };
-    Item::context.loadSprite = [](const std::string& path) {
+    itemContext->loadSprite = [](const std::string& path) {
         return platform::Resources::LoadSprite(path);
     };
 }
 
-void BagManager::OnDestroy() {
-    if (instance.get() == this || !instance) {
-        Item::context.findItemType = {};
-        Item::context.loadSprite = {};
-    }
-}
-
-void BagManager::Start() {
-    GameManager::GuardStart("BagManager", [this] {
-        auto& game = *GameManager::instance;
-        dataBaseID = &game.dataBaseID;
-        itemSave_List = game.globalData.itemSave_List;
-        FillItemDic();
-        BuildInventory();
-        SortItems();
-        isInited = true;
-    });
+void BagManager::StartStep() {
+    auto& game = *GameManager::instance;
+    dataBaseID = &game.dataBaseID;
+    itemSave_List = game.globalData.itemSave_List;
+    FillItemDic();
+    BuildInventory();
+    SortItems();
+    isInited = true;
 }
 
 void BagManager::FillItemDic() {
@@ -88,7 +78,7 @@ void BagManager::BuildInventory() {
             continue;
         }
         if (const auto row = FindRow(save->ID)) {
-            item_List.push_back(std::make_shared<Item>(row, save));
+            item_List.push_back(std::make_shared<Item>(itemContext, row, save));
         } else {
             unknownItemSave_List.push_back(save);
         }
@@ -141,7 +131,7 @@ BagManager::Added BagManager::AddEquipment(const std::shared_ptr<const ItemType>
     while (added.count < itemSave->Count && item_List.size() < capacity) {
         auto piece = std::make_shared<ItemSave>();
         piece->SetItemSave(*itemSave, 1, true, row->AppearanceType);
-        added.last = std::make_shared<Item>(row, std::move(piece));
+        added.last = std::make_shared<Item>(itemContext, row, std::move(piece));
         item_List.push_back(added.last);
         ++added.count;
     }
@@ -170,7 +160,7 @@ void BagManager::DecomposeOverflow(const std::shared_ptr<const ItemType>& row,
     auto save = std::make_shared<ItemSave>(model);
     save->Count = count;
     save->isEquiped = false;
-    Item arriving(row, std::move(save));
+    Item arriving(itemContext, row, std::move(save));
     DecomposeItem(arriving, count, true);
 }
 
@@ -188,7 +178,7 @@ BagManager::Added BagManager::AddNormalItem(const std::shared_ptr<const ItemType
         return {*stack, itemSave->Count};
     }
     itemSave->isNew = true;
-    item_List.push_back(std::make_shared<Item>(row, itemSave));
+    item_List.push_back(std::make_shared<Item>(itemContext, row, itemSave));
     return {item_List.back(), itemSave->Count};
 }
 
@@ -257,7 +247,7 @@ std::shared_ptr<Item> BagManager::GetNewItem(std::int32_t id) const {
     }
     auto save = std::make_shared<ItemSave>();
     save->ID = id;
-    return std::make_shared<Item>(row, std::move(save));
+    return std::make_shared<Item>(itemContext, row, std::move(save));
 }
 
 platform::Routine BagManager::TellBagCountDelay(int sec) {

@@ -7,14 +7,16 @@
 
 #include "DataBase/DataBaseID.h"
 #include "DataBase/Item.h"
+#include "DataBase/ItemContext.h"
 #include "DataBase/ItemSave.h"
 #include "DataBase/ItemType.h"
+#include "Managers/Manager.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 
 // Owner of the player's items: the item rows by id and the inventory, kept sorted.
-class BagManager : public platform::Behaviour {
+class BagManager : public Manager<BagManager> {
 public:
     std::map<std::int32_t, std::shared_ptr<const ItemType>> item_Dic;
     std::vector<std::shared_ptr<Item>> item_List;
@@ -24,11 +26,12 @@ public:
     // row back restores them.
     std::vector<std::shared_ptr<ItemSave>> unknownItemSave_List;
     const DataBaseID* dataBaseID = nullptr;
+    // Where this manager answers the items of its scene and what the items built here ask; set
+    // by the scene builder.
+    platform::Ref<ItemContext> itemContext;
     bool isInited = false;
     bool canTellBagCount = true;
     platform::Event<> OnBagManagerChanged;
-
-    static inline platform::Ref<BagManager> instance;
 
     // Adds itemSave.Count units: normal items stack (the record becomes a new stack's record),
     // equipment becomes one rolled piece per unit while the bag holds fewer than maxBagItems
@@ -51,9 +54,8 @@ public:
     std::vector<std::shared_ptr<ItemSave>> ItemSaves() const;
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void Wake() override;
+    void StartStep() override;
 
 private:
     // The last item built or found, for the gain tip, and how many units went in.

@@ -43,22 +43,11 @@ void Place(BattleUnit& unit, float x, float y) {
 
 }  // namespace
 
-void BattleManager::Awake() {
-    if (instance && instance.get() != this) {
-        platform::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+void BattleManager::Release() {
+    startBattle = false;
 }
 
-void BattleManager::OnDestroy() {
-    if (instance.get() == this) {
-        instance = nullptr;
-        startBattle = false;
-    }
-}
-
-void BattleManager::Start() {
+void BattleManager::StartStep() {
     enemyType_List = GameManager::instance->GetDataBaseID().EnemyDB;
     character_List.clear();
     if (charactersParent) {

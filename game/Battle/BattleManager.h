@@ -8,6 +8,7 @@
 
 #include "DataBase/EnemyType.h"
 #include "DataBase/TextSyntax.h"
+#include "Managers/Manager.h"
 #include "Static/AttributeType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Vector.h"
@@ -24,7 +25,7 @@ class Slider;
 
 // Sets a battle up from a stage, runs the once-a-second battle loop (draw order, defeat, waves,
 // victory) and tears the battle down. The units do the fighting themselves.
-class BattleManager : public platform::Behaviour {
+class BattleManager : public Manager<BattleManager> {
 public:
     // A stage's texts, read before anything of a battle changes, so a malformed stage starts
     // nothing.
@@ -53,8 +54,6 @@ public:
     // Where the hero (0) and companion slot i (i + 1) stand at the start of a battle.
     std::array<platform::Vector3, 4> initPos{};
 
-    static inline platform::Ref<BattleManager> instance;
-
     // A ContentError naming the stage and the field when a text cannot be read or names an
     // enemy without a template.
     StagePlan ReadStage(const AdventureType& stage) const;
@@ -74,9 +73,8 @@ public:
     CharacterBattle* RigOf(std::int32_t id) const;
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void StartStep() override;
+    void Release() override;
 
 private:
     void InitCharacters();

@@ -5,7 +5,6 @@
 #include "Bag/Appearance/AppearanceManager.h"
 #include "DataBase/TextSyntax.h"
 #include "Managers/GameManager.h"
-#include "Managers/ManagerInstance.h"
 #include "Managers/PowerManager.h"
 #include "Managers/SaveClaim.h"
 #include "Skill/SkillManager.h"
@@ -34,18 +33,12 @@ std::shared_ptr<Skill> HeroSkill(std::int32_t id) {
 
 }  // namespace
 
-void CompanionManager::Awake() {
-    BecomeInstance(instance, *this);
-}
-
-void CompanionManager::Start() {
-    GameManager::GuardStart("CompanionManager", [this] {
-        auto& game = *GameManager::instance;
-        dataBaseID = &game.dataBaseID;
-        companionSave_List = game.globalData.companionSave_List;
-        BuildCompanions();
-        FillParty();
-    });
+void CompanionManager::StartStep() {
+    auto& game = *GameManager::instance;
+    dataBaseID = &game.dataBaseID;
+    companionSave_List = game.globalData.companionSave_List;
+    BuildCompanions();
+    FillParty();
 }
 
 void CompanionManager::BuildCompanions() {
@@ -57,7 +50,7 @@ void CompanionManager::BuildCompanions() {
             save = NewSave(*type);
         }
         save->Level = std::max(0, std::min(save->Level, type->MaxLevel));
-        auto companion = std::make_shared<Companion>(type, save);
+        auto companion = std::make_shared<Companion>(type, save, itemContext);
         for (const SkillSave& skill : save->skillSave_List) {
             companion->skill_List.push_back(HeroSkill(skill.ID));
         }

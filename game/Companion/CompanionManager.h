@@ -8,12 +8,14 @@
 
 #include "DataBase/Companion.h"
 #include "DataBase/DataBaseID.h"
+#include "DataBase/ItemContext.h"
 #include "DataBase/UpgradePrice.h"
+#include "Managers/Manager.h"
 #include "platform/core/GameObject.h"
 #include "platform/rig/CharacterRig.h"
 
 // Owner of the companions and the party of three.
-class CompanionManager : public platform::Behaviour {
+class CompanionManager : public Manager<CompanionManager> {
 public:
     static constexpr std::size_t partySize = 3;
 
@@ -22,13 +24,13 @@ public:
     // Scratch rig into which companion looks are loaded to read their parts.
     platform::Ref<platform::CharacterRig> character_Default;
     const DataBaseID* dataBaseID = nullptr;
+    // Where the items built here find the scene's managers; set by the scene builder.
+    platform::Ref<ItemContext> itemContext;
     std::vector<std::shared_ptr<Companion>> companion_List;
     // The save record's list as read at start.
     std::vector<std::shared_ptr<CompanionSave>> companionSave_List;
     // Saves of companions the current content lacks, written back unchanged.
     std::vector<std::shared_ptr<CompanionSave>> unclaimedCompanionSave_List;
-
-    static inline platform::Ref<CompanionManager> instance;
 
     void UpgradeCompanion(Companion& companion);
     std::optional<UpgradePrice> UpgradePriceCal(const Companion& companion) const;
@@ -43,8 +45,7 @@ public:
     std::vector<std::shared_ptr<CompanionSave>> CompanionSaves() const;
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void StartStep() override;
 
 private:
     void BuildCompanions();

@@ -22,7 +22,8 @@ constexpr BaseValue baseValues[] = {
 
 }  // namespace
 
-Companion::Companion(std::shared_ptr<const CompanionType> type, std::shared_ptr<CompanionSave> save)
+Companion::Companion(std::shared_ptr<const CompanionType> type, std::shared_ptr<CompanionSave> save,
+                     const platform::Ref<const ItemContext>& items)
     : companionType(std::move(type)), companionSave(std::move(save)) {
     if (!companionType || !companionSave) {
         throw std::invalid_argument("a companion needs its row and its save");
@@ -36,7 +37,7 @@ Companion::Companion(std::shared_ptr<const CompanionType> type, std::shared_ptr<
     }
     AttributeUpdate();
     try {
-        upgradePrice_List = UpgradePrice::ParseLevels(companionType->UpgradePrice);
+        upgradePrice_List = UpgradePrice::ParseLevels(companionType->UpgradePrice, items);
     } catch (const ContentError& error) {
         throw error.At("CompanionDB", row, "UpgradePrice");
     }

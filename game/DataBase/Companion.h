@@ -21,11 +21,13 @@ public:
     AttributeVector attribute_List{};
     AttributeVector upgradeAttribute_List{};
     std::vector<UpgradePrice> upgradePrice_List;
-    // The list slot showing it; not owned, null when none.
-    CompanionSlot* companionSlot = nullptr;
+    // The list slot showing it; empty when none or when the slot is gone.
+    platform::Ref<CompanionSlot> companionSlot;
 
-    // Throws ContentError for a malformed Upgrade or UpgradePrice.
-    Companion(std::shared_ptr<const CompanionType> type, std::shared_ptr<CompanionSave> save);
+    // Item costs are built through `items`. Throws ContentError for a malformed Upgrade or
+    // UpgradePrice.
+    Companion(std::shared_ptr<const CompanionType> type, std::shared_ptr<CompanionSave> save,
+              const platform::Ref<const ItemContext>& items);
 
     void AttributeUpdate();
 };

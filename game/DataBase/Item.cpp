@@ -8,8 +8,6 @@
 #include "Static/ContentError.h"
 #include "Static/ItemEnum.h"
 
-ItemContext Item::context;
-
 namespace {
 
 bool IsMaterialId(std::int32_t id) {
@@ -24,23 +22,26 @@ int Descending(const T& mine, const T& theirs) {
     return mine > theirs ? -1 : 1;
 }
 
-std::int64_t PowerOf(const std::vector<AttributeType>& types, const std::vector<float>& values) {
+std::int64_t PowerOf(const ItemContext& context, const std::vector<AttributeType>& types,
+                     const std::vector<float>& values) {
     std::int64_t power = 0;
     // Saved arrays keep whatever lengths they were saved with.
     const std::size_t count = std::min(types.size(), values.size());
     for (std::size_t i = 0; i < count; ++i) {
-        power += Item::context.powerValueCal(types[i], values[i]);
+        power += context.powerValueCal(types[i], values[i]);
     }
     return power;
 }
 
 }  // namespace
 
-Item::Item(std::shared_ptr<const ItemType> itemType, std::shared_ptr<ItemSave> itemSave)
-    : Item(std::move(itemType), std::move(itemSave), Purpose::Owned) {}
+Item::Item(platform::Ref<const ItemContext> context, std::shared_ptr<const ItemType> itemType,
+           std::shared_ptr<ItemSave> itemSave)
+    : Item(std::move(context), std::move(itemType), std::move(itemSave), Purpose::Owned) {}
 
-Item::Item(std::shared_ptr<const ItemType> type, std::shared_ptr<ItemSave> save, Purpose purpose)
-    : itemType(std::move(type)), itemSave(std::move(save)) {
+Item::Item(platform::Ref<const ItemContext> items, std::shared_ptr<const ItemType> type,
+           std::shared_ptr<ItemSave> save, Purpose purpose)
+    : itemType(std::move(type)), itemSave(std::move(save)), context(std::move(items)) {
     if (!itemType || !itemSave) {
         throw std::invalid_argument("an item needs its row and its save");
     }
@@ -54,8 +55,8 @@ Item::Item(std::shared_ptr<const ItemType> type, std::shared_ptr<ItemSave> save,
         if (appearanceEnum == AppearanceEnum::None) {
             throw ContentError("ItemDB", row, "AppearanceType", "equipment must name its kind");
         }
-        if (context.findRigIcon) {
-            icon = context.findRigIcon(itemType->Path, IconCategory());
+        if (context && context->findRigIcon) {
+            icon = context->findRigIcon(itemType->Path, IconCategory());
         }
         PowerCal();
         // A preview is never decomposed; building its list could also loop on a Price that
@@ -64,8 +65,8 @@ Item::Item(std::shared_ptr<const ItemType> type, std::shared_ptr<ItemSave> save,
             DecomposeItemListInit();
         }
     } else if (itemType->Type == static_cast<std::int32_t>(ItemEnum::NormalItem)) {
-        if (context.loadSprite) {
-            icon = context.loadSprite("Icon/Item/" + itemType->Path);
+        if (context && context->loadSprite) {
+            icon = context->loadSprite("Icon/Item/" + itemType->Path);
         }
     }
 }
@@ -83,12 +84,12 @@ std::string Item::IconCategory() const {
 }
 
 void Item::PowerCal() {
-    if (!context.powerValueCal) {
+    if (!context || !context->powerValueCal) {
         power = 0;
         return;
     }
-    power = PowerOf(itemSave->MainAttributeTypes, itemSave->MainAttributeValues) +
-            PowerOf(itemSave->AttributeType_Arr, itemSave->AttributeValue_Arr);
+    power = PowerOf(*context, itemSave->MainAttributeTypes, itemSave->MainAttributeValues) +
+            PowerOf(*context, itemSave->AttributeType_Arr, itemSave->AttributeValue_Arr);
 }
 
 void Item::DecomposeItemListInit() {
@@ -99,16 +100,16 @@ void Item::DecomposeItemListInit() {
         throw error.At("ItemDB", std::to_string(itemType->ID), "Price");
     }
     for (const TextSyntax::PriceEntry& entry : entries) {
-        if (!IsMaterialId(entry.id) || !context.findItemType) {
+        if (!IsMaterialId(entry.id) || !context || !context->findItemType) {
             continue;
         }
-        auto material = context.findItemType(entry.id);
+        auto material = context->findItemType(entry.id);
         if (!material) {
             continue;
         }
         auto save = std::make_shared<ItemSave>(entry.id, entry.count, 0, false, false);
         decomposeItem_List.push_back(std::shared_ptr<Item>(
-            new Item(std::move(material), std::move(save), Purpose::Preview)));
+            new Item(context, std::move(material), std::move(save), Purpose::Preview)));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "DataBase/ItemType.h"
 #include "DataBase/SpriteRef.h"
 #include "Static/AppearanceEnum.h"
+#include "platform/core/Object.h"
 
 class ItemSlot;
 
@@ -20,26 +21,26 @@ public:
     SpriteRef icon;
     AppearanceEnum appearanceEnum = AppearanceEnum::None;
     std::int64_t power = 0;
-    // The screens' slots showing this item; not owned, null when none.
-    ItemSlot* slot = nullptr;
-    ItemSlot* decomposeSlot = nullptr;
+    // The screens' slots showing this item; empty when none or when the slot is gone.
+    platform::Ref<ItemSlot> slot;
+    platform::Ref<ItemSlot> decomposeSlot;
     std::vector<std::shared_ptr<Item>> decomposeItem_List;
+    // The scene's managers as far as items need them.
+    platform::Ref<const ItemContext> context;
 
     // Throws ContentError for an equipment row without a valid kind or with a malformed Price.
-    Item(std::shared_ptr<const ItemType> itemType, std::shared_ptr<ItemSave> itemSave);
+    Item(platform::Ref<const ItemContext> context, std::shared_ptr<const ItemType> itemType,
+         std::shared_ptr<ItemSave> itemSave);
 
     void PowerCal();
     void DecomposeItemListInit();
     // Negative when this item comes first in the inventory.
     int CompareTo(const Item& other) const;
 
-    // Filled by the managers as they start; shared by every item.
-    static ItemContext context;
-
 private:
     enum class Purpose { Owned, Preview };
-    Item(std::shared_ptr<const ItemType> itemType, std::shared_ptr<ItemSave> itemSave,
-         Purpose purpose);
+    Item(platform::Ref<const ItemContext> context, std::shared_ptr<const ItemType> itemType,
+         std::shared_ptr<ItemSave> itemSave, Purpose purpose);
 
     std::string IconCategory() const;
 };

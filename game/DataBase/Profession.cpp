@@ -17,7 +17,8 @@ constexpr AttributeType levelledKinds[] = {AttributeType::attack,   AttributeTyp
 }  // namespace
 
 Profession::Profession(std::shared_ptr<const ProfessionType> type,
-                       std::shared_ptr<ProfessionSave> save)
+                       std::shared_ptr<ProfessionSave> save,
+                       const platform::Ref<const ItemContext>& items)
     : professionType(std::move(type)), professionSave(std::move(save)) {
     if (!professionType || !professionSave) {
         throw std::invalid_argument("a profession needs its row and its save");
@@ -31,7 +32,7 @@ Profession::Profession(std::shared_ptr<const ProfessionType> type,
     }
     AttributeUpdate();
     try {
-        upgradePrice_List = UpgradePrice::ParseLevels(professionType->UpgradePrice);
+        upgradePrice_List = UpgradePrice::ParseLevels(professionType->UpgradePrice, items);
     } catch (const ContentError& error) {
         throw error.At("ProfessionDB", row, "UpgradePrice");
     }

@@ -22,12 +22,13 @@ public:
     AttributeVector attribute_List{};
     AttributeVector upgradeAttribute_List{};
     std::vector<UpgradePrice> upgradePrice_List;
-    // The screen slot showing it; not owned, null when none.
-    ProfessionSlot* professionSlot = nullptr;
+    // The screen slot showing it; empty when none or when the slot is gone.
+    platform::Ref<ProfessionSlot> professionSlot;
 
-    // The save's level must already lie within 0..MaxLevel. Throws ContentError for a malformed
-    // Upgrade or UpgradePrice.
-    Profession(std::shared_ptr<const ProfessionType> type, std::shared_ptr<ProfessionSave> save);
+    // The save's level must already lie within 0..MaxLevel. Item costs are built through
+    // `items`. Throws ContentError for a malformed Upgrade or UpgradePrice.
+    Profession(std::shared_ptr<const ProfessionType> type, std::shared_ptr<ProfessionSave> save,
+               const platform::Ref<const ItemContext>& items);
 
     void AttributeUpdate();
 };

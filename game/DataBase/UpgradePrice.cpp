@@ -11,18 +11,19 @@ namespace {
 // Keys 0..2 of a cost are currencies; every other key is an item id.
 constexpr std::int32_t currencyCount = 3;
 
-std::shared_ptr<Item> ItemCost(std::int32_t id, std::int64_t amount) {
-    if (!Item::context.findItemType) {
+std::shared_ptr<Item> ItemCost(const platform::Ref<const ItemContext>& items, std::int32_t id,
+                               std::int64_t amount) {
+    if (!items || !items->findItemType) {
         return nullptr;
     }
-    auto type = Item::context.findItemType(id);
+    auto type = items->findItemType(id);
     if (!type) {
         return nullptr;
     }
     auto save = std::make_shared<ItemSave>();
     save->ID = id;
     save->Count = static_cast<std::int32_t>(amount);
-    return std::make_shared<Item>(std::move(type), std::move(save));
+    return std::make_shared<Item>(items, std::move(type), std::move(save));
 }
 
 std::int64_t Interpolate(std::int64_t from, std::int64_t to, std::int64_t step, std::int64_t span) {
@@ -51,7 +52,8 @@ void UpgradePrice::Clear() {
     itemPrice_List = {};
 }
 
-std::vector<UpgradePrice> UpgradePrice::ParseLevels(const std::string& text) {
+std::vector<UpgradePrice> UpgradePrice::ParseLevels(const std::string& text,
+                                                    const platform::Ref<const ItemContext>& items) {
     std::vector<UpgradePrice> levels;
     for (const TextSyntax::PriceLevel& parsed : TextSyntax::ParseUpgradePrice(text)) {
         UpgradePrice price;
@@ -59,7 +61,7 @@ std::vector<UpgradePrice> UpgradePrice::ParseLevels(const std::string& text) {
         for (const TextSyntax::CostEntry& cost : parsed.costs) {
             if (cost.key >= 0 && cost.key < currencyCount) {
                 price.countPrice[static_cast<std::size_t>(cost.key)] = cost.amount;
-            } else if (auto item = ItemCost(cost.key, cost.amount)) {
+            } else if (auto item = ItemCost(items, cost.key, cost.amount)) {
                 price.itemPrice_List.push_back(std::move(item));
             }
         }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "DataBase/ItemContext.h"
+#include "platform/core/Object.h"
+
 class Item;
 
 // The cost of one level, or a running total of what was paid.
@@ -21,8 +24,10 @@ struct UpgradePrice {
     void Clear();
 
     // The price levels of an UpgradePrice text, in text order. Item costs are looked up in the
-    // inventory's item table; unknown ids are dropped. Throws ContentError for a malformed text.
-    static std::vector<UpgradePrice> ParseLevels(const std::string& text);
+    // inventory's item table through `items`; unknown ids are dropped. Throws ContentError for a
+    // malformed text.
+    static std::vector<UpgradePrice> ParseLevels(const std::string& text,
+                                                 const platform::Ref<const ItemContext>& items);
     // The cost of going from `level` to the next one, read off the straight line between the
     // neighbouring price levels; none when `level` lies outside them. Currencies only.
     static std::optional<UpgradePrice> NextLevelCost(const std::vector<UpgradePrice>& levels,

@@ -3,16 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "Managers/ManagerInstance.h"
 #include "Static/Settings.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 
-void MusicManager::Awake() {
-    BecomeInstance(instance, *this);
-}
-
-void MusicManager::Start() {
+void MusicManager::StartStep() {
     ReadSoundPreferences();
     bgm = SourceOf(bgmName);
     buttonClick = SourceOf(buttonClickName);

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "Managers/Manager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 
 // The scene's background music and the button click, following the sound settings.
-class MusicManager : public platform::Behaviour {
+class MusicManager : public Manager<MusicManager> {
 public:
     platform::Ref<platform::AudioSource> bgm;
     platform::Ref<platform::AudioSource> buttonClick;
     float bgm_vol = 0;
     float buttonClick_vol = 0;
-
-    static inline platform::Ref<MusicManager> instance;
 
     // The children whose audio sources it plays, as the scene builder names them.
     static constexpr const char* bgmName = "BGM";
@@ -26,8 +25,7 @@ public:
     void UpdateSettings();
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void StartStep() override;
 
 private:
     static void ReadSoundPreferences();

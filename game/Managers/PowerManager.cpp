@@ -6,7 +6,6 @@
 
 #include "Companion/CompanionManager.h"
 #include "Managers/GameManager.h"
-#include "Managers/ManagerInstance.h"
 #include "Managers/RemindManager.h"
 #include "Skill/SkillManager.h"
 #include "Static/NumberText.h"
@@ -84,42 +83,32 @@ void AddAll(AttributeVector& totals, const std::vector<AttributeType>& types,
 
 }  // namespace
 
-void PowerManager::Awake() {
-    if (!BecomeInstance(instance, *this)) {
+void PowerManager::Wake() {
+    if (!itemContext) {
         return;
     }
-    // The bag builds its items before this manager starts; they are weighed by the base hero
-    // then, and by whatever hero is current when they are weighed again.
-    Item::context.powerValueCal = [](AttributeType type, float value) -> std::int64_t {
-        if (const auto manager = instance) {
-            return manager->PowerValueCal(type, value);
-        }
-        return Truncate(Worth(type, value, baseAttributes));
+    // The bag builds its items before this manager starts; they are weighed by the hero as he
+    // stands then, and by whatever hero is current when they are weighed again.
+    const platform::Ref<PowerManager> self = this;
+    itemContext->powerValueCal = [self](AttributeType type, float value) -> std::int64_t {
+        return self ? self->PowerValueCal(type, value) : 0;
     };
 }
 
-void PowerManager::OnDestroy() {
-    if (instance.get() == this || !instance) {
-        Item::context.powerValueCal = {};
-    }
-}
-
-void PowerManager::Start() {
-    GameManager::GuardStart("PowerManager", [this] {
-        const J_Data& record = GameManager::instance->globalData;
-        coin = record.coin;
-        gem = record.gem;
-        energy = record.energy;
-        professionExp = record.professionExp;
-        skillExp = record.skillExp;
-        attribute_List = baseAttributes;
-        totalLevel = 0;
-        if (const auto skills = SkillManager::instance) {
-            for (const auto& profession : skills->profession_List) {
-                totalLevel += profession->professionSave->Level;
-            }
+void PowerManager::StartStep() {
+    const J_Data& record = GameManager::instance->globalData;
+    coin = record.coin;
+    gem = record.gem;
+    energy = record.energy;
+    professionExp = record.professionExp;
+    skillExp = record.skillExp;
+    attribute_List = baseAttributes;
+    totalLevel = 0;
+    if (const auto skills = SkillManager::instance) {
+        for (const auto& profession : skills->profession_List) {
+            totalLevel += profession->professionSave->Level;
         }
-    });
+    }
 }
 
 std::int64_t* PowerManager::Counter(CountType countType) {

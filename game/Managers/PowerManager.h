@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "DataBase/Item.h"
+#include "DataBase/ItemContext.h"
 #include "DataBase/SpriteRef.h"
 #include "DataBase/UpgradePrice.h"
+#include "Managers/Manager.h"
 #include "Static/AttributeType.h"
 #include "Static/CountType.h"
 #include "platform/core/Event.h"
@@ -16,7 +18,7 @@
 
 // Owner of the five currencies, the hero's attribute totals, the total profession level and the
 // combat power.
-class PowerManager : public platform::Behaviour {
+class PowerManager : public Manager<PowerManager> {
 public:
     // The hero without equipment and professions.
     static constexpr AttributeVector baseAttributes{100, 0, 100, 0, 1000, 0, 5, 10, 100, 100, 100};
@@ -35,12 +37,12 @@ public:
     // Items are built and weighed before this manager starts, so the totals are never empty.
     AttributeVector attribute_List = baseAttributes;
     platform::Event<> OnPowerManagerChanged;
+    // Where this manager answers the items of its scene; set by the scene builder.
+    platform::Ref<ItemContext> itemContext;
 
     // The pieces the hero wears, in slot order, asked at every rebuild. The hero's equipment
     // sets it when it starts (capturing a Ref to itself); while unset the hero wears nothing.
     std::function<std::vector<std::shared_ptr<const Item>>()> wornPieces;
-
-    static inline platform::Ref<PowerManager> instance;
 
     // 0 for a kind outside the enumeration.
     std::int64_t GetCount(CountType countType) const;
@@ -65,9 +67,8 @@ public:
     static std::string NumToNumAndChinese(std::int64_t num);
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void Wake() override;
+    void StartStep() override;
 
 private:
     std::int64_t* Counter(CountType countType);

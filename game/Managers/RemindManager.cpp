@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Managers/ManagerInstance.h"
 #include "Managers/MusicManager.h"
 #include "Managers/NotificationNames.h"
 #include "Static/SceneTags.h"
@@ -55,11 +54,7 @@ struct Confirmation {
 
 }  // namespace
 
-void RemindManager::Awake() {
-    BecomeInstance(instance, *this);
-}
-
-void RemindManager::Start() {
+void RemindManager::StartStep() {
     // An operation called before the first frame may have found them already.
     if (!containersFound_) {
         FindContainers();

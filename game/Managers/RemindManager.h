@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Managers/Manager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -17,7 +18,7 @@ class Tip;
 
 // Everything the game tells the player outside a screen's own labels: tips, gain notices,
 // error panels and confirmations.
-class RemindManager : public platform::Behaviour {
+class RemindManager : public Manager<RemindManager> {
 public:
     platform::Ref<platform::GameObject> ui_Canvas;
     platform::Ref<platform::GameObject> tipPanel;
@@ -26,8 +27,6 @@ public:
     platform::Ref<platform::GameObject> determinePanel;
     std::vector<platform::Ref<Tip>> tip_List;
     std::vector<platform::Ref<Tip>> getItemTip_List;
-
-    static inline platform::Ref<RemindManager> instance;
 
     // Beyond this many tips on screen at once the oldest one is reused, so a screen left
     // running for hours never piles up tip objects.
@@ -40,8 +39,7 @@ public:
     void PanelDetermineShow(const std::string& text, std::function<void(bool)> callback);
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void StartStep() override;
 
 private:
     void FindContainers();

@@ -7,6 +7,7 @@
 #include "Character/CharacterEquipmet.h"
 #include "Companion/CompanionManager.h"
 #include "Companion/PartyLooks.h"
+#include "DataBase/ItemContext.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
@@ -130,9 +131,10 @@ void BuildBattle(Scene& scene, const Ui& ui, const platform::SpriteCollection& s
 }
 
 // Companion looks are loaded into the scratch rig to read their parts; it is never drawn.
-void AddCompanionManager(Scene& scene) {
+void AddCompanionManager(Scene& scene, ItemContext& items) {
     auto& manager =
         AddManager<CompanionManager>(scene, "CompanionManager", StartOrder::CompanionManager);
+    manager.itemContext = items;
     GameObject& scratch = manager.gameObject().CreateChild("Character_Default");
     manager.character_Default = &scratch.AddComponent<platform::CharacterRig>();
     scratch.SetActive(false);
@@ -140,9 +142,10 @@ void AddCompanionManager(Scene& scene) {
 
 // The rig's wardrobe goes in before the managers wake: items built at the bag's start look
 // their icons up in it.
-const platform::SpriteCollection& AddAppearanceManager(Scene& scene) {
+const platform::SpriteCollection& AddAppearanceManager(Scene& scene, ItemContext& items) {
     auto& manager =
         AddManager<AppearanceManager>(scene, "AppearanceManager", StartOrder::AppearanceManager);
+    manager.itemContext = items;
     auto sprites = std::make_shared<platform::SpriteCollection>();
     auto icons = std::make_shared<platform::IconCollection>();
     try {
@@ -163,13 +166,15 @@ void GameScene::Build(Scene& scene) {
     AddManager<GameManager>(scene, "GameManager", StartOrder::GameManager);
     AddManager<RemindManager>(scene, "RemindManager", StartOrder::RemindManager);
     SoundObjects::Build(scene).SetStartOrder(StartOrder::MusicManager);
-    AddManager<BagManager>(scene, "BagManager", StartOrder::BagManager);
-    AddManager<SkillManager>(scene, "SkillManager", StartOrder::SkillManager);
-    AddCompanionManager(scene);
-    AddManager<PowerManager>(scene, "PowerManager", StartOrder::PowerManager);
+    // What the items of this scene ask of its managers; the managers fill it in as they wake.
+    auto& items = scene.CreateObject("ItemContext").AddComponent<ItemContext>();
+    AddManager<BagManager>(scene, "BagManager", StartOrder::BagManager).itemContext = items;
+    AddManager<SkillManager>(scene, "SkillManager", StartOrder::SkillManager).itemContext = items;
+    AddCompanionManager(scene, items);
+    AddManager<PowerManager>(scene, "PowerManager", StartOrder::PowerManager).itemContext = items;
     AddManager<AdventureManager>(scene, "AdventureManager", StartOrder::AdventureManager);
     AddManager<ShopManager>(scene, "ShopManager", StartOrder::ShopManager);
-    const platform::SpriteCollection& sprites = AddAppearanceManager(scene);
+    const platform::SpriteCollection& sprites = AddAppearanceManager(scene, items);
 
     BuildCamera(scene);
     BuildBattle(scene, BuildCanvas(scene), sprites);

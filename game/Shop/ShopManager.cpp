@@ -1,14 +1,9 @@
 #include "Shop/ShopManager.h"
 
 #include "Managers/GameManager.h"
-#include "Managers/ManagerInstance.h"
 #include "Managers/SaveClaim.h"
 
-void ShopManager::Awake() {
-    BecomeInstance(instance, *this);
-}
-
-void ShopManager::Start() {
+void ShopManager::StartStep() {
     auto& game = *GameManager::instance;
     dataBaseID = &game.dataBaseID;
     shopSave_List = game.globalData.shopSave_List;

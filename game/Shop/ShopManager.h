@@ -5,23 +5,21 @@
 
 #include "DataBase/DataBaseID.h"
 #include "DataBase/Shop.h"
+#include "Managers/Manager.h"
 #include "platform/core/GameObject.h"
 
 // Keeper of the shop entries. The game has no shop yet: the list stays empty, and so does the
 // shop part of every save.
-class ShopManager : public platform::Behaviour {
+class ShopManager : public Manager<ShopManager> {
 public:
     std::vector<std::shared_ptr<Shop>> shop_List;
     std::vector<std::shared_ptr<ShopSave>> shopSave_List;
     const DataBaseID* dataBaseID = nullptr;
-
-    static inline platform::Ref<ShopManager> instance;
 
     std::vector<std::shared_ptr<Shop>>& GetShopList() { return shop_List; }
     // What the next save writes: one per entry. Loaded shop saves are not carried over.
     std::vector<std::shared_ptr<ShopSave>> ShopSaves() const;
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void StartStep() override;
 };

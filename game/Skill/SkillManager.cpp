@@ -5,7 +5,6 @@
 
 #include "DataBase/TextSyntax.h"
 #include "Managers/GameManager.h"
-#include "Managers/ManagerInstance.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "Managers/SaveClaim.h"
@@ -19,18 +18,12 @@ std::int32_t ClampLevel(std::int32_t level, std::int32_t maxLevel) {
 
 }  // namespace
 
-void SkillManager::Awake() {
-    BecomeInstance(instance, *this);
-}
-
-void SkillManager::Start() {
-    GameManager::GuardStart("SkillManager", [this] {
-        auto& game = *GameManager::instance;
-        dataBaseID = &game.dataBaseID;
-        professionSave_List = game.globalData.professionSave_List;
-        skillSave_List = game.globalData.skillSave_List;
-        Init();
-    });
+void SkillManager::StartStep() {
+    auto& game = *GameManager::instance;
+    dataBaseID = &game.dataBaseID;
+    professionSave_List = game.globalData.professionSave_List;
+    skillSave_List = game.globalData.skillSave_List;
+    Init();
 }
 
 void SkillManager::Init() {
@@ -48,7 +41,7 @@ void SkillManager::BuildProfessions() {
     for (const auto& type : dataBaseID->ProfessionDB) {
         auto save = ClaimOrNew(unclaimedProfessionSave_List, type->ID);
         save->Level = ClampLevel(save->Level, type->MaxLevel);
-        auto profession = std::make_shared<Profession>(type, save);
+        auto profession = std::make_shared<Profession>(type, save, itemContext);
         profession->icon = platform::Resources::LoadSprite("Icon/Profession/" + type->Path);
         profession_List.push_back(std::move(profession));
     }

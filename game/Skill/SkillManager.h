@@ -7,18 +7,22 @@
 #include <vector>
 
 #include "DataBase/DataBaseID.h"
+#include "DataBase/ItemContext.h"
 #include "DataBase/Profession.h"
 #include "DataBase/Skill.h"
 #include "DataBase/UpgradePrice.h"
+#include "Managers/Manager.h"
 #include "Static/Settings.h"
 #include "platform/core/GameObject.h"
 
 // Owner of the hero's professions and skills and of the equipped-skill slots.
-class SkillManager : public platform::Behaviour {
+class SkillManager : public Manager<SkillManager> {
 public:
     // Entry i holds the skill whose saved index is i + 1.
     std::array<std::shared_ptr<Skill>, Settings::skillCount> skill_Arr{};
     const DataBaseID* dataBaseID = nullptr;
+    // Where the items built here find the scene's managers; set by the scene builder.
+    platform::Ref<ItemContext> itemContext;
     // The save record's lists as read at start.
     std::vector<std::shared_ptr<ProfessionSave>> professionSave_List;
     std::vector<std::shared_ptr<SkillSave>> skillSave_List;
@@ -27,8 +31,6 @@ public:
     // Saves that no record of the current content claimed, written back unchanged.
     std::vector<std::shared_ptr<ProfessionSave>> unclaimedProfessionSave_List;
     std::vector<std::shared_ptr<SkillSave>> unclaimedSkillSave_List;
-
-    static inline platform::Ref<SkillManager> instance;
 
     void Init();
     // One level up if allowed and affordable; learning it first needs every prerequisite at
@@ -46,8 +48,7 @@ public:
     std::vector<std::shared_ptr<SkillSave>> SkillSaves() const;
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void StartStep() override;
 
 private:
     void BuildProfessions();

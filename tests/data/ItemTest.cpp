@@ -27,12 +27,11 @@ ItemSave Piece(std::int32_t level, const std::string& kind) {
     return piece;
 }
 
-// An inventory table and the other manager seams, put back after each test.
+// An inventory table and the other manager seams.
 class ItemFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = Item::context;
-        Item::context.findItemType = [this](std::int32_t id) -> std::shared_ptr<const ItemType> {
+        context_.findItemType = [this](std::int32_t id) -> std::shared_ptr<const ItemType> {
             const auto found = rows_.find(id);
             return found == rows_.end() ? nullptr : found->second;
         };
@@ -40,16 +39,11 @@ protected:
         Add(Row(101000002, 0));
         Add(Row(102000007, 0));
     }
-    void TearDown() override {
-        Item::context = saved_;
-        platform::Random::Reseed();
-    }
+    void TearDown() override { platform::Random::Reseed(); }
     void Add(std::shared_ptr<const ItemType> row) { rows_[row->ID] = std::move(row); }
 
     std::map<std::int32_t, std::shared_ptr<const ItemType>> rows_;
-
-private:
-    ItemContext saved_;
+    ItemContext context_;
 };
 
 }  // namespace
@@ -185,7 +179,7 @@ TEST_F(ItemFixture, PriceYieldsKnownMaterialsAndSkipsTheRest) {
         {"100999999>2;0>1;101000001>+2", {{101000001, 2}}},
     };
     for (const auto& c : cases) {
-        const Item piece(Row(101, 1, "Helmet", c.price), std::make_shared<ItemSave>());
+        const Item piece(context_, Row(101, 1, "Helmet", c.price), std::make_shared<ItemSave>());
         std::vector<std::pair<std::int32_t, std::int32_t>> yield;
         for (const auto& material : piece.decomposeItem_List) {
             yield.emplace_back(material->itemSave->ID, material->itemSave->Count);
@@ -201,7 +195,7 @@ TEST_F(ItemFixture, MalformedPriceStopsWithTheRowAndField) {
     for (const char* price : {";", "101000001>3;", ";101000001>3", "101000001>3;;101000002>1",
                               "101000001", "101000001>x", "x>3", "101000001>3>4", ">3"}) {
         try {
-            const Item piece(Row(555, 1, "Helmet", price), std::make_shared<ItemSave>());
+            const Item piece(context_, Row(555, 1, "Helmet", price), std::make_shared<ItemSave>());
             ADD_FAILURE() << "accepted " << price;
         } catch (const ContentError& error) {
             EXPECT_EQ(error.list, "ItemDB");
@@ -213,36 +207,37 @@ TEST_F(ItemFixture, MalformedPriceStopsWithTheRowAndField) {
 
 TEST_F(ItemFixture, PriceNamingItsOwnRowBuildsOnePreviewLevel) {
     Add(Row(101000050, 1, "Helmet", "101000050>1"));
-    const Item piece(rows_.at(101000050), std::make_shared<ItemSave>());
+    const Item piece(context_, rows_.at(101000050), std::make_shared<ItemSave>());
     ASSERT_EQ(piece.decomposeItem_List.size(), 1u);
     EXPECT_TRUE(piece.decomposeItem_List[0]->decomposeItem_List.empty());
 }
 
 TEST_F(ItemFixture, EquipmentMustNameItsKind) {
     for (const char* kind : {"", "Sword", "helmet"}) {
-        EXPECT_THROW(Item(Row(1, 1, kind), std::make_shared<ItemSave>()), ContentError) << kind;
+        EXPECT_THROW(Item(context_, Row(1, 1, kind), std::make_shared<ItemSave>()), ContentError)
+            << kind;
     }
-    const Item material(Row(2, 0, ""), std::make_shared<ItemSave>());
+    const Item material(context_, Row(2, 0, ""), std::make_shared<ItemSave>());
     EXPECT_EQ(material.appearanceEnum, AppearanceEnum::None);
     EXPECT_EQ(material.power, 0);
 }
 
 TEST_F(ItemFixture, IconsComeFromTheRigForEquipmentAndFromResourcesForMaterials) {
     std::vector<std::string> asked;
-    Item::context.findRigIcon = [&](const std::string& name, const std::string& idPart) {
+    context_.findRigIcon = [&](const std::string& name, const std::string& idPart) {
         asked.push_back(name + idPart);
         return SpriteRef{};
     };
-    Item::context.loadSprite = [&](const std::string& path) {
+    context_.loadSprite = [&](const std::string& path) {
         asked.push_back(path);
         return SpriteRef{};
     };
     for (const char* kind : {"Melee1H", "Staff", "Melee2H", "Bow", "Helmet"}) {
-        const Item piece(Row(1, 1, kind, "", "Icon7"), std::make_shared<ItemSave>());
+        const Item piece(context_, Row(1, 1, kind, "", "Icon7"), std::make_shared<ItemSave>());
         EXPECT_EQ(piece.icon, nullptr);
     }
-    const Item material(Row(2, 0, "", "", "ore"), std::make_shared<ItemSave>());
-    const Item other(Row(3, 2, "", "", "odd"), std::make_shared<ItemSave>());
+    const Item material(context_, Row(2, 0, "", "", "ore"), std::make_shared<ItemSave>());
+    const Item other(context_, Row(3, 2, "", "", "odd"), std::make_shared<ItemSave>());
     EXPECT_EQ(asked, (std::vector<std::string>{"Icon7.MeleeWeapon1H.", "Icon7.MeleeWeapon1H.",
                                                "Icon7.MeleeWeapon2H.", "Icon7.Bow.",
                                                "Icon7.Helmet.", "Icon/Item/ore"}));
@@ -250,7 +245,7 @@ TEST_F(ItemFixture, IconsComeFromTheRigForEquipmentAndFromResourcesForMaterials)
 
 TEST_F(ItemFixture, PowerSumsMainThenRolledAttributes) {
     std::vector<AttributeType> order;
-    Item::context.powerValueCal = [&](AttributeType type, float value) {
+    context_.powerValueCal = [&](AttributeType type, float value) {
         order.push_back(type);
         return static_cast<std::int64_t>(value);
     };
@@ -259,7 +254,7 @@ TEST_F(ItemFixture, PowerSumsMainThenRolledAttributes) {
     save->MainAttributeValues = {1300, 130};
     save->AttributeType_Arr = {AttributeType::hit, AttributeType::dodge, AttributeType::critical};
     save->AttributeValue_Arr = {5, 6, 2, 99};  // a saved record may have uneven lengths
-    Item piece(Row(1, 1, "Helmet"), save);
+    Item piece(context_, Row(1, 1, "Helmet"), save);
     EXPECT_EQ(piece.power, 1300 + 130 + 5 + 6 + 2);
     EXPECT_EQ(order.size(), 5u);
     save->MainAttributeValues = {0, 0};
@@ -268,10 +263,10 @@ TEST_F(ItemFixture, PowerSumsMainThenRolledAttributes) {
 }
 
 TEST_F(ItemFixture, InventoryOrderDecidesAtTheFirstDifferentKey) {
-    auto make = [](std::int32_t type, bool worn, std::int64_t power, std::int32_t level,
-                   std::int32_t id, bool isNew, std::int32_t count) {
+    auto make = [this](std::int32_t type, bool worn, std::int64_t power, std::int32_t level,
+                       std::int32_t id, bool isNew, std::int32_t count) {
         auto item =
-            std::make_shared<Item>(Row(id, type, type == 1 ? "Belt" : ""),
+            std::make_shared<Item>(context_, Row(id, type, type == 1 ? "Belt" : ""),
                                    std::make_shared<ItemSave>(id, count, level, worn, isNew));
         item->power = power;
         return item;

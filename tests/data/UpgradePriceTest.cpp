@@ -42,8 +42,7 @@ std::optional<Amounts> CostAt(const std::vector<UpgradePrice>& levels, std::int3
 class PriceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = Item::context;
-        Item::context.findItemType = [](std::int32_t id) -> std::shared_ptr<const ItemType> {
+        context_.findItemType = [](std::int32_t id) -> std::shared_ptr<const ItemType> {
             if (id != 101000001 && id != 3 && id != 4) {
                 return nullptr;
             }
@@ -52,10 +51,8 @@ protected:
             return row;
         };
     }
-    void TearDown() override { Item::context = saved_; }
 
-private:
-    ItemContext saved_;
+    ItemContext context_;
 };
 
 const std::string examplePrice = "0:0>100/2>500;10:0>1100/2>3000/101000001>2;20:0>3100/2>8000";
@@ -66,7 +63,7 @@ TEST_F(PriceFixture, WorkedProfessionExample) {
     auto save = std::make_shared<ProfessionSave>();
     save->Level = 7;
     const Profession profession(ProfessionRow("attack>12/defence>5/hp>80/critical>1", examplePrice),
-                                save);
+                                save, context_);
     AttributeVector upgrade{};
     At(upgrade, AttributeType::attack) = 12;
     At(upgrade, AttributeType::defence) = 5;
@@ -111,7 +108,7 @@ TEST_F(PriceFixture, CostsTruncateAndFallAlongTheLine) {
         {"5:2>10;9:2>50", 4, std::nullopt}, {"0:2>-9;2:2>0", 1, -5},
     };
     for (const auto& c : cases) {
-        const auto cost = CostAt(UpgradePrice::ParseLevels(c.price), c.level);
+        const auto cost = CostAt(UpgradePrice::ParseLevels(c.price, context_), c.level);
         if (!c.coin) {
             EXPECT_EQ(cost, std::nullopt) << c.price << " at " << c.level;
         } else {
@@ -122,7 +119,8 @@ TEST_F(PriceFixture, CostsTruncateAndFallAlongTheLine) {
 }
 
 TEST_F(PriceFixture, OtherKeysAreItemsAndLaterCurrencyAmountsWin) {
-    const auto levels = UpgradePrice::ParseLevels("4:2>5/3>7/4>8/2>9/999>1/1>6:ignored;5:0>1");
+    const auto levels =
+        UpgradePrice::ParseLevels("4:2>5/3>7/4>8/2>9/999>1/1>6:ignored;5:0>1", context_);
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0].level, 4);
     EXPECT_EQ(levels[0].countPrice, (Amounts{0, 6, 9}));
@@ -147,7 +145,7 @@ TEST(UpgradePriceTest, ClearEmptiesATotalButKeepsItsLevel) {
 
 TEST(UpgradePriceTest, CostsBeyondSixtyFourBitsAreContentErrors) {
     const auto levels =
-        UpgradePrice::ParseLevels("0:2>-9223372036854775807;4:2>9223372036854775807");
+        UpgradePrice::ParseLevels("0:2>-9223372036854775807;4:2>9223372036854775807", nullptr);
     EXPECT_THROW(UpgradePrice::NextLevelCost(levels, 1), ContentError);
 }
 
@@ -162,18 +160,19 @@ TEST(UpgradeTest, ProfessionsTakeWholeNumbersCompanionsFractions) {
         {"attack>.5", false, 0.5f},
     };
     for (const auto& c : cases) {
-        const Companion companion(CompanionRow(c.upgrade), std::make_shared<CompanionSave>());
+        const Companion companion(CompanionRow(c.upgrade), std::make_shared<CompanionSave>(),
+                                  nullptr);
         EXPECT_EQ(At(companion.upgradeAttribute_List, AttributeType::attack), c.attack)
             << c.upgrade;
         if (c.professionAccepts) {
             const Profession profession(ProfessionRow(c.upgrade, ""),
-                                        std::make_shared<ProfessionSave>());
+                                        std::make_shared<ProfessionSave>(), nullptr);
             EXPECT_EQ(At(profession.upgradeAttribute_List, AttributeType::attack), c.attack)
                 << c.upgrade;
         } else {
             try {
                 const Profession profession(ProfessionRow(c.upgrade, ""),
-                                            std::make_shared<ProfessionSave>());
+                                            std::make_shared<ProfessionSave>(), nullptr);
                 ADD_FAILURE() << "profession accepted " << c.upgrade;
             } catch (const ContentError& error) {
                 EXPECT_EQ(error.list, "ProfessionDB");
@@ -191,7 +190,7 @@ TEST(UpgradeTest, PercentKindsNeverReachAProfessionsAttributes) {
         ProfessionRow("attack_per>3/defence_per>3/hp_per>3/energySpeed>2/hit>1/dodge>1/"
                       "criticalDamage>4",
                       ""),
-        save);
+        save, nullptr);
     EXPECT_EQ(At(profession.upgradeAttribute_List, AttributeType::attack_per), 3);
     EXPECT_EQ(At(profession.attribute_List, AttributeType::attack_per), 0);
     EXPECT_EQ(At(profession.attribute_List, AttributeType::defence_per), 0);
@@ -206,7 +205,7 @@ TEST(UpgradeTest, PercentKindsNeverReachAProfessionsAttributes) {
 TEST(UpgradeTest, CompanionsAddTheirLevelsToTheBaseValues) {
     auto save = std::make_shared<CompanionSave>();
     save->Level = 4;
-    Companion companion(CompanionRow("attack>2.5/hp>40/energySpeed>1/hp_per>5"), save);
+    Companion companion(CompanionRow("attack>2.5/hp>40/energySpeed>1/hp_per>5"), save, nullptr);
     using A = AttributeType;
     const std::map<A, float> expected = {
         {A::attack, 110},   {A::defence, 100},     {A::hp, 1160},    {A::hit, 100},

@@ -186,7 +186,8 @@ TEST_F(BagManagerTest, DecomposingYieldsTheRowsMaterialsPerUnit) {
         StartGame();
         auto save = std::make_shared<ItemSave>(c.id, c.held, 0, c.worn, false);
         save->SetItemSave(*save, c.held, true, "Melee1H");
-        Bag().item_List.push_back(std::make_shared<Item>(Bag().GetItemDic().at(c.id), save));
+        Bag().item_List.push_back(
+            std::make_shared<Item>(Bag().itemContext, Bag().GetItemDic().at(c.id), save));
 
         Bag().DecomposeItem(*Bag().item_List.back(), c.decomposed, true);
         EXPECT_EQ(CountOf(kIronOre), c.ore);

@@ -43,7 +43,8 @@ protected:
     platform::CharacterRig& Rig() { return *Equipment().character; }
     // A piece outside the bag, with the power the case needs.
     std::shared_ptr<Item> Piece(std::int32_t id, std::int64_t power = 10) {
-        auto item = std::make_shared<Item>(BagManager::instance->item_Dic.at(id),
+        auto item = std::make_shared<Item>(BagManager::instance->itemContext,
+                                           BagManager::instance->item_Dic.at(id),
                                            std::make_shared<ItemSave>(id, 1, 1, false, true));
         item->power = power;
         return item;

@@ -8,7 +8,6 @@
 
 #include "DataBase/Item.h"
 #include "Managers/GameManager.h"
-#include "Managers/ManagerInstance.h"
 #include "Managers/RemindManager.h"
 #include "Static/ContentError.h"
 #include "platform/core/Log.h"
@@ -72,40 +71,32 @@ AppearanceEnum KindOf(const Appearance& part) {
 
 }  // namespace
 
-void AppearanceManager::Awake() {
-    if (!BecomeInstance(instance, *this)) {
+void AppearanceManager::Wake() {
+    if (!itemContext) {
         return;
     }
     // Items are built before this manager starts; they only need the icons.
-    Item::context.findRigIcon = [](const std::string& name, const std::string& idPart) {
-        const auto manager = instance;
-        const auto* entry = manager ? manager->iconCollection->Find(name, idPart) : nullptr;
+    const platform::Ref<AppearanceManager> self = this;
+    itemContext->findRigIcon = [self](const std::string& name, const std::string& idPart) {
+        const auto* entry = self ? self->iconCollection->Find(name, idPart) : nullptr;
         return entry ? Shared(entry->sprite) : SpriteRef{};
     };
 }
 
-void AppearanceManager::OnDestroy() {
-    if (instance.get() == this || !instance) {
-        Item::context.findRigIcon = {};
+void AppearanceManager::StartStep() {
+    if (!collectionsError.empty()) {
+        throw std::runtime_error("角色外观素材无法读取：" + collectionsError);
     }
-}
-
-void AppearanceManager::Start() {
-    GameManager::GuardStart("AppearanceManager", [this] {
-        if (!collectionsError.empty()) {
-            throw std::runtime_error("角色外观素材无法读取：" + collectionsError);
-        }
-        auto& game = *GameManager::instance;
-        dataBaseID = &game.dataBaseID;
-        appearanceSave_List = game.globalData.appearanceSave_List;
-        const auto& saved = game.globalData.colorCha;
-        colors = saved.empty() ? ColorCha{} : saved.front();
-        // A record written by another version may hold fewer kinds.
-        colors.appearanceID.resize(Index(AppearanceEnum::None));
-        Init();
-        AppearanceInit();
-        WeaponUpdate(WeaponType::Melee1H);
-    });
+    auto& game = *GameManager::instance;
+    dataBaseID = &game.dataBaseID;
+    appearanceSave_List = game.globalData.appearanceSave_List;
+    const auto& saved = game.globalData.colorCha;
+    colors = saved.empty() ? ColorCha{} : saved.front();
+    // A record written by another version may hold fewer kinds.
+    colors.appearanceID.resize(Index(AppearanceEnum::None));
+    Init();
+    AppearanceInit();
+    WeaponUpdate(WeaponType::Melee1H);
 }
 
 void AppearanceManager::Init() {

@@ -11,6 +11,8 @@
 #include "DataBase/Appearance.h"
 #include "DataBase/AppearanceSave.h"
 #include "DataBase/DataBaseID.h"
+#include "DataBase/ItemContext.h"
+#include "Managers/Manager.h"
 #include "Static/AppearanceEnum.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
@@ -35,7 +37,7 @@ enum class AppearanceChange : std::int32_t {
 };
 
 // Owner of the cosmetic parts, their unlocks and the hero's chosen look.
-class AppearanceManager : public platform::Behaviour {
+class AppearanceManager : public Manager<AppearanceManager> {
 public:
     // The hero's rig id in OnAppearanceChanged.
     static constexpr std::int32_t heroID = 0;
@@ -56,12 +58,12 @@ public:
     // finds them owned.
     std::vector<std::shared_ptr<AppearanceSave>> unknownAppearanceSave_List;
     const DataBaseID* dataBaseID = nullptr;
+    // Where this manager answers the items of its scene; set by the scene builder.
+    platform::Ref<ItemContext> itemContext;
 
     static inline bool needToInitAppearance = false;
     platform::Event<std::int32_t, std::int32_t, const AppearanceObject&> OnAppearanceChanged;
     platform::Event<const std::shared_ptr<Appearance>&> OnAppearanceUnlock;
-
-    static inline platform::Ref<AppearanceManager> instance;
 
     void Init();
     void AppearanceInit();
@@ -80,9 +82,8 @@ public:
     std::vector<std::shared_ptr<AppearanceSave>> AppearanceSaves() const;
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void Wake() override;
+    void StartStep() override;
 
 private:
     void BuildPart(const std::shared_ptr<const AppearanceType>& row);

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "Bag/Appearance/AppearanceManager.h"
+#include "Bag/BagManager.h"
+#include "DataBase/ItemContext.h"
+#include "Managers/PowerManager.h"
+#include "game/GameSceneFixture.h"
+#include "platform/core/GameObject.h"
+
+namespace {
+
+constexpr std::int32_t kIronOre = 101000001;
+constexpr std::int32_t kApprenticeSword = 101100501;  // yields 2 iron ore
+
+class ItemContextTest : public testsupport::GameSceneFixture {
+protected:
+    BagManager& Bag() { return *BagManager::instance; }
+
+    // A rolled piece, so that it weighs something.
+    std::shared_ptr<Item> NewSword() {
+        Bag().AddItem(std::make_shared<ItemSave>(kApprenticeSword, 1, 0, false, false), false);
+        return Bag().item_List.back();
+    }
+};
+
+}  // namespace
+
+TEST_F(ItemContextTest, ItemsOfAnEndedGameNeverReachTheNextGamesManagers) {
+    StartGame();
+    const auto sword = NewSword();
+    ASSERT_TRUE(sword->context);
+    EXPECT_EQ(sword->context.get(), Bag().itemContext.get());
+    EXPECT_GT(sword->power, 0);
+    ASSERT_EQ(sword->decomposeItem_List.size(), 1u);
+    EXPECT_EQ(sword->decomposeItem_List[0]->itemType, Bag().item_Dic.at(kIronOre));
+
+    RestartGame();
+    // The old scene's wiring went with it: weighed again, the piece asks no manager at all.
+    EXPECT_FALSE(sword->context);
+    EXPECT_FALSE(sword->decomposeItem_List[0]->context);
+    sword->PowerCal();
+    EXPECT_EQ(sword->power, 0);
+
+    const auto fresh = NewSword();
+    ASSERT_TRUE(fresh->context);
+    EXPECT_EQ(fresh->context.get(), Bag().itemContext.get());
+    EXPECT_GT(fresh->power, 0);
+    ASSERT_EQ(fresh->decomposeItem_List.size(), 1u);
+    EXPECT_EQ(fresh->decomposeItem_List[0]->itemType, Bag().item_Dic.at(kIronOre));
+}
+
+TEST_F(ItemContextTest, AContextWhoseManagersAreGoneAnswersNothing) {
+    StartGame();
+    const platform::Ref<ItemContext> context = Bag().itemContext;
+    ASSERT_TRUE(context);
+    const Item& before = *NewSword();
+    ASSERT_FALSE(before.decomposeItem_List.empty());
+    ASSERT_NE(before.icon, nullptr);
+    ASSERT_GT(before.power, 0);
+
+    for (platform::GameObject* manager :
+         {&BagManager::instance->gameObject(), &PowerManager::instance->gameObject(),
+          &AppearanceManager::instance->gameObject()}) {
+        platform::Destroy(*manager);
+    }
+    runner.RunFrames(1);
+    ASSERT_FALSE(BagManager::instance);
+
+    ASSERT_TRUE(context);
+    EXPECT_EQ(context->findItemType(kIronOre), nullptr);
+    const Item after(context, before.itemType, before.itemSave);
+    EXPECT_TRUE(after.decomposeItem_List.empty());
+    EXPECT_EQ(after.icon, nullptr);
+    EXPECT_EQ(after.power, 0);
+}
