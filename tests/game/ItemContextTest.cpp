@@ -56,10 +56,10 @@ TEST_F(ItemContextTest, AContextWhoseManagersAreGoneAnswersNothing) {
     StartGame();
     const platform::Ref<ItemContext> context = Bag().itemContext;
     ASSERT_TRUE(context);
-    const Item& before = *NewSword();
-    ASSERT_FALSE(before.decomposeItem_List.empty());
-    ASSERT_NE(before.icon, nullptr);
-    ASSERT_GT(before.power, 0);
+    const auto before = NewSword();
+    ASSERT_FALSE(before->decomposeItem_List.empty());
+    ASSERT_NE(before->icon, nullptr);
+    ASSERT_GT(before->power, 0);
 
     for (platform::GameObject* manager :
          {&BagManager::instance->gameObject(), &PowerManager::instance->gameObject(),
@@ -71,7 +71,7 @@ TEST_F(ItemContextTest, AContextWhoseManagersAreGoneAnswersNothing) {
 
     ASSERT_TRUE(context);
     EXPECT_EQ(context->findItemType(kIronOre), nullptr);
-    const Item after(context, before.itemType, before.itemSave);
+    const Item after(context, before->itemType, before->itemSave);
     EXPECT_TRUE(after.decomposeItem_List.empty());
     EXPECT_EQ(after.icon, nullptr);
     EXPECT_EQ(after.power, 0);
