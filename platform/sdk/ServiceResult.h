@@ -1,0 +1,59 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/core/Routine.h"
+
+namespace platform {
+
+// The later answer of an asynchronous service call: a value or a PlatformException. Copies
+// share one answer. Answers arrive on the main thread between frames, so a routine waits for
+// one with `co_await result.Wait();` and then reads it with `Get()`.
+template <class T>
+class ServiceResult {
+public:
+    ServiceResult() : state_(std::make_shared<State>()) {}
+
+    bool IsDone() const { return state_->value || state_->error; }
+
+    // The value, or the failure rethrown. Asking before the answer came is the caller's fault.
+    const T& Get() const {
+        if (state_->error) {
+            std::rethrow_exception(state_->error);
+        }
+        if (!state_->value) {
+            throw std::logic_error("A platform service answer was read before it arrived");
+        }
+        return *state_->value;
+    }
+
+    // Something to `co_await` in a routine: it resumes at the first frame after the answer.
+    WaitUntil Wait() const {
+        return WaitUntil([state = state_] { return state->value || state->error; });
+    }
+
+    // The service's side; the first answer counts.
+    void Resolve(T value) const {
+        if (!IsDone()) {
+            state_->value = std::move(value);
+        }
+    }
+    void Fail(std::exception_ptr error) const {
+        if (!IsDone()) {
+            state_->error = std::move(error);
+        }
+    }
+
+private:
+    struct State {
+        std::optional<T> value;
+        std::exception_ptr error;
+    };
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace platform
