@@ -10,7 +10,8 @@ namespace platform {
 // The thread a platform service calls its listeners on, as a remote service's SDK does. The
 // caller hands a call over and waits until it has returned: the listener runs on this thread
 // while the frame that found the call due stands still, so the order of calls and frames is the
-// same at any speed of the frame loop. A listener that throws is logged, never fatal.
+// same at any speed of the frame loop. A listener that throws is logged, never fatal. Its owner
+// must let go of it on another thread than its own (the destructor joins the thread).
 class CallbackThread {
 public:
     CallbackThread();

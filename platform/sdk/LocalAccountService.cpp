@@ -1,6 +1,5 @@
 #include "platform/sdk/LocalAccountService.h"
 
-#include <exception>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -67,13 +66,7 @@ void LocalAccountService::Init(const std::string& clientId) {
 template <class T, class Answer>
 ServiceResult<T> LocalAccountService::Later(Answer answer) {
     ServiceResult<T> result;
-    scheduler_.After(latency_, [result, answer = std::move(answer)]() mutable {
-        try {
-            result.Resolve(answer());
-        } catch (...) {
-            result.Fail(std::current_exception());
-        }
-    });
+    scheduler_.After(latency_, [result, answer = std::move(answer)] { result.Settle(answer); });
     return result;
 }
 
@@ -127,11 +120,7 @@ ServiceResult<AccessToken> LocalAccountService::Login() {
             LocalAccountService& owner = **service;
             owner.openPanel_ = nullptr;
             owner.scheduler_.After(owner.latency_, [&owner, result, choice] {
-                try {
-                    result.Resolve(owner.SignIn(choice));
-                } catch (...) {
-                    result.Fail(std::current_exception());
-                }
+                result.Settle([&] { return owner.SignIn(choice); });
             });
         });
     return result;

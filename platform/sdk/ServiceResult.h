@@ -36,7 +36,16 @@ public:
         return WaitUntil([state = state_] { return state->value || state->error; });
     }
 
-    // The service's side; the first answer counts.
+    // The service's side; the first answer counts. `Settle` answers with what `answer` returns,
+    // or with the failure it throws.
+    template <class Answer>
+    void Settle(Answer&& answer) const {
+        try {
+            Resolve(answer());
+        } catch (...) {
+            Fail(std::current_exception());
+        }
+    }
     void Resolve(T value) const {
         if (!IsDone()) {
             state_->value = std::move(value);

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "platform/ServiceSceneFixture.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/sdk/LocalAccountService.h"
 #include "platform/sdk/LoginPanel.h"
@@ -17,6 +19,32 @@
 
 namespace platform {
 namespace {
+
+// Signs in silently the way a start scene does: the stored token, then the profile, each
+// awaited in a routine.
+class SilentSignIn : public Behaviour {
+public:
+    AccountService* service = nullptr;
+    std::optional<std::string> unionid;
+    std::optional<int> failure;
+
+protected:
+    void Start() override { StartCoroutine(SignIn()); }
+
+private:
+    Routine SignIn() {
+        try {
+            const auto token = service->GetCurrentAccessToken();
+            co_await token.Wait();
+            token.Get();
+            const auto profile = service->FetchProfile();
+            co_await profile.Wait();
+            unionid = profile.Get().unionid;
+        } catch (const PlatformException& error) {
+            failure = error.code;
+        }
+    }
+};
 
 class AccountServiceTest : public ServiceSceneFixture {
 protected:
@@ -115,6 +143,26 @@ TEST_F(AccountServiceTest, GuestIsRememberedAcrossRestartsAndKeepsItsUnionidAfte
     EXPECT_EQ(Await(service->FetchProfile()).unionid, guest.unionid);
     service->Logout();
     EXPECT_EQ(LoginAs(LoginPanel::kGuestButton).unionid, guest.unionid);
+}
+
+TEST_F(AccountServiceTest, ARoutineAwaitsEachAnswerInTurn) {
+    const auto startSignIn = [this]() -> SilentSignIn& {
+        auto& signIn = scene().CreateObject("SignIn").AddComponent<SilentSignIn>();
+        signIn.service = service.get();
+        return signIn;
+    };
+    const SilentSignIn& signedOut = startSignIn();
+    runner.RunRealSeconds(kLatency + 0.02);
+    EXPECT_EQ(signedOut.failure, AccountService::kNotSignedIn);
+    EXPECT_FALSE(signedOut.unionid);
+
+    const std::string guest = LoginAs(LoginPanel::kGuestButton).unionid;
+    const SilentSignIn& signedIn = startSignIn();
+    runner.RunRealSeconds(2 * kLatency - 0.05);
+    EXPECT_FALSE(signedIn.unionid) << "the token and the profile each take the latency";
+    runner.RunRealSeconds(0.1);
+    EXPECT_EQ(signedIn.unionid, guest);
+    EXPECT_FALSE(signedIn.failure);
 }
 
 TEST_F(AccountServiceTest, OnlyOneLoginPanelAtATimeAndOneGoneWithItsSceneIsCancelled) {
