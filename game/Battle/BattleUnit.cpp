@@ -96,6 +96,9 @@ void BattleUnit::Init(const AttributeVector& attribute_List) {
     if (circleCollider) {
         circleCollider->SetEnabled(true);
     }
+    // The last battle's enemies are still in the scene until the frame ends.
+    target = nullptr;
+    target_Offset = {};
     attack_Arr.fill(nullptr);
     combatAttributes.Init(this, attribute_List);
     skill_List.clear();

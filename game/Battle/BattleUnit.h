@@ -25,8 +25,8 @@ class Slider;
 // A fighter that acts on its own every frame: finds a target, claims one of the target's
 // approach slots, walks into range, attacks on a cycle and falls at 0 hit points.
 //
-// Targets and slot holders are weak: a destroyed unit reads as none. `Init` ends any attack
-// cycle of an earlier battle, so a swing from before a restart never lands in the new one.
+// Targets and slot holders are weak: a destroyed unit reads as none. `Init` forgets the target
+// and ends any attack cycle of an earlier battle, so nothing from before a restart is fought on.
 class BattleUnit : public platform::Behaviour, public CombatDisplay {
 public:
     static constexpr int kSlotCount = 5;

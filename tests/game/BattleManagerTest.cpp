@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/BattleSceneFixture.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiDriver.h"
 
 namespace {
 
@@ -192,6 +194,26 @@ TEST_F(BattleManagerTest, FightingAgainRunsOneLoop) {
     EXPECT_EQ(manager().curEnemyWave, 2);
     runner.RunGameSeconds(1);
     EXPECT_EQ(manager().curEnemyWave, 3);
+}
+
+TEST_F(BattleManagerTest, FightingAgainAfterADefeatFightsOnlyTheNewEnemies) {
+    const auto stage = Stage(Enemy(0, 3), "hp>1000000000");
+    Fight(stage);
+    CharacterBattle& hero = *manager().RigOf(0);
+    runner.RunGameSeconds(1);
+    ASSERT_TRUE(hero.target);
+    Fell(hero);
+    ASSERT_TRUE(runner.RunUntil([&] { return panel().battleOver(); }, 64 * 2));
+    ASSERT_TRUE(Shown(panel().failPanel));
+
+    platform::PressButton("UI_Canvas/BattlePanel/FailPanel/Window/ReBattleBtn");
+    const platform::Vector3 start = hero.position();
+    runner.RunFrames(1);
+    EXPECT_EQ(hero.position(), start) << "no step toward an enemy of the lost battle";
+    EXPECT_TRUE(hero.canAttack) << "no blow at one either";
+    ASSERT_TRUE(hero.target) << "a new target is found in the first frame";
+    EXPECT_NE(std::ranges::find(manager().curEnemy_List, hero.target),
+              manager().curEnemy_List.end());
 }
 
 TEST_F(BattleManagerTest, SetUpClearsTheEnemiesOfTheLastBattle) {
