@@ -151,8 +151,7 @@ void BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
 
 void BattlePanel::ShowStageTexts() {
     const AdventureType& stage = *curAdventure->adventureType;
-    const std::string texts[] = {"通关", std::to_string(starCondition_) + "秒内通关",
-                                 "所有成员存活"};
+    const std::string texts[] = {"通关", stage.StarCondition + "秒内通关", "所有成员存活"};
     for (std::size_t i = 0; i < starConditions.size(); ++i) {
         if (starConditions[i]) {
             starConditions[i]->text = texts[i];
@@ -184,10 +183,14 @@ void BattlePanel::PlaceWaveMarkers() {
     }
 }
 
-void BattlePanel::PanelDeInit() {
+void BattlePanel::StopTimer() {
     timerOn = false;
     StopCoroutine(timerRoutine_);
     timerRoutine_ = 0;
+}
+
+void BattlePanel::PanelDeInit() {
+    StopTimer();
     if (panelPos) {
         panelPos->anchoredPosition = Settings::ui_init_pos;
     }
@@ -216,7 +219,10 @@ void BattlePanel::EnemyWaveChange(std::int32_t wave) {
     }
 }
 
+// The battle loop and the counter may come due in the same frame: the outcome stops the counter
+// first, so it is judged and reported on the second the screen shows.
 void BattlePanel::BattleFail() {
+    StopTimer();
     battleOver_ = true;
     ApplyTimeScale();
     Show(failPanel, true);
@@ -224,6 +230,7 @@ void BattlePanel::BattleFail() {
 }
 
 void BattlePanel::BattleSuccess() {
+    StopTimer();
     battleOver_ = true;
     ApplyTimeScale();
     Show(successPanel, true);

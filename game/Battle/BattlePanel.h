@@ -86,6 +86,7 @@ private:
     std::int32_t EarnedStars();
     void RecordStars(std::int32_t count);
     platform::Routine TimerCount();
+    void StopTimer();
 
     platform::RoutineRunner::Id timerRoutine_ = 0;
     bool paused_ = false;

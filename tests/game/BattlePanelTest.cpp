@@ -42,13 +42,19 @@ protected:
     // A shipped stage with its enemies made to fall at the first blow.
     std::shared_ptr<Adventure> EasyStage(std::size_t index, const std::string& enemys = {}) {
         auto stage = ShippedStage(index);
-        auto type = std::make_shared<AdventureType>(*stage->adventureType);
-        type->Normal = type->Elite = type->Boss = "hp>1";
+        Arm(*stage, "hp>1", enemys);
+        return stage;
+    }
+    // Enemies that neither strike nor fall to the party: they go when the test says.
+    static constexpr const char* kUnbeatable = "hp>1000000000";
+    static void Arm(Adventure& stage, const std::string& attributes,
+                    const std::string& enemys = {}) {
+        auto type = std::make_shared<AdventureType>(*stage.adventureType);
+        type->Normal = type->Elite = type->Boss = attributes;
         if (!enemys.empty()) {
             type->Enemys = enemys;
         }
-        stage->adventureType = type;
-        return stage;
+        stage.adventureType = type;
     }
     std::string OneEnemy() const {
         return std::to_string(GameManager::instance->GetDataBaseID().EnemyDB.front()->ID) + "*0>1";
@@ -82,13 +88,16 @@ protected:
 
 TEST_F(BattlePanelTest, EnteringShowsTheStageTextsAndPortraits) {
     const auto stage = EasyStage(0);
+    auto stored = std::make_shared<AdventureType>(*stage->adventureType);
+    stored->StarCondition = "030";
+    stage->adventureType = stored;
     panel().PanelInit(stage);
     EXPECT_EQ(panel().panelPos->anchoredPosition, (platform::Vector2{0, 0}));
     const auto& type = *stage->adventureType;
     EXPECT_EQ(ReadText(At("Top/ChapterBanner/ChapterNum")),
               std::to_string(type.Chapter) + " - " + std::to_string(type.Num));
     EXPECT_EQ(ReadText(At("StarConditions/StarCondition0")), "通关");
-    EXPECT_EQ(ReadText(At("StarConditions/StarCondition1")), type.StarCondition + "秒内通关");
+    EXPECT_EQ(ReadText(At("StarConditions/StarCondition1")), "030秒内通关") << "as stored";
     EXPECT_EQ(ReadText(At("StarConditions/StarCondition2")), "所有成员存活");
     EXPECT_EQ(ReadText(At("Top/Timer")), "0");
     EXPECT_TRUE(scene().Find(At("UnitSlots/BattleUnitSlot0"))->activeInHierarchy());
@@ -103,34 +112,43 @@ TEST_F(BattlePanelTest, EnteringShowsTheStageTextsAndPortraits) {
 
 struct StarCase {
     const char* name;
-    int seconds;
+    // Game seconds into the battle at which the wave falls.
+    double fallsAt;
     bool companionFalls;
+    const char* timer;
     std::vector<bool> stars;
 };
 
 class StarRuleTest : public BattlePanelTest, public ::testing::WithParamInterface<StarCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Victories, StarRuleTest,
-                         ::testing::Values(StarCase{"InTime", 30, false, {true, true, true}},
-                                           StarCase{"Late", 31, false, {true, false, true}},
-                                           StarCase{
-                                               "CompanionDown", 30, true, {true, true, false}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The battle loop sees the fallen wave at the next whole second, the very frame in which the
+// counter would step on: the time star goes by the second the counter shows.
+INSTANTIATE_TEST_SUITE_P(
+    Victories, StarRuleTest,
+    ::testing::Values(StarCase{"InTheLastSecond", 3.5, false, "3秒", {true, true, true}},
+                      StarCase{"ASecondLate", 4.5, false, "4秒", {true, false, true}},
+                      StarCase{"CompanionDown", 1.5, true, "1秒", {true, true, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(StarRuleTest, StarsForTimeAndForAllAlive) {
     const StarCase& star = GetParam();
     HireCompanion();
-    auto stage = EasyStage(0);
+    auto stage = ShippedStage(0);
+    Arm(*stage, kUnbeatable, OneEnemy());
     auto type = std::make_shared<AdventureType>(*stage->adventureType);
-    type->StarCondition = "30";
+    type->StarCondition = "3";
     stage->adventureType = type;
     panel().PanelInit(stage);
     ASSERT_EQ(manager().battleCharacterNum, 2);
     if (star.companionFalls) {
         manager().RigOf(1)->UpdateUI(0);
     }
-    panel().timerCnt = star.seconds;
-    panel().BattleSuccess();
+    runner.RunGameSeconds(star.fallsAt);
+    ASSERT_FALSE(panel().battleOver());
+    WinNow();
+    EXPECT_EQ(ReadText(At("Top/Timer")), star.timer);
+    EXPECT_EQ(std::to_string(panel().timerCnt) + "秒", star.timer)
+        << "the count the headless battle reports";
     EXPECT_EQ(StarsShown(), star.stars);
     int count = 0;
     for (bool earned : star.stars) {
@@ -167,9 +185,11 @@ TEST_F(BattlePanelTest, TheFirstVictoryMakesTheStageIdleAndLaterOnesOnlyRaiseSta
 }
 
 TEST_F(BattlePanelTest, FightingAgainCountsTheSecondsOnceFromZero) {
-    panel().PanelInit(EasyStage(0, OneEnemy()));
+    const auto stage = EasyStage(0, OneEnemy());
+    panel().PanelInit(stage);
     runner.RunGameSeconds(2);
     WinNow();
+    Arm(*stage, kUnbeatable);  // the second fight outlasts the count
     PressButton(At("SuccessPanel/Window/ReBattleBtn"));
     EXPECT_EQ(ReadText(At("Top/Timer")), "0");
     EXPECT_FALSE(Shown(panel().successPanel));
