@@ -26,14 +26,22 @@ bool Behaviour::isActiveAndEnabled() const {
 
 void Behaviour::SetStartOrder(int order) {
     startOrder_ = order;
-    gameObject().scene().behavioursSorted_ = false;
+    gameObject().scene().StartOrderChanged();
+}
+
+void Behaviour::Update() {
+    updates_ = false;
 }
 
 RoutineRunner::Id Behaviour::StartCoroutine(Routine routine) {
     if (!gameObject().activeInHierarchy() || destroyRequested_) {
         return 0;  // as an inactive object cannot run routines
     }
-    return routines_.Start(std::move(routine));
+    const RoutineRunner::Id id = routines_.Start(std::move(routine));
+    if (id != 0) {
+        gameObject().scene().routinePass_.Join(*this);
+    }
+    return id;
 }
 
 void Behaviour::StopCoroutine(RoutineRunner::Id id) {

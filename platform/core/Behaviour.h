@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/core/BehaviourPass.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
@@ -16,7 +17,8 @@ namespace platform {
 //   Start()      once, before its first Update, at the start of a frame. Pending Starts run in
 //                start order (the number the scene builder gives, lower first; ties in creation
 //                order), so a Start may read what lower-numbered Starts built.
-//   Update()     every frame while started, enabled and active; in start order.
+//   Update()     every frame while started, enabled and active; in start order. One that does
+//                not override it is not called again after the first time.
 //   OnDisable()  when it stops being enabled and active. Deactivating the object also ends its
 //                routines; disabling only the behaviour does not.
 //   OnDestroy()  once, when a destroyed object is removed at the end of the frame or the scene
@@ -45,7 +47,7 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -54,6 +56,7 @@ protected:
 private:
     friend class Scene;
     friend class GameObject;
+    friend class BehaviourPass;
 
     bool enabled_ = true;
     bool awoken_ = false;
@@ -61,7 +64,11 @@ private:
     bool started_ = false;
     bool startPending_ = false;
     int startOrder_ = 0;
+    // False once the base Update ran: the behaviour has no per-frame work.
+    bool updates_ = true;
     std::uint64_t sequence_ = 0;
+    PassMembership updating_;
+    PassMembership waiting_;
     RoutineRunner routines_;
 };
 

@@ -87,6 +87,7 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(EndOfFrame) {
+    ++RoutineRunner::endOfFrameWaitsBegun;
     return {chain, MakeWait(PendingWait::Kind::EndOfFrame)};
 }
 

@@ -145,6 +145,8 @@ private:
 public:
     // True while the scene resumes end-of-frame waits, so a wait begun then means the next frame.
     static inline bool atEndOfFrame = false;
+    // Counts every end-of-frame wait begun, so a frame without any can skip that pass.
+    static inline std::uint64_t endOfFrameWaitsBegun = 0;
 };
 
 }  // namespace platform

@@ -27,17 +27,37 @@ private:
     Scene* previous_;
 };
 
+// The visits never change the tree.
 template <class Visit>
 void VisitTree(const std::vector<GameObject*>& roots, const Visit& visit) {
-    for (GameObject* root : std::vector<GameObject*>(roots)) {
+    for (GameObject* root : roots) {
         visit(*root);
         VisitTree(root->children(), visit);
     }
 }
 
+// Inactive and doomed objects hide their whole subtree.
+GameObject* FindTagged(const std::vector<GameObject*>& objects, std::string_view tag) {
+    for (GameObject* object : objects) {
+        if (!object->activeInHierarchy() || object->destroyRequested()) {
+            continue;
+        }
+        if (object->tag == tag) {
+            return object;
+        }
+        if (GameObject* found = FindTagged(object->children(), tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::Scene(std::string name)
+    : name_(std::move(name)),
+      updatePass_(&Behaviour::updating_, BehaviourPass::Latecomers::ThisPass),
+      routinePass_(&Behaviour::waiting_, BehaviourPass::Latecomers::NextPass) {}
 
 Scene::~Scene() {
     Teardown();
@@ -58,14 +78,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    VisitTree(roots_, [&](GameObject& object) {
-        if (!found && object.activeInHierarchy() && object.tag == tag &&
-            !object.destroyRequested()) {
-            found = &object;
-        }
-    });
-    return found;
+    return FindTagged(roots_, tag);
 }
 
 GameObject* Scene::Find(std::string_view path) const {
@@ -93,7 +106,7 @@ void Scene::EndBuilding() {
     building_ = false;
     CurrentSceneGuard guard(*this);
     auto waiting = std::exchange(awaitingAwake_, {});
-    std::stable_sort(waiting.begin(), waiting.end(), ByStartOrder);
+    std::stable_sort(waiting.begin(), waiting.end(), BehaviourPass::InStartOrder);
     for (Behaviour* behaviour : waiting) {
         if (behaviour->gameObject().activeInHierarchy()) {
             Wake(*behaviour);
@@ -127,6 +140,7 @@ void Scene::Wake(Behaviour& behaviour) {
         !owner.destroyRequested() && !behaviour.destroyRequested_) {
         behaviour.enableCalled_ = true;
         behaviour.OnEnable();
+        EnlistForUpdates(behaviour);
     }
     if (behaviour.enableCalled_ && !behaviour.started_ && !behaviour.startPending_) {
         behaviour.startPending_ = true;
@@ -134,9 +148,16 @@ void Scene::Wake(Behaviour& behaviour) {
     }
 }
 
+void Scene::EnlistForUpdates(Behaviour& behaviour) {
+    if (behaviour.started_ && behaviour.enableCalled_ && behaviour.updates_) {
+        updatePass_.Join(behaviour);
+    }
+}
+
 void Scene::Sleep(Behaviour& behaviour, bool endRoutines) {
     if (behaviour.enableCalled_) {
         behaviour.enableCalled_ = false;
+        updatePass_.Leave(behaviour);
         behaviour.OnDisable();
     }
     if (endRoutines) {
@@ -155,14 +176,18 @@ void Scene::Tick(double realSeconds, const std::function<void()>& draw) {
     if (draw) {
         draw();
     }
-    ResumeRoutines(true);
+    // Waits begun during the last end-of-frame pass are due in this one.
+    if (RoutineRunner::endOfFrameWaitsBegun != endOfFrameWaitsSeen_) {
+        endOfFrameWaitsSeen_ = RoutineRunner::endOfFrameWaitsBegun;
+        ResumeRoutines(true);
+    }
     FlushDestroyed();
 }
 
 void Scene::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
         auto batch = std::exchange(pendingStarts_, {});
-        std::stable_sort(batch.begin(), batch.end(), ByStartOrder);
+        std::stable_sort(batch.begin(), batch.end(), BehaviourPass::InStartOrder);
         for (Behaviour* behaviour : batch) {
             behaviour->startPending_ = false;
             // One that was disabled before its Start is queued again when it is enabled.
@@ -175,34 +200,46 @@ void Scene::RunPendingStarts() {
                 startObserver(*behaviour);
             }
             behaviour->Start();
+            EnlistForUpdates(*behaviour);
         }
     }
 }
 
+void Scene::StartOrderChanged() {
+    behavioursSorted_ = false;
+    updatePass_.Unsort();
+    routinePass_.Unsort();
+}
+
 void Scene::SortBehaviours() {
     if (!behavioursSorted_) {
-        std::stable_sort(behaviours_.begin(), behaviours_.end(), ByStartOrder);
+        std::stable_sort(behaviours_.begin(), behaviours_.end(), BehaviourPass::InStartOrder);
         behavioursSorted_ = true;
     }
 }
 
 void Scene::RunUpdates() {
-    SortBehaviours();
-    for (Behaviour* behaviour : std::vector<Behaviour*>(behaviours_)) {
-        if (behaviour->started_ && behaviour->enableCalled_ && !behaviour->destroyRequested_ &&
-            !behaviour->gameObject().destroyRequested()) {
-            behaviour->Update();
+    updatePass_.Run([&](Behaviour& behaviour) {
+        if (behaviour.destroyRequested_ || behaviour.gameObject().destroyRequested()) {
+            return;
         }
-    }
+        behaviour.Update();
+        if (!behaviour.updates_) {
+            updatePass_.Leave(behaviour);
+        }
+    });
 }
 
 void Scene::ResumeRoutines(bool endOfFrame) {
     RoutineRunner::atEndOfFrame = endOfFrame;
-    for (Behaviour* behaviour : std::vector<Behaviour*>(behaviours_)) {
-        if (!behaviour->destroyRequested_ && !behaviour->gameObject().destroyRequested()) {
-            behaviour->routines_.Resume(endOfFrame);
+    routinePass_.Run([&](Behaviour& behaviour) {
+        if (!behaviour.destroyRequested_ && !behaviour.gameObject().destroyRequested()) {
+            behaviour.routines_.Resume(endOfFrame);
         }
-    }
+        if (behaviour.routines_.Empty()) {
+            routinePass_.Leave(behaviour);
+        }
+    });
     RoutineRunner::atEndOfFrame = false;
 }
 
@@ -267,9 +304,12 @@ void Scene::Remove(const std::vector<GameObject*>& objects, const std::vector<Co
             behaviour->OnDestroy();
         }
     }
-    std::erase_if(behaviours_, [&](Behaviour* b) { return doomedParts.contains(b); });
-    std::erase_if(pendingStarts_, [&](Behaviour* b) { return doomedParts.contains(b); });
-    std::erase_if(awaitingAwake_, [&](Behaviour* b) { return doomedParts.contains(b); });
+    const auto doomed = [&](Behaviour* b) { return doomedParts.contains(b); };
+    std::erase_if(behaviours_, doomed);
+    updatePass_.Forget(doomed);
+    routinePass_.Forget(doomed);
+    std::erase_if(pendingStarts_, doomed);
+    std::erase_if(awaitingAwake_, doomed);
     for (Component* component : doomedParts) {
         component->EndLife();
     }
@@ -291,6 +331,7 @@ void Scene::Remove(const std::vector<GameObject*>& objects, const std::vector<Co
 
 void Scene::SendApplicationPause(bool paused) {
     CurrentSceneGuard guard(*this);
+    SortBehaviours();
     for (Behaviour* behaviour : std::vector<Behaviour*>(behaviours_)) {
         if (behaviour->awoken_) {
             behaviour->OnApplicationPause(paused);
@@ -300,6 +341,7 @@ void Scene::SendApplicationPause(bool paused) {
 
 void Scene::SendApplicationQuit() {
     CurrentSceneGuard guard(*this);
+    SortBehaviours();
     for (Behaviour* behaviour : std::vector<Behaviour*>(behaviours_)) {
         if (behaviour->awoken_) {
             behaviour->OnApplicationQuit();
@@ -320,13 +362,6 @@ void Scene::Teardown() {
     if (!objects_.empty()) {
         Teardown();
     }
-}
-
-bool Scene::ByStartOrder(const Behaviour* a, const Behaviour* b) {
-    if (a->startOrder_ != b->startOrder_) {
-        return a->startOrder_ < b->startOrder_;
-    }
-    return a->sequence_ < b->sequence_;
 }
 
 }  // namespace platform

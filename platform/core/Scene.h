@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/BehaviourPass.h"
+
 namespace platform {
 
 class Behaviour;
@@ -67,8 +69,10 @@ private:
     void Sleep(Behaviour& behaviour, bool endRoutines);
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
+    void StartOrderChanged();
     void SortBehaviours();
-    static bool ByStartOrder(const Behaviour* a, const Behaviour* b);
+    // Takes it into the update pass when it is started, enabled, active and has an Update.
+    void EnlistForUpdates(Behaviour& behaviour);
     void RunPendingStarts();
     void RunUpdates();
     void ResumeRoutines(bool endOfFrame);
@@ -79,6 +83,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;
+    BehaviourPass updatePass_;
+    // Those with routines; they leave when their last routine ends.
+    BehaviourPass routinePass_;
+    // The count of end-of-frame waits begun, when the last end-of-frame pass began.
+    std::uint64_t endOfFrameWaitsSeen_ = 0;
     std::vector<Behaviour*> pendingStarts_;
     std::vector<Behaviour*> awaitingAwake_;
     std::vector<GameObject*> destroyQueue_;

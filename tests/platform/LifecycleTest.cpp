@@ -20,6 +20,7 @@ public:
         : journal_(journal), label_(std::move(label)) {}
 
     std::function<void()> onAwake;
+    std::function<void()> onUpdate;
 
 protected:
     void Awake() override {
@@ -30,7 +31,12 @@ protected:
     }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
-    void Update() override { Note("Update"); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationQuit() override { Note("Quit"); }
@@ -94,6 +100,24 @@ TEST_F(LifecycleTest, CreationAndActivationOrder) {
 
     const std::vector<std::string> expected = {"r.Awake",     "r.OnEnable", "r.Start", "r.Update",
                                                "r.OnDisable", "r.OnEnable", "r.Update"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifecycleTest, OneActivatedDuringUpdatesUpdatesInThatFrameWhenItComesLater) {
+    auto& first = scene.CreateObject("first").AddComponent<Recorder>(journal, "first");
+    GameObject& later = scene.CreateObject("later");
+    later.AddComponent<Recorder>(journal, "later");
+    scene.Tick(kStep);
+    later.SetActive(false);
+    first.onUpdate = [&] { later.SetActive(true); };
+    journal.clear();
+
+    scene.Tick(kStep);
+    first.onUpdate = [&] { later.SetActive(false); };
+    scene.Tick(kStep);
+
+    const std::vector<std::string> expected = {"first.Update", "later.OnEnable", "later.Update",
+                                               "first.Update", "later.OnDisable"};
     EXPECT_EQ(journal, expected);
 }
 

@@ -192,6 +192,29 @@ TEST_F(RoutineTest, EndOfFrameRunsAfterDrawing) {
     EXPECT_EQ(order, (std::vector<std::string>{"draw", "end"}));
 }
 
+TEST_F(RoutineTest, AnOwnerWhoseRoutinesEndedRunsTheNextOneItStarts) {
+    host.StartCoroutine(Sequence(trace));
+    Frames(20);
+    ASSERT_EQ(trace.events.size(), 2u);
+    host.StartCoroutine(WaitGame(trace, 0.125f));
+    Frames(9);
+    EXPECT_EQ(trace.events.back(), "game@" + std::to_string(Time::frameCount - 1));
+}
+
+TEST_F(RoutineTest, AnEndOfFrameWaitBegunAtTheEndOfAFrameIsDueAtTheEndOfTheNext) {
+    struct Local {
+        static Routine TwoEnds(Trace& trace) {
+            co_await EndOfFrame{};
+            trace.Mark("end");
+            co_await EndOfFrame{};
+            trace.Mark("end");
+        }
+    };
+    host.StartCoroutine(Local::TwoEnds(trace));
+    Frames(3);
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"end@1", "end@2"}));
+}
+
 TEST_F(RoutineTest, WaitUntilChecksEachFrame) {
     bool ready = false;
     struct Local {

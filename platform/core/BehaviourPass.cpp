@@ -1,0 +1,70 @@
+#include "platform/core/BehaviourPass.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/core/Behaviour.h"
+
+namespace platform {
+
+bool BehaviourPass::InStartOrder(const Behaviour* a, const Behaviour* b) {
+    if (a->startOrder_ != b->startOrder_) {
+        return a->startOrder_ < b->startOrder_;
+    }
+    return a->sequence_ < b->sequence_;
+}
+
+void BehaviourPass::Join(Behaviour& behaviour) {
+    PassMembership& entry = behaviour.*membership_;
+    entry.member = true;
+    if (!entry.listed) {
+        entry.listed = true;
+        joining_.push_back(&behaviour);
+    }
+}
+
+void BehaviourPass::Leave(Behaviour& behaviour) {
+    (behaviour.*membership_).member = false;
+}
+
+// Leavers go, and joiners that left again before they were merged.
+void BehaviourPass::SortJoiners() {
+    std::erase_if(joining_, [&](Behaviour* behaviour) {
+        PassMembership& entry = behaviour->*membership_;
+        entry.listed = entry.member;
+        return !entry.member;
+    });
+    std::stable_sort(joining_.begin(), joining_.end(), InStartOrder);
+}
+
+void BehaviourPass::MergeJoiners() {
+    std::erase_if(listed_, [&](Behaviour* behaviour) {
+        PassMembership& entry = behaviour->*membership_;
+        entry.listed = entry.member;
+        return !entry.member;
+    });
+    SortJoiners();
+    const auto joined = static_cast<std::ptrdiff_t>(listed_.size());
+    listed_.insert(listed_.end(), joining_.begin(), joining_.end());
+    joining_.clear();
+    if (sorted_) {
+        std::inplace_merge(listed_.begin(), listed_.begin() + joined, listed_.end(), InStartOrder);
+    } else {
+        std::stable_sort(listed_.begin(), listed_.end(), InStartOrder);
+        sorted_ = true;
+    }
+}
+
+void BehaviourPass::MergeLatecomers(std::size_t visited) {
+    SortJoiners();
+    const auto late =
+        std::upper_bound(joining_.begin(), joining_.end(), listed_[visited], InStartOrder);
+    const auto rest = static_cast<std::ptrdiff_t>(visited + 1);
+    const auto joined = static_cast<std::ptrdiff_t>(listed_.size());
+    listed_.insert(listed_.end(), late, joining_.end());
+    joining_.erase(late, joining_.end());
+    std::inplace_merge(listed_.begin() + rest, listed_.begin() + joined, listed_.end(),
+                       InStartOrder);
+}
+
+}  // namespace platform
