@@ -3,7 +3,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
+// Every unit, damage number and projectile made asks, so the tagged object is searched for once
+// and kept while it lives and stays active.
 platform::GameObject* ObjectPools::Find(const platform::Scene& scene, std::string_view pool) {
-    platform::GameObject* pools = scene.FindWithTag(tag);
+    static platform::Ref<platform::GameObject> pools;
+    if (!pools || &pools->scene() != &scene || !pools->activeInHierarchy() ||
+        pools->destroyRequested()) {
+        pools = scene.FindWithTag(tag);
+    }
     return pools ? pools->Find(pool) : nullptr;
 }
