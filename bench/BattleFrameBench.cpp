@@ -1,20 +1,57 @@
+// Frames and set-up of a real battle in the headless game scene: the hero and three companions
+// (sword, bow, staff, great sword) against one wave of `enemies` monsters nobody can kill, so
+// every unit keeps finding targets, walking, striking, shooting and showing damage numbers.
+//
+// Figures (RelWithDebInfo in build/, on a machine shared with seven other builds, load 15-20):
+//
+//                      before (1 run)   after (median of 3 / of 5)
+//   BattleFrame/100       62 us            21 us / 24 us
+//   BattleFrame/1000     813 us           224 us / 210 us
+//   BattleFrame/2000    1609 us           655 us / 692 us
+//   BattleSetUp/100      3.0 ms           0.68 ms
+//   BattleSetUp/1000     188 ms           7.0 ms
+//
+// Before, every frame walked all behaviours three times over fresh copies of the whole list,
+// and every new enemy, damage number and projectile searched the whole scene for its pool. Now
+// a frame walks only the behaviours that update or wait, the end-of-frame pass runs only when
+// something waits for it, and the pools are found once. What is left grows with the units'
+// own work (monster poses, state choice, attack cycles), whose cost per unit still rises from
+// 1000 to 2000 units as their data outgrows the caches.
+
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "Battle/BattleManager.h"
-#include "Battle/Enemy.h"
+#include "Battle/BattlePanel.h"
 #include "Character/CharacterBattle.h"
-#include "Scenes/BattlePrefabs.h"
+#include "Companion/CompanionManager.h"
+#include "DataBase/Adventure.h"
+#include "DataBase/Companion.h"
+#include "Managers/GameManager.h"
+#include "Managers/PowerManager.h"
+#include "Scenes/SceneSetup.h"
+#include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/rig/CharacterRig.h"
 
 namespace {
 
-using platform::GameObject;
+using platform::WeaponType;
 
-constexpr double kStep = 1.0 / 64;
+constexpr const char* kEnduring = "attack>10/defence>100/hp>1000000000/dodge>100";
+constexpr int kWarmFrames = 64 * 4;
 
 AttributeVector Enduring() {
     AttributeVector v{};
@@ -25,58 +62,136 @@ AttributeVector Enduring() {
     return v;
 }
 
-// One battle frame of the hero and three companions against `enemies` monsters that nobody
-// can kill, so every unit keeps finding, walking and striking.
+// The game scene started in a data folder of its own, with a party of four that cannot fall.
+class BattleWorld {
+public:
+    BattleWorld() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-bench-XXXXXX");
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("no temporary folder for the benchmark");
+        }
+        folder_ = pattern;
+        platform::Log::SetQuiet(true);
+        platform::DataFolder::Set(folder_);
+        platform::PlayerPrefs::Open(folder_);
+        platform::MainThread::Adopt();
+        platform::Random::Seed(1);
+        platform::Time::Reset();
+        platform::SceneManager::Reset();
+        GameManager::ResetProcessValues();
+        SceneSetup::RegisterAll();
+        platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+        runner_.RunFrames(1);
+        HireParty();
+    }
+    ~BattleWorld() {
+        platform::SceneManager::Reset();
+        platform::Resources::Reset();
+        platform::Time::Reset();
+        platform::PlayerPrefs::Close();
+        platform::DataFolder::Reset();
+        GameManager::ResetProcessValues();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    BattleWorld(const BattleWorld&) = delete;
+    BattleWorld& operator=(const BattleWorld&) = delete;
+
+    BattleManager& manager() const { return *BattleManager::instance; }
+    BattlePanel& panel() const { return *manager().battlePanel; }
+    platform::HeadlessRunner& runner() { return runner_; }
+
+    // One wave of `count` enduring enemies of the first kind of the database.
+    std::shared_ptr<Adventure> Stage(std::int64_t count) const {
+        auto type = std::make_shared<AdventureType>();
+        type->ID = 199000001;
+        type->Chapter = 1;
+        type->Num = 1;
+        type->StarCondition = "999";
+        const auto& enemy = *GameManager::instance->GetDataBaseID().EnemyDB.front();
+        type->Enemys = std::to_string(enemy.ID) + "*0>" + std::to_string(count);
+        type->Normal = type->Elite = type->Boss = kEnduring;
+        auto save = std::make_shared<AdventureSave>();
+        save->ID = type->ID;
+        return std::make_shared<Adventure>(type, save);
+    }
+
+    // Whether the warm-up showed every kind of work a battle frame does.
+    std::string MissingWork() const {
+        for (const auto& unit : manager().curCharacter_List) {
+            if (!unit->target) {
+                return "a fighter has no target";
+            }
+        }
+        auto* pools = platform::SceneManager::ActiveScene()->FindWithTag("ObjectPool");
+        for (const char* pool : {"DamageShowPool", "ArrowPool", "StaffBulletPool"}) {
+            if (!pools || !pools->Find(pool) || pools->Find(pool)->children().empty()) {
+                return std::string("nothing was struck or shot: ") + pool + " is empty";
+            }
+        }
+        return {};
+    }
+
+private:
+    void HireParty() {
+        auto& companions = *CompanionManager::instance;
+        PowerManager::instance->attribute_List = Enduring();
+        constexpr WeaponType kWeapons[] = {WeaponType::Melee1H, WeaponType::Bow,
+                                           WeaponType::Firearm1H, WeaponType::Melee2H};
+        for (std::size_t slot = 0; slot < companions.companionArr.size(); ++slot) {
+            auto companion = companions.companion_List.at(slot);
+            companion->attribute_List = Enduring();
+            companions.companionArr[slot] = companion;
+        }
+        for (int id = 0; id < 4; ++id) {
+            manager().RigOf(id)->character->weaponType = kWeapons[id];
+        }
+    }
+
+    std::filesystem::path folder_;
+    platform::HeadlessRunner runner_;
+};
+
 void BattleFrame(benchmark::State& state) {
-    platform::Log::SetQuiet(true);
-    platform::Random::Seed(1);
-    platform::Time::Reset();
-    BattlePrefabs::Register();
-    platform::Scene scene("Battle");
-    BattleManager* manager = nullptr;
-    scene.Build([&](platform::Scene& s) {
-        BattlePrefabs::BuildPools(s);
-        GameObject& holder = s.CreateObject("BattleManager");
-        holder.SetActive(false);  // only its lists are used
-        manager = &holder.AddComponent<BattleManager>();
-    });
-    BattleManager::instance = manager;
-    BattleManager::startBattle = true;
-    scene.Build([&](platform::Scene& s) {
-        for (int i = 0; i < 4; ++i) {
-            GameObject& fighter = s.CreateObject("Fighter");
-            fighter.transform.localPosition = {-6.5f, 0.8f - 1.4f * static_cast<float>(i), 0};
-            manager->curCharacter_List.emplace_back(&BattlePrefabs::BuildFighter(fighter));
-        }
-    });
-    for (const auto& unit : manager->curCharacter_List) {
-        unit->Init(Enduring());
-    }
-    const auto count = state.range(0);
-    scene.Build([&](platform::Scene&) {
-        for (std::int64_t i = 0; i < count; ++i) {
-            GameObject& object = platform::Resources::Instantiate("Prefabs/Enemy/Goblin Variant");
-            object.transform.localPosition = {1 + static_cast<float>(i % 7),
-                                              1 - static_cast<float>(i % 6), 0};
-            manager->curEnemy_List.emplace_back(object.GetComponent<Enemy>());
-        }
-    });
-    for (const auto& unit : manager->curEnemy_List) {
-        unit->Init(Enduring());
-    }
-    for (int warm = 0; warm < 64; ++warm) {
-        scene.Tick(kStep);
+    BattleWorld world;
+    world.panel().PanelInit(world.Stage(state.range(0)));
+    world.runner().RunFrames(kWarmFrames);
+    if (const std::string missing = world.MissingWork(); !missing.empty()) {
+        state.SkipWithError(missing.c_str());
+        return;
     }
     for (auto _ : state) {
-        scene.Tick(kStep);
+        world.runner().RunFrames(1);
     }
-    state.SetComplexityN(count);
-    BattleManager::startBattle = false;
-    BattleManager::instance = nullptr;
-    scene.Teardown();
-    platform::Resources::Reset();
+    state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(BattleFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+// From entering the stage to the end of the first frame, in which the new units start.
+void BattleSetUp(benchmark::State& state) {
+    BattleWorld world;
+    const auto stage = world.Stage(state.range(0));
+    for (auto _ : state) {
+        world.panel().PanelInit(stage);
+        world.runner().RunFrames(1);
+        state.PauseTiming();
+        if (world.manager().curEnemy_List.size() != static_cast<std::size_t>(state.range(0))) {
+            state.SkipWithError("the wave was not set up");
+            return;
+        }
+        // The old battle's enemies are destroyed outside the measured time.
+        world.panel().PanelDeInit();
+        world.runner().RunFrames(2);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BattleFrame)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+BENCHMARK(BattleSetUp)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
