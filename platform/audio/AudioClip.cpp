@@ -2,8 +2,12 @@
 
 namespace platform {
 
-AudioClip::AudioClip(std::string name, double lengthSeconds, Generator generator)
-    : name_(std::move(name)), length_(lengthSeconds), generator_(std::move(generator)) {}
+AudioClip::AudioClip(std::string name, double lengthSeconds, Generator generator,
+                     double fadeInSeconds)
+    : name_(std::move(name)),
+      length_(lengthSeconds),
+      fadeIn_(fadeInSeconds),
+      generator_(std::move(generator)) {}
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
     : name_(std::move(name)),

@@ -17,11 +17,15 @@ public:
     static constexpr int channels = 2;
     using Generator = std::function<std::vector<std::int16_t>()>;
 
-    AudioClip(std::string name, double lengthSeconds, Generator generator);
+    AudioClip(std::string name, double lengthSeconds, Generator generator,
+              double fadeInSeconds = 0);
     AudioClip(std::string name, std::vector<std::int16_t> samples);
 
     const std::string& name() const { return name_; }
     double length() const { return length_; }
+    // Seconds over which the sound rises from silence when played from its start (music
+    // that opens a scene); 0 for none.
+    double fadeIn() const { return fadeIn_; }
     // Interleaved left/right samples; made on first call, safe from any thread.
     const std::vector<std::int16_t>& Samples() const;
     bool generated() const { return generated_; }
@@ -29,6 +33,7 @@ public:
 private:
     std::string name_;
     double length_;
+    double fadeIn_ = 0;
     Generator generator_;
     mutable std::once_flag once_;
     mutable std::vector<std::int16_t> samples_;

@@ -106,6 +106,7 @@ struct Recipe {
     double length = 0;
     bool loop = false;
     double peak = 0.9;
+    double fadeIn = 0;  // seconds over which the sound enters when played from its start
     Echo echo;
     std::map<std::string, Voice, std::less<>> voices;
     std::vector<Note> notes;
@@ -170,28 +171,114 @@ private:
 
 // ---- reading the recipe ----
 
+// Bounds that keep a recipe's work and memory finite.
+constexpr double kLongestClip = 120;  // seconds
+constexpr int kMostRepeats = 1000;
+constexpr std::size_t kMostNotes = 10000;
+constexpr double kMostSoundingSeconds = 1800;  // all notes' lengths and tails together
+
+// The values one recipe number may take; `above` leaves out `low` itself.
+struct Range {
+    double low;
+    double high;
+    bool above = false;
+
+    bool Holds(double value) const { return (above ? value > low : value >= low) && value <= high; }
+    std::string Describe() const;
+};
+
+constexpr Range kLevel{0, 1};
+constexpr Range kGain{0, 10};
+constexpr Range kPan{-1, 1};
+constexpr Range kSeconds{0, 60};
+constexpr Range kPositiveSeconds{0, 60, true};
+constexpr Range kBeats{0, 10000, true};
+constexpr Range kStartBeat{0, 10000};
+constexpr Range kHertz{0, 22050, true};
+constexpr Range kCents{-1200, 1200};
+constexpr Range kRatio{0, 64, true};
+constexpr Range kAmplitude{-1, 1};
+constexpr Range kPitchFrom{0, 16, true};
+constexpr Range kVibratoRate{0, 100};
+constexpr Range kResonance{0.05, 100};
+constexpr Range kTempo{1, 1000};
+constexpr Range kBeatsPerBar{0, 64, true};
+constexpr Range kLegato{0, 4, true};
+constexpr Range kFeedback{0, 0.9};
+
+std::string Shown(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string Range::Describe() const {
+    return (above ? "above " : "from ") + Shown(low) + (above ? " up to " : " to ") + Shown(high);
+}
+
 [[noreturn]] void Fail(std::string_view where, const std::string& problem) {
     throw SynthError(std::string(where) + ": " + problem);
 }
 
-double Number(const Json& object, const char* key, double fallback, std::string_view where) {
+std::string Quoted(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
+}
+
+double Number(const Json& object, const char* key, double fallback, const Range& range,
+              std::string_view where) {
     const auto found = object.find(key);
     if (found == object.end()) {
         return fallback;
     }
-    if (!found->is_number()) {
-        Fail(where, std::string("\"") + key + "\" must be a number");
+    if (!found->is_number() || !range.Holds(found->get<double>())) {
+        Fail(where, Quoted(key) + " must be a number " + range.Describe());
     }
     return found->get<double>();
 }
 
-double PositiveNumber(const Json& object, const char* key, double fallback,
-                      std::string_view where) {
-    const double value = Number(object, key, fallback, where);
-    if (!(value > 0) || !std::isfinite(value)) {
-        Fail(where, std::string("\"") + key + "\" must be a positive number");
+int WholeNumber(const Json& object, const char* key, int fallback, int low, int high,
+                std::string_view where) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return fallback;
     }
-    return value;
+    const Range range{static_cast<double>(low), static_cast<double>(high)};
+    if (!found->is_number() || !range.Holds(found->get<double>()) ||
+        found->get<double>() != std::floor(found->get<double>())) {
+        Fail(where, Quoted(key) + " must be a whole number " + range.Describe());
+    }
+    return static_cast<int>(found->get<double>());
+}
+
+bool Flag(const Json& object, const char* key, bool fallback, std::string_view where) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return fallback;
+    }
+    if (!found->is_boolean()) {
+        Fail(where, Quoted(key) + " must be true or false");
+    }
+    return found->get<bool>();
+}
+
+std::string Text(const Json& object, const char* key, std::string_view where) {
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_string()) {
+        Fail(where, Quoted(key) + " must be a text");
+    }
+    return found->get<std::string>();
+}
+
+// The member `key` when it is there, which must then be an object; null when it is not.
+const Json* Section(const Json& object, const char* key, std::string_view where) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return nullptr;
+    }
+    if (!found->is_object()) {
+        Fail(where, Quoted(key) + " must be an object");
+    }
+    return &*found;
 }
 
 Filter::Type FilterType(const std::string& name, std::string_view where) {
@@ -207,48 +294,65 @@ Filter::Type FilterType(const std::string& name, std::string_view where) {
     Fail(where, "filter type \"" + name + "\" is none of lowpass, bandpass, highpass");
 }
 
+std::vector<std::pair<double, double>> ReadPartials(const Json& partials, std::string_view where) {
+    if (!partials.is_array()) {
+        Fail(where, "\"partials\" must be a list of [ratio, amplitude]");
+    }
+    std::vector<std::pair<double, double>> read;
+    for (const Json& partial : partials) {
+        if (!partial.is_array() || partial.size() != 2 || !partial[0].is_number() ||
+            !partial[1].is_number()) {
+            Fail(where, "each partial must be [ratio, amplitude]");
+        }
+        const double ratio = partial[0].get<double>();
+        const double amplitude = partial[1].get<double>();
+        if (!kRatio.Holds(ratio)) {
+            Fail(where, "a partial's ratio must be a number " + kRatio.Describe());
+        }
+        if (!kAmplitude.Holds(amplitude)) {
+            Fail(where, "a partial's amplitude must be a number " + kAmplitude.Describe());
+        }
+        read.emplace_back(ratio, amplitude);
+    }
+    return read;
+}
+
+Filter ReadFilter(const Json& json, std::string_view where) {
+    Filter filter;
+    filter.type = FilterType(Text(json, "type", std::string(where) + " filter"), where);
+    filter.from = Number(json, "from", 1000, kHertz, where);
+    filter.to = Number(json, "to", filter.from, kHertz, where);
+    filter.q = Number(json, "q", 0.7, kResonance, where);
+    return filter;
+}
+
 Voice ReadVoice(const Json& json, std::string_view where) {
     if (!json.is_object()) {
         Fail(where, "a voice must be an object");
     }
     Voice voice;
     if (const auto partials = json.find("partials"); partials != json.end()) {
-        if (!partials->is_array()) {
-            Fail(where, "\"partials\" must be a list of [ratio, amplitude]");
-        }
-        for (const Json& partial : *partials) {
-            if (!partial.is_array() || partial.size() != 2 || !partial[0].is_number() ||
-                !partial[1].is_number()) {
-                Fail(where, "each partial must be [ratio, amplitude]");
-            }
-            voice.partials.emplace_back(partial[0].get<double>(), partial[1].get<double>());
-        }
+        voice.partials = ReadPartials(*partials, where);
     } else if (!json.contains("noise")) {
         voice.partials = {{1.0, 1.0}};
     }
     if (!voice.partials.empty() && AllHarmonic(voice.partials)) {
         voice.wave = std::make_shared<const WaveTable>(voice.partials);
     }
-    voice.noise = Number(json, "noise", 0, where);
-    voice.attack = std::max(0.0, Number(json, "attack", voice.attack, where));
-    voice.decay = PositiveNumber(json, "decay", voice.decay, where);
-    voice.sustain = std::clamp(Number(json, "sustain", 0, where), 0.0, 1.0);
-    voice.release = std::max(0.0, Number(json, "release", voice.release, where));
-    voice.pitchFrom = PositiveNumber(json, "pitchFrom", 1, where);
-    voice.pitchTime = std::max(0.0, Number(json, "pitchTime", 0, where));
-    voice.detuneCents = Number(json, "detune", 0, where);
-    voice.vibratoRate = Number(json, "vibratoRate", 0, where);
-    voice.vibratoCents = Number(json, "vibrato", 0, where);
-    voice.pan = std::clamp(Number(json, "pan", 0, where), -1.0, 1.0);
-    voice.gain = Number(json, "gain", 1, where);
-    if (const auto filter = json.find("filter"); filter != json.end()) {
-        if (!filter->is_object() || !filter->contains("type") || !(*filter)["type"].is_string()) {
-            Fail(where, "\"filter\" needs a \"type\"");
-        }
-        voice.filter.type = FilterType((*filter)["type"].get<std::string>(), where);
-        voice.filter.from = PositiveNumber(*filter, "from", 1000, where);
-        voice.filter.to = PositiveNumber(*filter, "to", voice.filter.from, where);
-        voice.filter.q = PositiveNumber(*filter, "q", 0.7, where);
+    voice.noise = Number(json, "noise", 0, kLevel, where);
+    voice.attack = Number(json, "attack", voice.attack, kSeconds, where);
+    voice.decay = Number(json, "decay", voice.decay, kPositiveSeconds, where);
+    voice.sustain = Number(json, "sustain", 0, kLevel, where);
+    voice.release = Number(json, "release", voice.release, kSeconds, where);
+    voice.pitchFrom = Number(json, "pitchFrom", 1, kPitchFrom, where);
+    voice.pitchTime = Number(json, "pitchTime", 0, kSeconds, where);
+    voice.detuneCents = Number(json, "detune", 0, kCents, where);
+    voice.vibratoRate = Number(json, "vibratoRate", 0, kVibratoRate, where);
+    voice.vibratoCents = Number(json, "vibrato", 0, kCents, where);
+    voice.pan = Number(json, "pan", 0, kPan, where);
+    voice.gain = Number(json, "gain", 1, kGain, where);
+    if (const Json* filter = Section(json, "filter", where)) {
+        voice.filter = ReadFilter(*filter, where);
     }
     return voice;
 }
@@ -260,18 +364,18 @@ public:
         : recipe_(recipe), secondsPerBeat_(secondsPerBeat), beatsPerBar_(beatsPerBar) {}
 
     void Read(const Json& part, std::string_view where) {
-        if (!part.is_object() || !part.contains("voice") || !part["voice"].is_string()) {
-            Fail(where, "a part needs the name of its \"voice\"");
+        if (!part.is_object()) {
+            Fail(where, "a part must be an object");
         }
-        const std::string name = part["voice"].get<std::string>();
+        const std::string name = Text(part, "voice", where);
         const auto voice = recipe_.voices.find(name);
         if (voice == recipe_.voices.end()) {
             Fail(where, "there is no voice \"" + name + "\"");
         }
         voice_ = &voice->second;
-        velocity_ = Number(part, "velocity", 1, where);
-        const double at = Number(part, "at", 0, where);
-        const int repeat = static_cast<int>(PositiveNumber(part, "repeat", 1, where));
+        velocity_ = Number(part, "velocity", 1, kGain, where);
+        const double at = Number(part, "at", 0, kStartBeat, where);
+        const int repeat = WholeNumber(part, "repeat", 1, 1, kMostRepeats, where);
         double beat = at;
         for (int round = 0; round < repeat; ++round) {
             beat = ReadOnce(part, beat, where);
@@ -290,13 +394,13 @@ private:
         if (part.contains("pattern")) {
             return Pattern(part, beat, where);
         }
-        const double length = PositiveNumber(part, "length", 1, where);
-        Add(beat, length, Frequency(part, where), velocity_);
+        const double length = Number(part, "length", 1, kBeats, where);
+        Add(beat, length, Frequency(part, where), velocity_, where);
         return beat + length;
     }
 
     double Chords(const Json& part, double beat, std::string_view where) {
-        const double beats = PositiveNumber(part, "beats", beatsPerBar_, where);
+        const double beats = Number(part, "beats", beatsPerBar_, kBeats, where);
         if (!part["chords"].is_array()) {
             Fail(where, "\"chords\" must be a list of texts of note names");
         }
@@ -306,7 +410,7 @@ private:
             }
             std::istringstream notes(chord.get<std::string>());
             for (std::string note; notes >> note;) {
-                Add(beat, beats, NoteOrFail(note, where), velocity_);
+                Add(beat, beats, NoteOrFail(note, where), velocity_, where);
             }
             beat += beats;
         }
@@ -315,11 +419,9 @@ private:
 
     // "A4:1 D5:0.5 -:1": note (or "-" for a rest) and length in beats.
     double Melody(const Json& part, double beat, std::string_view where) {
-        if (!part["melody"].is_string()) {
-            Fail(where, "\"melody\" must be a text of note:beats");
-        }
-        const double legato = Number(part, "legato", 1, where);
-        std::istringstream tokens(part["melody"].get<std::string>());
+        const std::string melody = Text(part, "melody", where);
+        const double legato = Number(part, "legato", 1, kLegato, where);
+        std::istringstream tokens(melody);
         for (std::string token; tokens >> token;) {
             const auto colon = token.find(':');
             if (colon == std::string::npos) {
@@ -328,7 +430,7 @@ private:
             const double beats = BeatsOrFail(token.substr(colon + 1), where);
             const std::string note = token.substr(0, colon);
             if (note != "-") {
-                Add(beat, beats * legato, NoteOrFail(note, where), velocity_);
+                Add(beat, beats * legato, NoteOrFail(note, where), velocity_, where);
             }
             beat += beats;
         }
@@ -337,14 +439,12 @@ private:
 
     // "x.o.": x a full hit, o a soft one, '.' nothing; each step `step` beats long.
     double Pattern(const Json& part, double beat, std::string_view where) {
-        if (!part["pattern"].is_string()) {
-            Fail(where, "\"pattern\" must be a text of x, o and .");
-        }
-        const double step = PositiveNumber(part, "step", 0.5, where);
+        const std::string pattern = Text(part, "pattern", where);
+        const double step = Number(part, "step", 0.5, kBeats, where);
         const double frequency = Frequency(part, where);
-        for (const char hit : part["pattern"].get<std::string>()) {
+        for (const char hit : pattern) {
             if (hit == 'x' || hit == 'o') {
-                Add(beat, step, frequency, velocity_ * (hit == 'x' ? 1.0 : 0.5));
+                Add(beat, step, frequency, velocity_ * (hit == 'x' ? 1.0 : 0.5), where);
             } else if (hit != '.') {
                 Fail(where, std::string("pattern step '") + hit + "' is none of x, o, .");
             }
@@ -354,13 +454,10 @@ private:
     }
 
     double Frequency(const Json& part, std::string_view where) const {
-        if (const auto note = part.find("note"); note != part.end()) {
-            if (!note->is_string()) {
-                Fail(where, "\"note\" must be a note name");
-            }
-            return NoteOrFail(note->get<std::string>(), where);
+        if (part.contains("note")) {
+            return NoteOrFail(Text(part, "note", where), where);
         }
-        return PositiveNumber(part, "frequency", 440, where);
+        return Number(part, "frequency", 440, kHertz, where);
     }
 
     static double NoteOrFail(const std::string& note, std::string_view where) {
@@ -375,15 +472,22 @@ private:
         try {
             std::size_t used = 0;
             const double beats = std::stod(text, &used);
-            if (used == text.size() && beats > 0 && std::isfinite(beats)) {
+            if (used == text.size() && kBeats.Holds(beats)) {
                 return beats;
             }
         } catch (const std::exception&) {
         }
-        Fail(where, "\"" + text + "\" is not a number of beats");
+        Fail(where, "\"" + text + "\" is not a number of beats " + kBeats.Describe());
     }
 
-    void Add(double beat, double beats, double frequency, double velocity) {
+    // Notes may begin late in a long repeat, but never past the last beat a part may start on.
+    void Add(double beat, double beats, double frequency, double velocity, std::string_view where) {
+        if (beat > kStartBeat.high) {
+            Fail(where, "its notes run past beat " + Shown(kStartBeat.high));
+        }
+        if (recipe_.notes.size() == kMostNotes) {
+            Fail(where, "the recipe has more than " + std::to_string(kMostNotes) + " notes");
+        }
         recipe_.notes.push_back(
             {voice_, beat * secondsPerBeat_, beats * secondsPerBeat_, frequency, velocity});
     }
@@ -395,30 +499,57 @@ private:
     double velocity_ = 1;
 };
 
+// How long a note keeps the renderer busy: its length and release, within the clip.
+double SoundingSeconds(const Note& note, const Recipe& recipe) {
+    const double tail = note.length + note.voice->release;
+    if (recipe.loop) {
+        return std::min(tail, recipe.length);
+    }
+    return std::clamp(recipe.length - note.start, 0.0, tail);
+}
+
+double ReadLength(const Json& json, double secondsPerBeat, double beatsPerBar,
+                  const std::string& name) {
+    const bool inBars = json.contains("bars");
+    const double length = inBars ? Number(json, "bars", 1, kBeats, name) * beatsPerBar
+                                 : Number(json, "length", 1, kBeats, name);
+    const double seconds = length * secondsPerBeat;
+    if (seconds > kLongestClip) {
+        Fail(name, Quoted(inBars ? "bars" : "length") + " makes the sound longer than " +
+                       Shown(kLongestClip) + " seconds");
+    }
+    return seconds;
+}
+
+Echo ReadEcho(const Json& json, double secondsPerBeat, const std::string& name) {
+    const std::string where = name + " echo";
+    Echo echo;
+    echo.seconds = Number(json, "beats", 0.75, kBeats, where) * secondsPerBeat;
+    echo.feedback = Number(json, "feedback", 0.3, kFeedback, where);
+    echo.mix = Number(json, "mix", 0.3, kLevel, where);
+    return echo;
+}
+
 Recipe ReadRecipe(const Json& json, const std::string& name) {
     if (!json.is_object()) {
         Fail(name, "a sound recipe must be an object");
     }
     Recipe recipe;
-    recipe.loop = json.value("loop", false);
-    recipe.peak = std::clamp(Number(json, "gain", 0.9, name), 0.0, 1.0);
+    recipe.loop = Flag(json, "loop", false, name);
+    recipe.peak = Number(json, "gain", 0.9, kLevel, name);
+    recipe.fadeIn = Number(json, "fadeIn", 0, kSeconds, name);
     const bool inBeats = json.contains("tempo");
-    const double secondsPerBeat = inBeats ? 60 / PositiveNumber(json, "tempo", 120, name) : 1;
-    const double beatsPerBar = PositiveNumber(json, "beatsPerBar", 4, name);
-    if (json.contains("bars")) {
-        recipe.length = PositiveNumber(json, "bars", 1, name) * beatsPerBar * secondsPerBeat;
-    } else {
-        recipe.length = PositiveNumber(json, "length", 1, name) * secondsPerBeat;
+    const double secondsPerBeat = inBeats ? 60 / Number(json, "tempo", 120, kTempo, name) : 1;
+    const double beatsPerBar = Number(json, "beatsPerBar", 4, kBeatsPerBar, name);
+    recipe.length = ReadLength(json, secondsPerBeat, beatsPerBar, name);
+    if (const Json* echo = Section(json, "echo", name)) {
+        recipe.echo = ReadEcho(*echo, secondsPerBeat, name);
     }
-    if (const auto echo = json.find("echo"); echo != json.end()) {
-        recipe.echo.seconds = PositiveNumber(*echo, "beats", 0.75, name) * secondsPerBeat;
-        recipe.echo.feedback = std::clamp(Number(*echo, "feedback", 0.3, name), 0.0, 0.9);
-        recipe.echo.mix = Number(*echo, "mix", 0.3, name);
-    }
-    if (!json.contains("voices") || !json["voices"].is_object()) {
+    const Json* voices = Section(json, "voices", name);
+    if (voices == nullptr) {
         Fail(name, "\"voices\" must name the voices");
     }
-    for (const auto& [voiceName, voice] : json["voices"].items()) {
+    for (const auto& [voiceName, voice] : voices->items()) {
         recipe.voices.emplace(voiceName, ReadVoice(voice, name + " voice " + voiceName));
     }
     if (!json.contains("parts") || !json["parts"].is_array() || json["parts"].empty()) {
@@ -428,6 +559,14 @@ Recipe ReadRecipe(const Json& json, const std::string& name) {
     int index = 0;
     for (const Json& part : json["parts"]) {
         reader.Read(part, name + " part " + std::to_string(index++));
+    }
+    double sounding = 0;
+    for (const Note& note : recipe.notes) {
+        sounding += SoundingSeconds(note, recipe);
+    }
+    if (sounding > kMostSoundingSeconds) {
+        Fail(name,
+             "its notes sound for more than " + Shown(kMostSoundingSeconds) + " seconds in all");
     }
     return recipe;
 }
@@ -465,8 +604,10 @@ public:
     void RenderInto(StereoBuffer& out, bool loop) {
         const std::size_t frames = out.left.size();
         const auto startFrame = static_cast<std::size_t>(std::llround(note_.start * kRate));
-        const auto count =
+        // A looping note's tail never comes round onto itself.
+        const auto tail =
             static_cast<std::size_t>(std::ceil((note_.length + voice_.release) * kRate));
+        const std::size_t count = loop ? std::min(tail, frames) : tail;
         const double decayStep = std::exp(-kDecaySpeed / (voice_.decay * kRate));
         double decayLevel = 1;
         double releaseFrom = -1;
@@ -627,7 +768,8 @@ std::shared_ptr<AudioClip> Synth::MakeClip(std::string name, const Json& recipe)
     auto read = std::make_shared<const Recipe>(ReadRecipe(recipe, name));
     const double length =
         static_cast<double>(std::llround(read->length * kRate)) / AudioClip::sampleRate;
-    return std::make_shared<AudioClip>(std::move(name), length, [read] { return Render(*read); });
+    return std::make_shared<AudioClip>(
+        std::move(name), length, [read] { return Render(*read); }, read->fadeIn);
 }
 
 std::shared_ptr<AudioClip> Synth::LoadClip(std::string_view path) {

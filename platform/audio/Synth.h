@@ -19,9 +19,10 @@ public:
 // Makes clips from sound recipes (JSON): named voices (sine partials, noise, a swept filter,
 // pitch glide, envelope) play notes given as a note list, chords, a melody line or a drum
 // pattern, optionally through an echo. A recipe with "loop" true is a piece of music in
-// beats whose note tails and echoes wrap round to its start, so it repeats without a seam.
-// The recipe is read at once (errors surface when the clip is made); the samples are made
-// on the clip's first use.
+// beats whose note tails and echoes wrap round to its start, so it repeats without a seam;
+// "fadeIn" gives the seconds over which it enters when played from its start. The recipe is
+// read at once, every value checked against its kind and range (errors surface when the clip
+// is made, naming the recipe and the field); the samples are made on the clip's first use.
 class Synth {
 public:
     static std::shared_ptr<AudioClip> MakeClip(std::string name, const Json& recipe);

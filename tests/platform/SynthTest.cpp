@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,19 +134,31 @@ TEST(SynthTest, NoteNamesGiveEqualTemperedFrequencies) {
 }
 
 struct BadRecipe {
-    const char* json;
+    std::string json;
     const char* named;  // a piece of the message
 };
 
+void PrintTo(const BadRecipe& bad, std::ostream* out) {
+    *out << bad.json;
+}
+
+// A recipe with one voice "a" whose voice fields and part fields are given.
+std::string OneVoice(const char* voice, const char* part, const char* top = "") {
+    return std::string("{") + top + R"("voices": {"a": {)" + voice +
+           R"(}}, "parts": [{"voice": "a")" + (*part ? ", " : "") + part + "}]}";
+}
+
 class SynthBadRecipeTest : public testing::TestWithParam<BadRecipe> {};
 
-TEST_P(SynthBadRecipeTest, IsRefusedWithAMessageNamingTheProblem) {
+TEST_P(SynthBadRecipeTest, IsRefusedWithAMessageNamingTheFileAndTheProblem) {
     const BadRecipe& bad = GetParam();
     try {
-        Synth::MakeClip("bad", Json::parse(bad.json));
+        Synth::MakeClip("Sound/Bad", Json::parse(bad.json));
         FAIL() << "accepted " << bad.json;
     } catch (const SynthError& error) {
-        EXPECT_NE(std::string(error.what()).find(bad.named), std::string::npos) << error.what();
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("Sound/Bad", 0), 0u) << message;
+        EXPECT_NE(message.find(bad.named), std::string::npos) << message;
     }
 }
 
@@ -169,6 +182,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "comb"},
         BadRecipe{R"({"voices": {"a": {"partials": [[1]]}}, "parts": [{"voice": "a"}]})",
                   "partial"}));
+
+// Values out of their range, which would read outside a table, overflow a conversion to an
+// integer, take all memory or never finish.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, SynthBadRecipeTest,
+    testing::Values(
+        BadRecipe{OneVoice(R"("partials": [[-1, 1]])", ""), "ratio"},
+        BadRecipe{OneVoice(R"("partials": [[0.5, 1e30]])", ""), "amplitude"},
+        BadRecipe{OneVoice("", R"("repeat": 1e9)"), "\"repeat\""},
+        BadRecipe{OneVoice("", R"("repeat": 1e30)"), "\"repeat\""},
+        BadRecipe{OneVoice("", R"("repeat": 2.5)"), "whole number"},
+        BadRecipe{OneVoice("", R"("length": 1e30)"), "\"length\""},
+        BadRecipe{OneVoice("", R"("at": 1e30)"), "\"at\""},
+        BadRecipe{OneVoice("", "", R"("length": 200, )"), "longer than 120"},
+        BadRecipe{OneVoice("", "", R"("tempo": 1e-30, )"), "\"tempo\""},
+        BadRecipe{OneVoice(R"("release": 1e9)", "", R"("loop": true, )"), "\"release\""},
+        BadRecipe{OneVoice(R"("sustain": 1, "release": 60)", R"("length": 99, "repeat": 100)",
+                           R"("loop": true, "length": 100, )"),
+                  "more than 1800 seconds"},
+        BadRecipe{OneVoice("", R"("pattern": "xxxxxxxxxxx", "repeat": 1000)"),
+                  "more than 10000 notes"},
+        BadRecipe{OneVoice("", R"("pattern": "x", "step": 9000, "repeat": 3)"), "past beat 10000"},
+        BadRecipe{OneVoice(R"("sustain": 2)", ""), "\"sustain\""},
+        BadRecipe{OneVoice(R"("filter": {"type": "lowpass", "q": 0})", ""), "\"q\""},
+        BadRecipe{OneVoice("", "", R"("echo": {"feedback": 1.5}, )"), "echo: \"feedback\""}));
+
+// Values of the wrong kind, named with their field rather than escaping as a JSON error.
+INSTANTIATE_TEST_SUITE_P(
+    WrongKind, SynthBadRecipeTest,
+    testing::Values(BadRecipe{OneVoice("", "", R"("loop": "yes", )"), "\"loop\""},
+                    BadRecipe{OneVoice("", "", R"("echo": 5, )"), "\"echo\""},
+                    BadRecipe{OneVoice(R"("gain": "loud")", ""), "voice a: \"gain\""},
+                    BadRecipe{OneVoice("", R"("velocity": [1])"), "part 0: \"velocity\""},
+                    BadRecipe{OneVoice("", R"("note": 60)"), "\"note\""},
+                    BadRecipe{OneVoice("", R"("melody": 3)"), "\"melody\""},
+                    BadRecipe{OneVoice(R"("filter": {"type": 3})", ""), "\"type\""},
+                    BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": 3}]})", "\"voice\""},
+                    BadRecipe{R"({"voices": [], "parts": [{"voice": "a"}]})", "\"voices\""}));
 
 TEST(SynthTest, AMissingRecipeIsNoClipAndABrokenOneIsAnError) {
     EXPECT_EQ(Synth::LoadClip("Sound/NoSuchSound"), nullptr);
