@@ -237,7 +237,9 @@ CharacterBattle& BattlePrefabs::BuildFighter(GameObject& root) {
     platform::Slider& bar = BuildHpBar(root, "HpCanvas", kCharacterBarOffset, kCharacterHp);
     GameObject& launch = root.CreateChild("ArrowPos");
     launch.transform.localPosition = kLaunchOffset;
-    GameObject& sound = root.CreateChild("SwordSound");
+    // Hidden until a swing shows it: its sound plays whenever the object becomes active, and a
+    // fighter built active would swing four blades at once as the scene opens.
+    GameObject& sound = Inactive(root.CreateChild("SwordSound"));
     AddSound(sound, "SwordSwing");
     root.AddComponent<platform::CircleCollider2D>().radius = kUnitRadius;
     auto& unit = root.AddComponent<CharacterBattle>();
