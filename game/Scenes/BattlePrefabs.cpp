@@ -53,6 +53,9 @@ constexpr Vector2 kBlobPixels{120, 100};
 constexpr Vector3 kShadowScale{1.4f, 1.4f, 1};
 // Above the backdrop, below every unit: units sort from 1 up.
 constexpr int kShadowOrder = -1;
+// Scene volume of the swing and shot sounds: with the mix's gain they peak near -6 dBFS, a
+// clear step above the music.
+constexpr float kEffectVolume = 0.35f;
 
 // Templates are put together inactive, so the creation steps see the finished object.
 GameObject& Inactive(GameObject& object) {
@@ -88,6 +91,7 @@ platform::Slider& BuildHpBar(GameObject& parent, const char* canvasName, Vector3
 platform::AudioSource& AddSound(GameObject& object, const char* clip) {
     auto& source = object.AddComponent<platform::AudioSource>();
     source.clip = platform::Resources::LoadAudioClip(std::string("Sound/") + clip);
+    source.volume = kEffectVolume;
     return source;
 }
 

@@ -12,7 +12,7 @@ public:
 
     // Scene volumes of the two sources; the manager scales them by the player's settings.
     static constexpr float bgmVolume = 1.0f;
-    static constexpr float buttonClickVolume = 0.8f;
+    static constexpr float buttonClickVolume = 0.3f;
 
     static constexpr std::string_view gameMusic = "Sound/BgmGame";
     static constexpr std::string_view startMusic = "Sound/BgmStart";

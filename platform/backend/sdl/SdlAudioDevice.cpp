@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/backend/sdl/SdlError.h"
@@ -15,6 +17,14 @@ namespace {
 
 constexpr int kChannels = 32;
 constexpr int kChunkBytes = 2048;
+// Clips enter the mixer at a quarter of their level, so SDL_mixer's sum of all channels stays
+// within 16 bits however many sound at once; the limiter gives the level back.
+constexpr double kHeadroom = 0.25;
+// The mix as heard: twice what the sources ask for, since music plays at a third of its
+// source's volume; peaks held at -1 dBFS.
+constexpr double kMasterGain = 2;
+constexpr double kCeiling = 0.89;
+constexpr double kLimiterRelease = 0.15;
 
 bool OpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -56,7 +66,7 @@ std::vector<Uint8> WaveFile(const std::vector<std::int16_t>& samples) {
     text("data");
     little(dataBytes, 4);
     for (const std::int16_t sample : samples) {
-        little(static_cast<Uint16>(sample), 2);
+        little(static_cast<Uint16>(static_cast<std::int16_t>(std::lround(sample * kHeadroom))), 2);
     }
     return file;
 }
@@ -79,9 +89,20 @@ SdlAudioDevice::SdlAudioDevice() {
     const char* driver = SDL_GetCurrentAudioDriver();
     driver_ = driver != nullptr ? driver : "";
     channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
+    fades_.resize(channels_.size());
+    Uint16 format = 0;
+    Mix_QuerySpec(&outputRate_, &format, &outputChannels_);
+    if (format != AUDIO_S16SYS) {
+        Log::Warning("The sound device did not open with 16-bit samples; the mix is not limited");
+        return;
+    }
+    limiter_ =
+        std::make_unique<Limiter>(kMasterGain / kHeadroom, kCeiling, kLimiterRelease, outputRate_);
+    Mix_SetPostMix(&SdlAudioDevice::Limit, this);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [key, sound] : sounds_) {
         Mix_FreeChunk(sound.chunk);
@@ -143,14 +164,55 @@ void SdlAudioDevice::Start(Voice voice, std::shared_ptr<const AudioClip> clip, f
     if (chunk == nullptr) {
         return;
     }
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    // The channel is chosen and set up before it plays: the mixer may run in between.
+    const int channel = Mix_GroupAvailable(-1);
     if (channel < 0 || channel >= static_cast<int>(channels_.size())) {
         Log::Debug("Every sound channel is busy; a sound was dropped");
         return;
     }
+    Mix_Volume(channel, MixerVolume(volume));
+    Mix_UnregisterAllEffects(channel);
+    if (clip->fadeIn() > 0) {
+        StartFade(channel, clip->fadeIn());
+    }
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) {
+        Log::Debug(std::string("A sound could not be played: ") + Mix_GetError());
+        return;
+    }
     channels_[static_cast<std::size_t>(channel)] =
         Channel{voice, clip->length(), loop, SDL_GetTicks()};
-    Mix_Volume(channel, MixerVolume(volume));
+}
+
+// The channel has no effect yet, so the mixer's thread does not see the fade until it is
+// registered.
+void SdlAudioDevice::StartFade(int channel, double seconds) {
+    Fade& fade = fades_[static_cast<std::size_t>(channel)];
+    fade = Fade{0, std::max<std::int64_t>(1, std::llround(seconds * outputRate_)), outputChannels_};
+    Mix_RegisterEffect(channel, &SdlAudioDevice::FadeIn, nullptr, &fade);
+}
+
+// Rises with the square of the time, which the ear hears as an even swell.
+void SdlAudioDevice::FadeIn(int, void* stream, int bytes, void* state) {
+    Fade& fade = *static_cast<Fade*>(state);
+    const std::span samples(static_cast<std::int16_t*>(stream),
+                            static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+    for (std::size_t at = 0; at < samples.size(); ++at) {
+        if (fade.framesDone >= fade.frames) {
+            return;
+        }
+        const double share = static_cast<double>(fade.framesDone) / fade.frames;
+        samples[at] = static_cast<std::int16_t>(std::lround(samples[at] * share * share));
+        if ((at + 1) % static_cast<std::size_t>(fade.channels) == 0) {
+            ++fade.framesDone;
+        }
+    }
+}
+
+void SdlAudioDevice::Limit(void* device, Uint8* stream, int bytes) {
+    auto& self = *static_cast<SdlAudioDevice*>(device);
+    self.limiter_->Process(std::span(reinterpret_cast<std::int16_t*>(stream),
+                                     static_cast<std::size_t>(bytes) / sizeof(std::int16_t)),
+                           self.outputChannels_);
 }
 
 void SdlAudioDevice::Stop(Voice voice) {

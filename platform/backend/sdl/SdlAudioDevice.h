@@ -1,12 +1,16 @@
 #pragma once
 
+#include <SDL_stdinc.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/Limiter.h"
 
 struct Mix_Chunk;
 
@@ -14,7 +18,9 @@ namespace platform {
 
 // Sources' voices played on SDL_mixer channels. Opens the system's sound device, or SDL's
 // silent "dummy" driver where there is none, so the game runs the same everywhere. Each clip is
-// converted once and freed when the clip is gone.
+// converted once and freed when the clip is gone. The channels are summed with headroom and a
+// limiter brings the sum to the output, so the mix never clips; a clip with a fade-in rises
+// from silence when it starts.
 class SdlAudioDevice : public AudioDevice {
 public:
     // Throws SdlError only when not even the dummy driver opens.
@@ -37,6 +43,16 @@ public:
     const std::string& driver() const { return driver_; }
 
 private:
+    // A rise from silence on one channel, run by the mixer's thread.
+    struct Fade {
+        std::int64_t framesDone = 0;
+        std::int64_t frames = 0;
+        int channels = 2;
+    };
+    static void FadeIn(int channel, void* stream, int bytes, void* fade);
+    static void Limit(void* device, Uint8* stream, int bytes);
+    void StartFade(int channel, double seconds);
+
     struct Sound {
         std::weak_ptr<const AudioClip> clip;
         Mix_Chunk* chunk = nullptr;
@@ -55,6 +71,10 @@ private:
         std::uint32_t startedAt = 0;  // SDL ticks
     };
     std::vector<Channel> channels_;
+    std::vector<Fade> fades_;  // one per channel, never resized while the mixer runs
+    int outputRate_ = AudioClip::sampleRate;
+    int outputChannels_ = AudioClip::channels;
+    std::unique_ptr<Limiter> limiter_;  // touched only by the mixer's thread once installed
 };
 
 }  // namespace platform
