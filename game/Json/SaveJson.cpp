@@ -4,61 +4,171 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
+
+#include "Json/SaveFields.h"
+#include "Json/SaveUnreadable.h"
+#include "platform/core/Log.h"
 
 namespace {
 
 using platform::Json;
+using SaveFields::HasFields;
+using SaveFields::NotSaved;
 
 constexpr std::size_t countPriceLength = 3;
-constexpr std::int32_t highestSlot = 3;
-constexpr std::int32_t mostStars = 3;
+
+template <class T>
+concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
 // --- writing ---
 
-Json ColorJson(const platform::Color32& color) {
-    return Json{{"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}};
+Json ToJson(const std::string& value);
+Json ToJson(AttributeType type);
+template <class T>
+requires std::is_arithmetic_v<T> Json ToJson(T value);
+template <class T>
+Json ToJson(const std::shared_ptr<T>& record);
+template <class T>
+Json ToJson(const std::vector<T>& list);
+template <class T, std::size_t size>
+Json ToJson(const std::array<T, size>& list);
+template <HasFields Record>
+Json ToJson(const Record& record);
+
+class Writer {
+public:
+    explicit Writer(Json& json) : json_(json) {}
+
+    template <class Field, class... Rule>
+    void operator()(const char* key, const Field& field, const Rule&...) {
+        json_[key] = ToJson(field);
+    }
+    template <class Field>
+    void operator()(NotSaved, const Field&) {}
+
+private:
+    Json& json_;
+};
+
+Json ToJson(const std::string& value) {
+    return value;
 }
 
-template <typename Record>
-Json ListJson(const std::vector<std::shared_ptr<Record>>& list) {
+Json ToJson(AttributeType type) {
+    return static_cast<std::int32_t>(type);
+}
+
+template <class T>
+requires std::is_arithmetic_v<T> Json ToJson(T value) {
+    return value;
+}
+
+template <class T>
+Json ToJson(const std::shared_ptr<T>& record) {
+    if (!record) {
+        throw std::invalid_argument("the save holds an empty record");
+    }
+    return ToJson(*record);
+}
+
+template <class T>
+Json ToJson(const std::vector<T>& list) {
     Json array = Json::array();
-    for (const auto& record : list) {
-        if (!record) {
-            throw std::invalid_argument("a save list holds an empty entry");
-        }
-        array.push_back(*record);
+    for (const auto& element : list) {
+        array.push_back(ToJson(element));
     }
     return array;
 }
 
-Json AttributeTypesJson(const std::vector<AttributeType>& types) {
+template <class T, std::size_t size>
+Json ToJson(const std::array<T, size>& list) {
     Json array = Json::array();
-    for (const auto type : types) {
-        array.push_back(static_cast<std::int32_t>(type));
+    for (const auto& element : list) {
+        array.push_back(ToJson(element));
     }
     return array;
+}
+
+template <HasFields Record>
+Json ToJson(const Record& record) {
+    Json json = Json::object();
+    SaveFields::Fields(record, Writer(json));
+    return json;
 }
 
 // --- reading: each reader leaves `out` as it was when the value has the wrong type ---
 
-void Read(const Json& value, UpgradePrice& out);
-void Read(const Json& value, SkillSave& out);
-void Read(const Json& value, ColorCha& out);
+template <Integer T>
+void Read(const Json& value, T& out);
+void Read(const Json& value, bool& out);
+void Read(const Json& value, float& out);
+void Read(const Json& value, std::string& out);
+void Read(const Json& value, AttributeType& out);
+template <class T>
+void Read(const Json& value, std::vector<T>& out);
+template <class T, std::size_t size>
+void Read(const Json& value, std::array<T, size>& out);
+template <class Record>
+void Read(const Json& value, std::vector<std::shared_ptr<Record>>& out);
+template <class T>
+void Read(const Json& value, std::shared_ptr<T>& out);
+template <HasFields Record>
+void Read(const Json& value, Record& out);
 
-template <typename Integer>
-void Read(const Json& value,
-          Integer& out) requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>) {
+void Apply(const SaveFields::Clamp& clamp, float& value) {
+    value = static_cast<float>(std::clamp<double>(value, clamp.lowest, clamp.highest));
+}
+
+template <Integer T>
+void Apply(const SaveFields::Clamp& clamp, T& value) {
+    value =
+        static_cast<T>(std::clamp<double>(static_cast<double>(value), clamp.lowest, clamp.highest));
+}
+
+template <class T>
+void Apply(const SaveFields::Clamp& clamp, std::vector<T>& values) {
+    for (auto& value : values) {
+        Apply(clamp, value);
+    }
+}
+
+void Apply(SaveFields::Slot, std::int32_t& index) {
+    if (index < 0 || index > SaveFields::Slot::highest) {
+        index = 0;
+    }
+}
+
+class Reader {
+public:
+    explicit Reader(const Json& json) : json_(json) {}
+
+    template <class Field, class... Rule>
+    void operator()(const char* key, Field& field, const Rule&... rule) {
+        if (const auto found = json_.find(key); found != json_.end()) {
+            Read(*found, field);
+        }
+        (Apply(rule, field), ...);
+    }
+    template <class Field>
+    void operator()(NotSaved, Field&) {}
+
+private:
+    const Json& json_;
+};
+
+template <Integer T>
+void Read(const Json& value, T& out) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
-        if (number <= static_cast<std::uint64_t>(std::numeric_limits<Integer>::max())) {
-            out = static_cast<Integer>(number);
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+            out = static_cast<T>(number);
         }
     } else if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
-        if (number >= std::numeric_limits<Integer>::min() &&
-            number <= std::numeric_limits<Integer>::max()) {
-            out = static_cast<Integer>(number);
+        if (number >= std::numeric_limits<T>::min() && number <= std::numeric_limits<T>::max()) {
+            out = static_cast<T>(number);
         }
     }
 }
@@ -84,43 +194,28 @@ void Read(const Json& value, std::string& out) {
     }
 }
 
+// Any number is taken as it is, and anything else as no kind: the piece's settling drops
+// what names no kind, so it is never mistaken for attack.
 void Read(const Json& value, AttributeType& out) {
     std::int32_t number = -1;
     Read(value, number);
-    if (number >= 0 && number < attributeCount) {
-        out = static_cast<AttributeType>(number);
-    }
-}
-
-void Read(const Json& value, platform::Color32& out) {
-    if (!value.is_object()) {
-        return;
-    }
-    const auto channel = [&](const char* key, std::uint8_t& target) {
-        if (const auto found = value.find(key); found != value.end()) {
-            Read(*found, target);
-        }
-    };
-    channel("r", out.r);
-    channel("g", out.g);
-    channel("b", out.b);
-    channel("a", out.a);
+    out = static_cast<AttributeType>(number);
 }
 
 // Elements of the wrong type take the element type's new value.
-template <typename Element>
-void Read(const Json& value, std::vector<Element>& out) {
+template <class T>
+void Read(const Json& value, std::vector<T>& out) {
     if (!value.is_array()) {
         return;
     }
-    out.assign(value.size(), Element{});
+    out.assign(value.size(), T{});
     for (std::size_t i = 0; i < value.size(); ++i) {
         Read(value[i], out[i]);
     }
 }
 
-template <typename Element, std::size_t size>
-void Read(const Json& value, std::array<Element, size>& out) {
+template <class T, std::size_t size>
+void Read(const Json& value, std::array<T, size>& out) {
     if (!value.is_array()) {
         return;
     }
@@ -129,26 +224,9 @@ void Read(const Json& value, std::array<Element, size>& out) {
     }
 }
 
-template <typename Record>
-void ReadRecord(const Json& value, Record& out) requires std::is_class_v<Record> {
-    if (value.is_object()) {
-        from_json(value, out);
-    }
-}
-
-void Read(const Json& value, UpgradePrice& out) {
-    ReadRecord(value, out);
-}
-void Read(const Json& value, SkillSave& out) {
-    ReadRecord(value, out);
-}
-void Read(const Json& value, ColorCha& out) {
-    ReadRecord(value, out);
-}
-
 // Entries that are not objects are dropped: a record made up of new values would only name a
 // row that does not exist.
-template <typename Record>
+template <class Record>
 void Read(const Json& value, std::vector<std::shared_ptr<Record>>& out) {
     if (!value.is_array()) {
         return;
@@ -158,208 +236,230 @@ void Read(const Json& value, std::vector<std::shared_ptr<Record>>& out) {
     for (const auto& entry : value) {
         if (entry.is_object()) {
             auto record = std::make_shared<Record>();
-            from_json(entry, *record);
+            Read(entry, *record);
             out.push_back(std::move(record));
         }
     }
 }
 
-template <typename Field>
-void ReadKey(const Json& json, const char* key, Field& out) {
-    if (const auto found = json.find(key); found != json.end()) {
-        Read(*found, out);
+template <class T>
+void Read(const Json& value, std::shared_ptr<T>& out) {
+    if (!out) {
+        out = std::make_shared<T>();
+    }
+    Read(value, *out);
+}
+
+// --- settling what the fields alone cannot say ---
+
+void Settle(UpgradePrice& price) {
+    price.countPrice.resize(countPriceLength, 0);
+}
+
+// Attributes are kept in pairs of kind and value. A kind outside the enumeration, or a value
+// without a kind, drops its pair; a kind without a value gets 0.
+void KeepKnownKinds(std::vector<AttributeType>& types, std::vector<float>& values,
+                    std::int32_t itemId) {
+    std::vector<AttributeType> keptTypes;
+    std::vector<float> keptValues;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const auto kind = static_cast<std::int32_t>(types[i]);
+        if (kind < 0 || kind >= attributeCount) {
+            platform::Log::Warning("Saved item " + std::to_string(itemId) +
+                                   " names attribute kind " + std::to_string(kind) +
+                                   ", which does not exist; the attribute is dropped");
+            continue;
+        }
+        keptTypes.push_back(types[i]);
+        keptValues.push_back(i < values.size() ? values[i] : 0.0f);
+    }
+    if (values.size() > types.size()) {
+        platform::Log::Warning("Saved item " + std::to_string(itemId) +
+                               " has attribute values without kinds; they are dropped");
+    }
+    types = std::move(keptTypes);
+    values = std::move(keptValues);
+}
+
+void Settle(ItemSave& save) {
+    KeepKnownKinds(save.AttributeType_Arr, save.AttributeValue_Arr, save.ID);
+    KeepKnownKinds(save.MainAttributeTypes, save.MainAttributeValues, save.ID);
+}
+
+void Settle(ColorCha& colors) {
+    colors.appearanceID.resize(static_cast<std::size_t>(AppearanceEnum::None), 0);
+}
+
+void Settle(J_Data& data) {
+    if (data.colorCha.empty()) {
+        data.colorCha.emplace_back();
     }
 }
 
-std::int32_t NotNegative(std::int32_t level) {
-    return std::max(level, 0);
+template <class Record>
+void Settle(Record&) {}
+
+template <HasFields Record>
+void Read(const Json& value, Record& out) {
+    if (value.is_object()) {
+        SaveFields::Fields(out, Reader(value));
+        Settle(out);
+    }
 }
 
-std::int32_t SlotOrNone(std::int32_t index) {
-    return index >= 0 && index <= highestSlot ? index : 0;
+// --- checking the kinds of an imported record ---
+
+[[noreturn]] void WrongKind(const std::string& path) {
+    throw SaveUnreadable("字段\"" + path + "\"的类型不对");
 }
 
-// The rolled and main attributes are read in pairs, so both lists of a pair get one length.
-void MatchLengths(std::vector<AttributeType>& types, std::vector<float>& values) {
-    const auto length = std::max(types.size(), values.size());
-    types.resize(length, AttributeType::attack);
-    values.resize(length, 0.0f);
+template <class T>
+struct Kind {};
+
+template <Integer T>
+void Check(const Json& value, Kind<T>, const std::string& path);
+void Check(const Json& value, Kind<bool>, const std::string& path);
+void Check(const Json& value, Kind<float>, const std::string& path);
+void Check(const Json& value, Kind<std::string>, const std::string& path);
+void Check(const Json& value, Kind<AttributeType>, const std::string& path);
+template <class T>
+void Check(const Json& value, Kind<std::vector<T>>, const std::string& path);
+template <class T, std::size_t size>
+void Check(const Json& value, Kind<std::array<T, size>>, const std::string& path);
+template <class T>
+void Check(const Json& value, Kind<std::shared_ptr<T>>, const std::string& path);
+template <HasFields Record>
+void Check(const Json& value, Kind<Record>, const std::string& path);
+
+class KindCheck {
+public:
+    KindCheck(const Json& json, std::string path) : json_(json), path_(std::move(path)) {}
+
+    template <class Field, class... Rule>
+    void operator()(const char* key, const Field&, const Rule&...) {
+        if (const auto found = json_.find(key); found != json_.end()) {
+            Check(*found, Kind<Field>{}, path_ + key);
+        }
+    }
+    template <class Field>
+    void operator()(NotSaved, const Field&) {}
+
+private:
+    const Json& json_;
+    std::string path_;
+};
+
+template <Integer T>
+void Check(const Json& value, Kind<T>, const std::string& path) {
+    if (!value.is_number_integer()) {
+        WrongKind(path);
+    }
+}
+
+void Check(const Json& value, Kind<bool>, const std::string& path) {
+    if (!value.is_boolean()) {
+        WrongKind(path);
+    }
+}
+
+void Check(const Json& value, Kind<float>, const std::string& path) {
+    if (!value.is_number()) {
+        WrongKind(path);
+    }
+}
+
+void Check(const Json& value, Kind<std::string>, const std::string& path) {
+    if (!value.is_string()) {
+        WrongKind(path);
+    }
+}
+
+void Check(const Json& value, Kind<AttributeType>, const std::string& path) {
+    Check(value, Kind<std::int32_t>{}, path);
+}
+
+template <class Element>
+void CheckElements(const Json& value, const std::string& path) {
+    if (!value.is_array()) {
+        WrongKind(path);
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        Check(value[i], Kind<Element>{}, path + "[" + std::to_string(i) + "]");
+    }
+}
+
+template <class T>
+void Check(const Json& value, Kind<std::vector<T>>, const std::string& path) {
+    CheckElements<T>(value, path);
+}
+
+template <class T, std::size_t size>
+void Check(const Json& value, Kind<std::array<T, size>>, const std::string& path) {
+    CheckElements<T>(value, path);
+}
+
+template <class T>
+void Check(const Json& value, Kind<std::shared_ptr<T>>, const std::string& path) {
+    Check(value, Kind<T>{}, path);
+}
+
+template <HasFields Record>
+void Check(const Json& value, Kind<Record>, const std::string& path) {
+    if (!value.is_object()) {
+        WrongKind(path);
+    }
+    const Record probe{};
+    SaveFields::Fields(probe, KindCheck(value, path.empty() ? path : path + "."));
+}
+
+bool HoldsAnyField(const Json& json) {
+    bool found = false;
+    const J_Data probe;
+    SaveFields::Fields(
+        probe, [&](const char* key, const auto&...) { found = found || json.contains(key); });
+    return found;
 }
 
 }  // namespace
 
 void to_json(Json& json, const UpgradePrice& price) {
-    json = Json{{"level", price.level}, {"countPrice", price.countPrice}};
+    json = ToJson(price);
 }
-
 void to_json(Json& json, const ItemSave& save) {
-    json = Json{{"ID", save.ID},
-                {"Count", save.Count},
-                {"Level", save.Level},
-                {"isEquiped", save.isEquiped},
-                {"isNew", save.isNew},
-                {"AttributeType_Arr", AttributeTypesJson(save.AttributeType_Arr)},
-                {"AttributeValue_Arr", save.AttributeValue_Arr},
-                {"MainAttributeTypes", AttributeTypesJson(save.MainAttributeTypes)},
-                {"MainAttributeValues", save.MainAttributeValues}};
+    json = ToJson(save);
 }
-
 void to_json(Json& json, const SkillSave& save) {
-    json = Json{{"ID", save.ID}, {"Level", save.Level}, {"index", save.index}};
+    json = ToJson(save);
 }
-
 void to_json(Json& json, const CompanionSave& save) {
-    json = Json{{"ID", save.ID},
-                {"Level", save.Level},
-                {"index", save.index},
-                {"skillSave_List", save.skillSave_List},
-                {"totalUpgradePrice", save.totalUpgradePrice}};
+    json = ToJson(save);
 }
-
 void to_json(Json& json, const ProfessionSave& save) {
-    json =
-        Json{{"ID", save.ID}, {"Level", save.Level}, {"totalUpgradePrice", save.totalUpgradePrice}};
+    json = ToJson(save);
 }
-
 void to_json(Json& json, const AdventureSave& save) {
-    json = Json{{"ID", save.ID}, {"Stars", save.Stars}};
+    json = ToJson(save);
 }
-
 void to_json(Json& json, const AppearanceSave& save) {
-    json = Json{{"ID", save.ID}, {"isUnlock", save.isUnlock}, {"isEquiped", save.isEquiped}};
+    json = ToJson(save);
 }
-
 void to_json(Json& json, const ShopSave& save) {
-    json = Json{{"ID", save.ID}, {"Count", save.Count}};
+    json = ToJson(save);
 }
-
 void to_json(Json& json, const ColorCha& colors) {
-    json = Json{{"hairColor", ColorJson(colors.hairColor)},
-                {"eyesColor", ColorJson(colors.eyesColor)},
-                {"beardColor", ColorJson(colors.beardColor)},
-                {"appearanceID", colors.appearanceID},
-                {"isFullHair", colors.isFullHair},
-                {"isHideHelmet", colors.isHideHelmet}};
+    json = ToJson(colors);
 }
-
 void to_json(Json& json, const J_Data& data) {
-    if (!data.equipEnhance) {
-        throw std::invalid_argument("the save record has no enhancement levels");
-    }
-    json = Json{{"equipEnhance", *data.equipEnhance},
-                {"guaJiAdventureID", data.guaJiAdventureID},
-                {"lastSaveTime", data.lastSaveTime},
-                {"lastGainTime", data.lastGainTime},
-                {"adCount", data.adCount},
-                {"coin", data.coin},
-                {"gem", data.gem},
-                {"energy", data.energy},
-                {"professionExp", data.professionExp},
-                {"skillExp", data.skillExp},
-                {"colorCha", data.colorCha},
-                {"companionSave_List", ListJson(data.companionSave_List)},
-                {"itemSave_List", ListJson(data.itemSave_List)},
-                {"adventureSave_List", ListJson(data.adventureSave_List)},
-                {"appearanceSave_List", ListJson(data.appearanceSave_List)},
-                {"professionSave_List", ListJson(data.professionSave_List)},
-                {"skillSave_List", ListJson(data.skillSave_List)},
-                {"shopSave_List", ListJson(data.shopSave_List)}};
-}
-
-void from_json(const Json& json, UpgradePrice& price) {
-    ReadKey(json, "level", price.level);
-    ReadKey(json, "countPrice", price.countPrice);
-    price.level = NotNegative(price.level);
-    price.countPrice.resize(countPriceLength, 0);
-}
-
-void from_json(const Json& json, ItemSave& save) {
-    ReadKey(json, "ID", save.ID);
-    ReadKey(json, "Count", save.Count);
-    ReadKey(json, "Level", save.Level);
-    ReadKey(json, "isEquiped", save.isEquiped);
-    ReadKey(json, "isNew", save.isNew);
-    ReadKey(json, "AttributeType_Arr", save.AttributeType_Arr);
-    ReadKey(json, "AttributeValue_Arr", save.AttributeValue_Arr);
-    ReadKey(json, "MainAttributeTypes", save.MainAttributeTypes);
-    ReadKey(json, "MainAttributeValues", save.MainAttributeValues);
-    save.Level = NotNegative(save.Level);
-    MatchLengths(save.AttributeType_Arr, save.AttributeValue_Arr);
-    MatchLengths(save.MainAttributeTypes, save.MainAttributeValues);
-}
-
-void from_json(const Json& json, SkillSave& save) {
-    ReadKey(json, "ID", save.ID);
-    ReadKey(json, "Level", save.Level);
-    ReadKey(json, "index", save.index);
-    save.Level = NotNegative(save.Level);
-    save.index = SlotOrNone(save.index);
-}
-
-void from_json(const Json& json, CompanionSave& save) {
-    ReadKey(json, "ID", save.ID);
-    ReadKey(json, "Level", save.Level);
-    ReadKey(json, "index", save.index);
-    ReadKey(json, "skillSave_List", save.skillSave_List);
-    ReadKey(json, "totalUpgradePrice", save.totalUpgradePrice);
-    save.Level = NotNegative(save.Level);
-    save.index = SlotOrNone(save.index);
-}
-
-void from_json(const Json& json, ProfessionSave& save) {
-    ReadKey(json, "ID", save.ID);
-    ReadKey(json, "Level", save.Level);
-    ReadKey(json, "totalUpgradePrice", save.totalUpgradePrice);
-    save.Level = NotNegative(save.Level);
-}
-
-void from_json(const Json& json, AdventureSave& save) {
-    ReadKey(json, "ID", save.ID);
-    ReadKey(json, "Stars", save.Stars);
-    save.Stars = std::clamp(save.Stars, 0, mostStars);
-}
-
-void from_json(const Json& json, AppearanceSave& save) {
-    ReadKey(json, "ID", save.ID);
-    ReadKey(json, "isUnlock", save.isUnlock);
-    ReadKey(json, "isEquiped", save.isEquiped);
-}
-
-void from_json(const Json& json, ShopSave& save) {
-    ReadKey(json, "ID", save.ID);
-    ReadKey(json, "Count", save.Count);
-}
-
-void from_json(const Json& json, ColorCha& colors) {
-    ReadKey(json, "hairColor", colors.hairColor);
-    ReadKey(json, "eyesColor", colors.eyesColor);
-    ReadKey(json, "beardColor", colors.beardColor);
-    ReadKey(json, "appearanceID", colors.appearanceID);
-    ReadKey(json, "isFullHair", colors.isFullHair);
-    ReadKey(json, "isHideHelmet", colors.isHideHelmet);
-    colors.appearanceID.resize(static_cast<std::size_t>(AppearanceEnum::None), 0);
+    json = ToJson(data);
 }
 
 void from_json(const Json& json, J_Data& data) {
-    ReadKey(json, "equipEnhance", *data.equipEnhance);
-    ReadKey(json, "guaJiAdventureID", data.guaJiAdventureID);
-    ReadKey(json, "lastSaveTime", data.lastSaveTime);
-    ReadKey(json, "lastGainTime", data.lastGainTime);
-    ReadKey(json, "adCount", data.adCount);
-    ReadKey(json, "coin", data.coin);
-    ReadKey(json, "gem", data.gem);
-    ReadKey(json, "energy", data.energy);
-    ReadKey(json, "professionExp", data.professionExp);
-    ReadKey(json, "skillExp", data.skillExp);
-    ReadKey(json, "colorCha", data.colorCha);
-    ReadKey(json, "companionSave_List", data.companionSave_List);
-    ReadKey(json, "itemSave_List", data.itemSave_List);
-    ReadKey(json, "adventureSave_List", data.adventureSave_List);
-    ReadKey(json, "appearanceSave_List", data.appearanceSave_List);
-    ReadKey(json, "professionSave_List", data.professionSave_List);
-    ReadKey(json, "skillSave_List", data.skillSave_List);
-    ReadKey(json, "shopSave_List", data.shopSave_List);
-    if (data.colorCha.empty()) {
-        data.colorCha.emplace_back();
+    Read(json, data);
+}
+
+void CheckIsSaveRecord(const Json& json) {
+    if (!json.is_object() || !HoldsAnyField(json)) {
+        throw SaveUnreadable("内容里没有存档的任何字段");
     }
+    Check(json, Kind<J_Data>{}, "");
 }

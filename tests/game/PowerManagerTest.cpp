@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Bag/BagManager.h"
+#include "Character/CharacterEquipmet.h"
 #include "Companion/CompanionManager.h"
 #include "Json/JsonUse.h"
 #include "Json/SaveJson.h"
@@ -15,6 +16,7 @@
 #include "Managers/PowerManager.h"
 #include "Skill/SkillManager.h"
 #include "game/GameSceneFixture.h"
+#include "platform/core/GameObject.h"
 
 namespace {
 
@@ -181,6 +183,29 @@ TEST_F(PowerManagerTest, ItemsLoadedBeforeTheManagerStartsAreWeighedByTheBareHer
     ASSERT_EQ(BagManager::instance->item_List.size(), 1u);
     // attack 100 + attack_per 10 of attack 100
     EXPECT_EQ(BagManager::instance->item_List[0]->power, 110);
+}
+
+TEST_F(PowerManagerTest, HugeSavedAttributesNeitherWrapThePowerNorReorderTheBag) {
+    J_Data record;
+    auto plain = std::make_shared<ItemSave>(kApprenticeSword, 1, 2, false, false);
+    plain->MainAttributeTypes = {AttributeType::attack, AttributeType::attack_per};
+    plain->MainAttributeValues = {20, 10};
+    auto huge = std::make_shared<ItemSave>(kApprenticeSword, 1, 1, false, false);
+    huge->MainAttributeTypes = plain->MainAttributeTypes;
+    huge->MainAttributeValues = {1e19f, 3e38f};
+    huge->AttributeType_Arr = {AttributeType::hp, AttributeType::defence};
+    huge->AttributeValue_Arr = {1e30f, 1e19f};
+    record.itemSave_List = {plain, huge};
+    JsonUse::StoreRecord(record);
+    StartGame();
+
+    const auto& items = BagManager::instance->item_List;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->itemSave->Level, 1) << "the strongest piece comes first";
+    EXPECT_GT(items[0]->power, items[1]->power);
+    EXPECT_EQ(items[0]->itemSave->MainAttributeValues, (std::vector<float>{1e9f, 1e9f}));
+    scene().FindWithTag("Player")->GetComponent<CharacterEquipmet>()->Equip(items[0], true);
+    EXPECT_GT(Power().power, 0);
 }
 
 TEST_F(PowerManagerTest, ProfessionsAddToTheHeroAndThePartyAddsOnlyToPower) {

@@ -158,19 +158,37 @@ TEST(SaveJson, BringsDamagedRecordsIntoShape) {
              EXPECT_EQ(r.itemSave_List.at(0)->Level, 0);
              EXPECT_EQ(r.professionSave_List.at(0)->Level, 0);
          }},
-        {"attribute kinds outside the vector and uneven pairs",
-         R"({"itemSave_List":[{"AttributeType_Arr":[99,3,-1],"AttributeValue_Arr":[1.5],)"
-         R"("MainAttributeTypes":[],"MainAttributeValues":[2.0,1e30]}]})",
+        {"attribute kinds outside the enumeration",
+         R"({"itemSave_List":[{"AttributeType_Arr":[99,3,-1,6,"x"],)"
+         R"("AttributeValue_Arr":[1.5,2.5,3.5,4.5,5.5]}]})",
          [](const J_Data& r) {
              const auto& item = *r.itemSave_List.at(0);
              EXPECT_EQ(
                  item.AttributeType_Arr,
-                 (std::vector<AttributeType>{AttributeType::attack, AttributeType::defence_per,
-                                             AttributeType::attack}));
-             EXPECT_EQ(item.AttributeValue_Arr, (std::vector<float>{1.5f, 0.0f, 0.0f}));
-             EXPECT_EQ(item.MainAttributeTypes.size(), 2u);
-             EXPECT_EQ(item.MainAttributeValues, (std::vector<float>{2.0f, 1e30f}));
+                 (std::vector<AttributeType>{AttributeType::defence_per, AttributeType::critical}));
+             EXPECT_EQ(item.AttributeValue_Arr, (std::vector<float>{2.5f, 4.5f}));
          }},
+        {"uneven attribute pairs",
+         R"({"itemSave_List":[{"AttributeType_Arr":[4,2],"AttributeValue_Arr":[7],)"
+         R"("MainAttributeTypes":[],"MainAttributeValues":[2.0,3.0]}]})",
+         [](const J_Data& r) {
+             const auto& item = *r.itemSave_List.at(0);
+             EXPECT_EQ(item.AttributeType_Arr,
+                       (std::vector<AttributeType>{AttributeType::hp, AttributeType::defence}));
+             EXPECT_EQ(item.AttributeValue_Arr, (std::vector<float>{7.0f, 0.0f}));
+             EXPECT_TRUE(item.MainAttributeTypes.empty());
+             EXPECT_TRUE(item.MainAttributeValues.empty());
+         }},
+        {"huge attribute values and video counts",
+         R"({"adCount":-5,"itemSave_List":[{"AttributeType_Arr":[0,1,2],)"
+         R"("AttributeValue_Arr":[1e30,-1e19,12.5]}]})",
+         [](const J_Data& r) {
+             EXPECT_EQ(r.adCount, 0);
+             EXPECT_EQ(r.itemSave_List.at(0)->AttributeValue_Arr,
+                       (std::vector<float>{1e9f, -1e9f, 12.5f}));
+         }},
+        {"too many videos left", R"({"adCount":9})",
+         [](const J_Data& r) { EXPECT_EQ(r.adCount, 6); }},
     };
     for (const auto& [what, json, check] : cases) {
         SCOPED_TRACE(what);
@@ -180,10 +198,15 @@ TEST(SaveJson, BringsDamagedRecordsIntoShape) {
 
 TEST(SaveJson, TextThatIsNotARecordIsUnreadable) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    // Copying a value this deep would overflow the stack; a further key makes the reader copy.
+    const std::string deepThenKey = R"({"x":)" + deep + R"(,"coin":1})";
+    const std::string tooDeepForARecord =
+        R"({"colorCha":)" + std::string(40, '[') + std::string(40, ']') + "}";
     // A number beyond the float range does not parse at all with the save's float type.
     for (const std::string& json :
          {std::string("not json"), std::string("[1,2]"), std::string("{\"coin\":"),
-          std::string("\"{}\""), std::string(R"({"coin":1e39})"), deep}) {
+          std::string("\"{}\""), std::string(R"({"coin":1e39})"), deep, deepThenKey,
+          tooDeepForARecord}) {
         EXPECT_THROW(JsonUse::FromJsonText(json), SaveUnreadable) << json.substr(0, 20);
     }
 }
