@@ -8,6 +8,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
 #include "Static/AppearanceEnum.h"
+#include "Static/Saturating.h"
 
 using platform::WeaponType;
 
@@ -113,8 +114,9 @@ void CharacterEquipmet::EquipmentEnhancement(const std::shared_ptr<Item>& item, 
     if (found == equipmeints.end()) {
         return;
     }
-    (*GameManager::equipEnhance)[static_cast<std::size_t>(found - equipmeints.begin())] +=
-        enhanceLevel;
+    auto& level =
+        (*GameManager::equipEnhance)[static_cast<std::size_t>(found - equipmeints.begin())];
+    level = SaturatingAdd(level, enhanceLevel);
     if (const auto power = PowerManager::instance) {
         power->AttributeUpdate(true);
     }

@@ -7,6 +7,7 @@
 #include "DataBase/TextSyntax.h"
 #include "Static/ContentError.h"
 #include "Static/ItemEnum.h"
+#include "Static/Saturating.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::int64_t PowerOf(const ItemContext& context, const std::vector<AttributeType
     // Saved arrays keep whatever lengths they were saved with.
     const std::size_t count = std::min(types.size(), values.size());
     for (std::size_t i = 0; i < count; ++i) {
-        power += context.powerValueCal(types[i], values[i]);
+        power = SaturatingAdd(power, context.powerValueCal(types[i], values[i]));
     }
     return power;
 }
@@ -88,8 +89,9 @@ void Item::PowerCal() {
         power = 0;
         return;
     }
-    power = PowerOf(*context, itemSave->MainAttributeTypes, itemSave->MainAttributeValues) +
-            PowerOf(*context, itemSave->AttributeType_Arr, itemSave->AttributeValue_Arr);
+    power = SaturatingAdd(
+        PowerOf(*context, itemSave->MainAttributeTypes, itemSave->MainAttributeValues),
+        PowerOf(*context, itemSave->AttributeType_Arr, itemSave->AttributeValue_Arr));
 }
 
 void Item::DecomposeItemListInit() {

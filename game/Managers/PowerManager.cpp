@@ -9,6 +9,7 @@
 #include "Managers/RemindManager.h"
 #include "Skill/SkillManager.h"
 #include "Static/NumberText.h"
+#include "Static/Saturating.h"
 
 namespace {
 
@@ -57,14 +58,6 @@ std::int64_t Truncate(float worth) {
     return static_cast<std::int64_t>(worth);
 }
 
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? largest : std::numeric_limits<std::int64_t>::min();
-    }
-    return sum;
-}
-
 std::int64_t AmountAt(const UpgradePrice& price, std::size_t k) {
     return k < price.countPrice.size() ? price.countPrice[k] : 0;
 }
@@ -106,7 +99,7 @@ void PowerManager::StartStep() {
     totalLevel = 0;
     if (const auto skills = SkillManager::instance) {
         for (const auto& profession : skills->profession_List) {
-            totalLevel += profession->professionSave->Level;
+            totalLevel = SaturatingAdd(totalLevel, profession->professionSave->Level);
         }
     }
 }
@@ -253,7 +246,7 @@ void PowerManager::SumProfessions() {
         for (std::size_t kind = 0; kind < attribute_List.size(); ++kind) {
             attribute_List[kind] += profession->attribute_List[kind];
         }
-        totalLevel += profession->professionSave->Level;
+        totalLevel = SaturatingAdd(totalLevel, profession->professionSave->Level);
     }
 }
 

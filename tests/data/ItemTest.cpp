@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -260,6 +262,13 @@ TEST_F(ItemFixture, PowerSumsMainThenRolledAttributes) {
     save->MainAttributeValues = {0, 0};
     piece.PowerCal();
     EXPECT_EQ(piece.power, 13);
+
+    // Worth that no sum can hold stops at the largest power instead of wrapping negative.
+    context_.powerValueCal = [](AttributeType, float) {
+        return std::numeric_limits<std::int64_t>::max() / 2;
+    };
+    piece.PowerCal();
+    EXPECT_EQ(piece.power, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(ItemFixture, InventoryOrderDecidesAtTheFirstDifferentKey) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -319,6 +321,9 @@ TEST_F(CharacterEquipmetTest, EnhancementGoesToTheWornSlotAndSurvivesARestart) {
     EXPECT_EQ(*GameManager::equipEnhance, (J_Data::EquipEnhance{0, 0, 3, 0, 0, 0}));
     GameManager::instance->PlayerSave();
     EXPECT_EQ(*StoredRecord().equipEnhance, (J_Data::EquipEnhance{0, 0, 3, 0, 0, 0}));
+
+    Equipment().EquipmentEnhancement(Equipment().GetEquip(2), std::numeric_limits<int>::max());
+    EXPECT_EQ((*GameManager::equipEnhance)[2], std::numeric_limits<int>::max()) << "no wrap";
 }
 
 TEST_F(CharacterEquipmetTest, ARestartPutsTheSameWornPiecesOnAndGivesTheSamePower) {
