@@ -225,10 +225,15 @@ std::string OutOfRange(const char* field, int value) {
     return std::string(field) + " " + std::to_string(value) + " is out of range";
 }
 
-// Empty when the fields name a real moment.
+// The years whose every moment the system clock's nanoseconds can hold (its 64 bits span
+// 1677-09-21 to 2262-04-11).
+constexpr int firstYear = 1678;
+constexpr int lastYear = 2261;
+
+// Empty when the fields name a real moment the clock can hold.
 std::string CheckFields(const Reading& reading) {
     const auto& f = reading.fields;
-    if (f.year < 1 || f.year > 9999) {
+    if (f.year < firstYear || f.year > lastYear) {
         return OutOfRange("year", f.year);
     }
     if (f.month < 1 || f.month > 12) {

@@ -54,8 +54,9 @@ public:
 
     // Reads the stored form, ISO 8601 ("2026-01-05T07:03:09", optional fraction, which is
     // dropped, and "Z" or "+08:00", which convert to local time) and "1/5/2026 7:03:09 PM".
-    // Surrounding white space is ignored. Returns nothing for any other text or an impossible
-    // date or time, and then writes why into `reason` when given.
+    // Surrounding white space is ignored. Returns nothing for any other text, an impossible
+    // date or time, or a year outside 1678..2261 (beyond them the clock's time points
+    // overflow), and then writes why into `reason` when given.
     static std::optional<DateTime> Parse(std::string_view text, std::string* reason = nullptr);
 };
 

@@ -311,21 +311,26 @@ TEST_F(AdventureManagerTest, APaymentThatFailsHalfwayIsReportedOnceAndNotPaidAga
 
 TEST_F(AdventureManagerTest, AnUnreadableRewardTimeIsReportedOnceAndTheClockRestarts) {
     UseStages({"2>30"});
-    J_Data record;
-    record.guaJiAdventureID = kStage1;
-    record.lastGainTime = "not a time";
-    JsonUse::StoreRecord(record);
-    StartGame();
+    // Years beyond the clock's range would overflow the time span and pay for any length.
+    for (const std::string time : {"not a time", "1600/1/1 0:00:00", "3000/1/1 0:00:00"}) {
+        SCOPED_TRACE(time);
+        J_Data record;
+        record.guaJiAdventureID = kStage1;
+        record.lastGainTime = time;
+        JsonUse::StoreRecord(record);
+        GameManager::ResetProcessValues();
+        StartGame();
 
-    runner.RunRealSeconds(2);
-    EXPECT_EQ(Power().coin, 0);
-    ASSERT_EQ(OpenErrors().size(), 1u);
-    EXPECT_NE(OpenErrors()[0].find("not a time"), std::string::npos) << OpenErrors()[0];
-    EXPECT_TRUE(Clock::Parse(Adventures().lastGainTime).has_value());
+        runner.RunRealSeconds(2);
+        EXPECT_EQ(Power().coin, 0);
+        ASSERT_EQ(OpenErrors().size(), 1u);
+        EXPECT_NE(OpenErrors()[0].find(time), std::string::npos) << OpenErrors()[0];
+        EXPECT_TRUE(Clock::Parse(Adventures().lastGainTime).has_value());
 
-    runner.RunRealSeconds(60);
-    EXPECT_EQ(Power().coin, 30);
-    EXPECT_EQ(OpenErrors().size(), 1u);
+        runner.RunRealSeconds(60);
+        EXPECT_EQ(Power().coin, 30);
+        EXPECT_EQ(OpenErrors().size(), 1u);
+    }
 }
 
 TEST_F(AdventureManagerTest, AStageTheContentLacksIsCarriedThroughASaveAndPaysNothing) {

@@ -134,6 +134,9 @@ TEST_F(ClockTest, RefusesUnreadableTextsAndSaysWhy) {
         {"2026/4/31 7:03:09", "day 31"},
         {"2026/1/0 7:03:09", "day 0"},
         {"0000/1/1 0:00:00", "year 0"},
+        {"1677/12/31 23:59:59", "year 1677"},
+        {"2262/1/1 0:00:00", "year 2262"},
+        {"9999-12-31T23:59:59Z", "year 9999"},
         {"2026/1/5 25:00:00", "hour 25"},
         {"2026/1/5 24:00:00", "hour 24"},
         {"2026/1/5 7:60:00", "minute 60"},
@@ -163,8 +166,8 @@ TEST_F(ClockTest, WritesTheStoredAndShortForms) {
 
 TEST_F(ClockTest, WhatIsWrittenReadsBackTheSame) {
     const std::vector<DateTime> moments = {
-        {2026, 1, 5, 7, 3, 9}, {2024, 2, 29, 23, 59, 59}, {1999, 12, 31, 0, 0, 0},
-        {1, 1, 1, 0, 0, 0},    {9999, 12, 31, 12, 0, 0},
+        {2026, 1, 5, 7, 3, 9}, {2024, 2, 29, 23, 59, 59},  {1999, 12, 31, 0, 0, 0},
+        {1678, 1, 1, 0, 0, 0}, {2261, 12, 31, 23, 59, 59},
     };
     for (const auto& moment : moments) {
         EXPECT_EQ(Clock::Parse(Clock::Format(moment)), moment) << Clock::Format(moment);
