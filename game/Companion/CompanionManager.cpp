@@ -49,8 +49,9 @@ void CompanionManager::BuildCompanions() {
         if (!save) {
             save = NewSave(*type);
         }
-        save->Level = std::max(0, std::min(save->Level, type->MaxLevel));
+        const auto keptLevel = KeepLevelAboveMax(save->Level, type->MaxLevel);
         auto companion = std::make_shared<Companion>(type, save, itemContext);
+        companion->keptLevel = keptLevel;
         for (const SkillSave& skill : save->skillSave_List) {
             companion->skill_List.push_back(HeroSkill(skill.ID));
         }
@@ -103,6 +104,7 @@ void CompanionManager::ResetCompanion(Companion& companion) {
         power->Refund(save.totalUpgradePrice);
     }
     save.Level = 0;
+    companion.keptLevel.reset();
     save.totalUpgradePrice.Clear();
     companion.AttributeUpdate();
     if (power) {

@@ -177,6 +177,13 @@ private:
         Field(list, row.ID, "Value", [&] { CheckRewards(row); });
     }
 
+    // Below 1 nothing can ever be learned, and every saved level would be cut away in play.
+    static void CheckMaxLevel(std::int32_t maxLevel) {
+        if (maxLevel < 1) {
+            Fail("MaxLevel must be at least 1, found " + std::to_string(maxLevel));
+        }
+    }
+
     // The cost line must run from level 0 up to MaxLevel, or some levels can never be bought.
     void CheckPriceLevels(const std::string& text, std::int32_t maxLevel) {
         const auto levels = TextSyntax::ParseUpgradePrice(text);
@@ -209,6 +216,7 @@ private:
 
     void CheckProfession(const ProfessionType& row) {
         const std::string list = "ProfessionDB";
+        Field(list, row.ID, "MaxLevel", [&] { CheckMaxLevel(row.MaxLevel); });
         Field(list, row.ID, "Condition",
               [&] { CheckIds(row.Condition, professions_, "profession"); });
         Field(list, row.ID, "AfterProfession",
@@ -221,6 +229,7 @@ private:
 
     void CheckCompanion(const CompanionType& row) {
         const std::string list = "CompanionDB";
+        Field(list, row.ID, "MaxLevel", [&] { CheckMaxLevel(row.MaxLevel); });
         Field(list, row.ID, "Profession",
               [&] { CheckIds(row.Profession, professions_, "profession"); });
         Field(list, row.ID, "Skill", [&] { CheckIds(row.Skill, skills_, "skill"); });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DataBase/ProfessionSave.h"
@@ -22,6 +24,8 @@ public:
     AttributeVector attribute_List{};
     AttributeVector upgradeAttribute_List{};
     std::vector<UpgradePrice> upgradePrice_List;
+    // The saved level when the content's MaxLevel lowered it for play (see KeepLevelAboveMax).
+    std::optional<std::int32_t> keptLevel;
     // The screen slot showing it; empty when none or when the slot is gone.
     platform::Ref<ProfessionSlot> professionSlot;
 

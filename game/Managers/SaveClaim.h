@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Saves are matched to the current content's records by id. The first save of an id is the
@@ -42,6 +43,33 @@ std::shared_ptr<Save> ClaimOrNew(std::vector<std::shared_ptr<Save>>& unclaimed, 
     return save;
 }
 
+// Brings a saved level into 0..maxLevel for play. A level that a lowered MaxLevel cut is
+// returned, to be kept: the save goes on holding it until the player changes the level, so
+// raising MaxLevel again gives it back.
+inline std::optional<std::int32_t> KeepLevelAboveMax(std::int32_t& level, std::int32_t maxLevel) {
+    const std::int32_t highest = std::max(maxLevel, 0);
+    if (level <= highest) {
+        level = std::max(level, 0);
+        return std::nullopt;
+    }
+    const std::int32_t saved = level;
+    level = highest;
+    return saved;
+}
+
+// The save a record writes: its own, or a copy holding the level it keeps.
+template <class Record, class Save>
+std::shared_ptr<Save> SaveToWrite(const Record& record, const std::shared_ptr<Save>& save) {
+    if constexpr (requires { record.keptLevel; }) {
+        if (record.keptLevel) {
+            auto copy = std::make_shared<Save>(*save);
+            copy->Level = *record.keptLevel;
+            return copy;
+        }
+    }
+    return save;
+}
+
 // What a save writes: each record's save in list order, then the unclaimed ones.
 template <class Record, class Save>
 std::vector<std::shared_ptr<Save>> SavesToWrite(
@@ -50,7 +78,7 @@ std::vector<std::shared_ptr<Save>> SavesToWrite(
     std::vector<std::shared_ptr<Save>> saves;
     saves.reserve(records.size() + unclaimed.size());
     for (const auto& record : records) {
-        saves.push_back((*record).*save);
+        saves.push_back(SaveToWrite(*record, (*record).*save));
     }
     saves.insert(saves.end(), unclaimed.begin(), unclaimed.end());
     return saves;

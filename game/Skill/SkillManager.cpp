@@ -40,8 +40,9 @@ void SkillManager::Init() {
 void SkillManager::BuildProfessions() {
     for (const auto& type : dataBaseID->ProfessionDB) {
         auto save = ClaimOrNew(unclaimedProfessionSave_List, type->ID);
-        save->Level = ClampLevel(save->Level, type->MaxLevel);
+        const auto keptLevel = KeepLevelAboveMax(save->Level, type->MaxLevel);
         auto profession = std::make_shared<Profession>(type, save, itemContext);
+        profession->keptLevel = keptLevel;
         profession->icon = platform::Resources::LoadSprite("Icon/Profession/" + type->Path);
         profession_List.push_back(std::move(profession));
     }
@@ -145,6 +146,7 @@ void SkillManager::ResetOnce(Profession& profession, std::set<const Profession*>
         power->Refund(save.totalUpgradePrice);
     }
     save.Level = 0;
+    profession.keptLevel.reset();
     save.totalUpgradePrice.Clear();
     profession.AttributeUpdate();
 }

@@ -92,6 +92,28 @@ TEST_F(CompanionManagerTest, CompanionsAreBuiltFromTheirSavesAndThePartyFromTheS
     EXPECT_EQ(Companions().companionArr[1].get(), &Of(kAilin)) << "the party after a restart";
 }
 
+TEST_F(CompanionManagerTest, ALoweredMaxLevelKeepsTheSavedLevelUntilItIsRaisedAgain) {
+    const auto withMaxLevel = [this](std::int32_t maxLevel) {
+        auto content = ShippedDataBase();
+        for (auto& row : content["CompanionDB"]) {
+            if (row["ID"] == kAilin) {
+                row["MaxLevel"] = maxLevel;
+            }
+        }
+        UseDataBase(content);
+    };
+    withMaxLevel(-1);
+    StartWith({Saved(kAilin, 25, 1)});
+    EXPECT_EQ(Of(kAilin).companionSave->Level, 0);
+    const float hpAtLevel0 = At(Of(kAilin).attribute_List, AttributeType::hp);
+
+    withMaxLevel(30);
+    RestartGame();
+    EXPECT_EQ(StoredRecord().companionSave_List.at(0)->Level, 25);
+    EXPECT_EQ(Of(kAilin).companionSave->Level, 25) << "the saved level is back";
+    EXPECT_EQ(At(Of(kAilin).attribute_List, AttributeType::hp) - hpAtLevel0, 25 * 420);
+}
+
 TEST_F(CompanionManagerTest, UpgradesArePaidAndAResetRefundsButKeepsThePartySlot) {
     StartWith({Saved(kAilin, 0, 2), Saved(kFengge, 0, 0)});
     Power().skillExp = 1000;

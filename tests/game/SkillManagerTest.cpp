@@ -97,6 +97,41 @@ TEST_F(SkillManagerTest, SavesAreClampedAttachedOrCreatedAndTheRestIsKept) {
     EXPECT_EQ(saved.skillSave_List.size(), 22u);
 }
 
+TEST_F(SkillManagerTest, ALoweredMaxLevelKeepsTheSavedLevelUntilItIsRaisedAgain) {
+    const auto withMaxLevel = [this](std::int32_t maxLevel) {
+        auto content = ShippedDataBase();
+        for (auto& row : content["ProfessionDB"]) {
+            if (row["ID"] == kWarrior) {
+                row["MaxLevel"] = maxLevel;
+            }
+        }
+        UseDataBase(content);
+    };
+    withMaxLevel(12);
+    StartWith({Saved(kWarrior, 18)});
+    EXPECT_EQ(LevelOf(kWarrior), 12) << "played at the lowered maximum";
+    EXPECT_EQ(At(Of(kWarrior).attribute_List, AttributeType::attack), 60);
+    EXPECT_EQ(Power().totalLevel, 12);
+
+    withMaxLevel(0);
+    RestartGame();
+    EXPECT_EQ(StoredRecord().professionSave_List.at(0)->Level, 18);
+    EXPECT_EQ(LevelOf(kWarrior), 0);
+
+    withMaxLevel(20);
+    RestartGame();
+    EXPECT_EQ(StoredRecord().professionSave_List.at(0)->Level, 18);
+    EXPECT_EQ(LevelOf(kWarrior), 18) << "the saved level is back";
+
+    // Once the player changes the level, the save holds what the player did.
+    withMaxLevel(12);
+    RestartGame();
+    Skills().ResetProfession(Of(kWarrior), true);
+    withMaxLevel(20);
+    RestartGame();
+    EXPECT_EQ(LevelOf(kWarrior), 0);
+}
+
 TEST_F(SkillManagerTest, APrerequisiteBelowItsMaximumIsNamedAndNothingIsPaid) {
     StartWith({Saved(kWarrior, 19)});
     Power().professionExp = 10000;
