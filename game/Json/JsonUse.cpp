@@ -1,9 +1,6 @@
 #include "Json/JsonUse.h"
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "Adventure/AdventureManager.h"
 #include "Bag/Appearance/AppearanceManager.h"
@@ -11,6 +8,7 @@
 #include "Companion/CompanionManager.h"
 #include "Json/ExportFolder.h"
 #include "Json/ExportRotation.h"
+#include "Json/SaveAside.h"
 #include "Json/SaveCipher.h"
 #include "Json/SaveJson.h"
 #include "Json/Utf8.h"
@@ -52,38 +50,18 @@ std::string ReadWholeFile(const fs::path& file) {
     return std::move(*text);
 }
 
-std::string LocalStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return stamp;
-}
+// The record is six levels deep; far deeper is no save of ours, and reading it could
+// exhaust the stack.
+constexpr std::size_t deepestRecord = 32;
 
-fs::path UnusedBackupFile() {
-    const fs::path folder = platform::DataFolder::Get();
-    const std::string stem = "unreadable-save-" + LocalStamp();
-    fs::path file = folder / (stem + ".txt");
-    for (int copy = 2; fs::exists(file); ++copy) {
-        file = folder / (stem + "-" + std::to_string(copy) + ".txt");
-    }
-    return file;
-}
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-// Keeps the unreadable text where the next save cannot overwrite it. Returns the file it was
-// copied to, or "" when only the preference copy could be made.
-std::string KeepUnreadableSave(const std::string& text) {
-    platform::PlayerPrefs::SetString(JsonUse::unreadableKeyName, text);
-    try {
-        const auto file = UnusedBackupFile();
-        std::ofstream stream(file, std::ios::binary);
-        stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-        stream.close();
-        return stream ? file.string() : std::string();
-    } catch (const std::exception&) {
-        return {};
+// Editors on some systems put a byte-order mark in front of a text file.
+std::string WithoutByteOrderMark(std::string text) {
+    if (std::string_view(text).starts_with(byteOrderMark)) {
+        text.erase(0, byteOrderMark.size());
     }
+    return text;
 }
 
 void LogVersion(const std::string& version) {
@@ -120,12 +98,18 @@ std::string JsonUse::ToJsonText(const J_Data& record) {
     return platform::Json(record).dump();
 }
 
-J_Data JsonUse::FromJsonText(const std::string& json) {
-    const auto parsed = platform::Json::parse(json, nullptr, false);
-    if (!parsed.is_object()) {
-        throw SaveUnreadable("存档内容不是有效的JSON");
+platform::Json JsonUse::ParseRecordText(const std::string& json) {
+    std::string reason;
+    auto parsed = platform::ParseJsonWithin(json, deepestRecord, &reason);
+    if (!parsed || !parsed->is_object()) {
+        throw SaveUnreadable("存档内容不是有效的JSON" +
+                             (reason.empty() ? "" : "（" + reason + "）"));
     }
-    return parsed.get<J_Data>();
+    return std::move(*parsed);
+}
+
+J_Data JsonUse::FromJsonText(const std::string& json) {
+    return ParseRecordText(json).get<J_Data>();
 }
 
 std::string JsonUse::EncryptPieces(const std::string& json, const std::string& key) {
@@ -175,12 +159,16 @@ std::string JsonUse::VersionOf(const std::string& text) {
                                         : WithoutCarriageReturn(text.substr(0, lineEnd));
 }
 
-std::optional<J_Data> JsonUse::DecodeSaveText(const std::string& text, const std::string& key) {
+std::string JsonUse::DecryptSaveText(const std::string& text, const std::string& key) {
     const auto lineEnd = text.find('\n');
     const bool hasVersionLine = lineEnd != std::string::npos;
     const auto lines =
         hasVersionLine ? std::string_view(text).substr(lineEnd + 1) : std::string_view(text);
-    const std::string json = DecryptPieces(lines, key, hasVersionLine ? 2 : 1);
+    return DecryptPieces(lines, key, hasVersionLine ? 2 : 1);
+}
+
+std::optional<J_Data> JsonUse::DecodeSaveText(const std::string& text, const std::string& key) {
+    const std::string json = DecryptSaveText(text, key);
     if (json.empty()) {
         return std::nullopt;
     }
@@ -241,7 +229,9 @@ std::optional<J_Data> JsonUse::PlayerRead() {
     if (!platform::PlayerPrefs::HasKey(saveKeyName)) {
         return std::nullopt;
     }
-    const std::string text = platform::PlayerPrefs::GetString(saveKeyName);
+    const std::string stored = platform::PlayerPrefs::GetString(saveKeyName);
+    // Saves imported before the mark was dropped on import still carry it.
+    const std::string text = WithoutByteOrderMark(stored);
     if (!text.empty()) {
         const std::string version = VersionOf(text);
         isNewVersion = version == Settings::version;
@@ -250,8 +240,8 @@ std::optional<J_Data> JsonUse::PlayerRead() {
     try {
         return DecodeSaveText(text, Deployment::Get().saveKey).value_or(J_Data{});
     } catch (const SaveUnreadable& error) {
-        const std::string copy = KeepUnreadableSave(text);
-        const std::string where = copy.empty() ? "" : "，已另存为" + copy;
+        const auto copy = SaveAside::Keep(SaveAside::unreadable, stored);
+        const std::string where = "，已另存为" + (copy.file.empty() ? copy.key : copy.file);
         throw SaveUnreadable("存档无法读取：" + std::string(error.what()) + where +
                              "。游戏将从新存档开始。");
     }
@@ -279,9 +269,15 @@ bool JsonUse::Read() {
         if (!fs::exists(Settings::jsonFile_Path)) {
             return false;
         }
-        const std::string text = ReadWholeFile(Settings::jsonFile_Path);
-        if (!DecodeSaveText(text, Deployment::Get().saveKey)) {
+        const std::string text = WithoutByteOrderMark(ReadWholeFile(Settings::jsonFile_Path));
+        const std::string json = DecryptSaveText(text, Deployment::Get().saveKey);
+        if (json.empty()) {
             throw SaveUnreadable("文件里没有存档内容");
+        }
+        CheckIsSaveRecord(ParseRecordText(json));
+        if (platform::PlayerPrefs::HasKey(saveKeyName)) {
+            SaveAside::Keep(SaveAside::replacedByImport,
+                            platform::PlayerPrefs::GetString(saveKeyName));
         }
         platform::PlayerPrefs::SetString(saveKeyName, text);
         return true;

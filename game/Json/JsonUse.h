@@ -7,6 +7,7 @@
 
 #include "Json/J_Data.h"
 #include "Json/SaveUnreadable.h"
+#include "platform/core/Json.h"
 
 // The save codec and the export and import of the stored save. Main thread only.
 class JsonUse {
@@ -14,8 +15,6 @@ public:
     JsonUse() = delete;
 
     static inline const std::string saveKeyName = "PlayerSave";
-    // Where an unreadable stored save is copied before anything can overwrite it.
-    static inline const std::string unreadableKeyName = "PlayerSave.unreadable";
     static constexpr std::size_t pieceUnits = 115;
 
     // Whether the stored save was written by this version. Starts true and only PlayerRead
@@ -32,7 +31,9 @@ public:
 
     // The JSON text of a record, as the save stores it.
     static std::string ToJsonText(const J_Data& record);
-    // Throws SaveUnreadable when `json` is not a JSON object.
+    // Throws SaveUnreadable when `json` is not a JSON object or nests far deeper than a record.
+    static platform::Json ParseRecordText(const std::string& json);
+    // The record of a JSON text, brought into shape; throws as ParseRecordText.
     static J_Data FromJsonText(const std::string& json);
 
     // The JSON cut into pieces of pieceUnits UTF-16 units, one Base64 cipher line each; every
@@ -45,6 +46,8 @@ public:
 
     // The version line followed by the encrypted pieces of the record's JSON.
     static std::string EncodeSaveText(const J_Data& record, const std::string& key);
+    // The JSON of a stored save text; "" when it holds no cipher lines. Throws as DecryptPieces.
+    static std::string DecryptSaveText(const std::string& text, const std::string& key);
     // The record of a stored save text; none when it holds no cipher lines. Throws
     // SaveUnreadable, naming the line, when any part of it cannot be read.
     static std::optional<J_Data> DecodeSaveText(const std::string& text, const std::string& key);
@@ -59,15 +62,16 @@ public:
     // leaves the stored save as it was.
     static void StoreRecord(const J_Data& record);
     // The stored save: none when there is none, a new record when it is empty. An unreadable
-    // save is first copied to unreadableKeyName and to a file in the data folder; then
-    // SaveUnreadable is thrown with a message for the player, who starts from a new record.
+    // save is first put aside (SaveAside) under a name of its own; then SaveUnreadable is
+    // thrown with a message for the player, who starts from a new record.
     static std::optional<J_Data> PlayerRead();
 
     // Copies the stored save to the export file, keeping the previous export. False when
     // there is no save or the files could not be written (reported through errorReporter).
     static bool Write();
-    // Replaces the stored save with the export file once it has been read in full. False when
-    // there is no file, or it is not a save this game can read (reported through
-    // errorReporter); the stored save is then untouched.
+    // Replaces the stored save with the export file once it has been read in full and found to
+    // be a save record; the save it replaces is put aside first (SaveAside). False when there
+    // is no file, or it is not a save this game can read (reported through errorReporter); the
+    // stored save is then untouched.
     static bool Read();
 };

@@ -12,6 +12,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "support/SavesAside.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ TEST_F(GameManagerTest, AnUnreadableSaveIsKeptAsideAndThePlayerIsTold) {
     runner.RunFrames(2);
 
     EXPECT_EQ(GameManager::instance->globalData.adCount, 6) << "a fresh record";
-    EXPECT_EQ(PlayerPrefs::GetString(JsonUse::unreadableKeyName), "1.0.3\nnot base64 at all!");
+    EXPECT_EQ(testsupport::SavesAside(dataFolder, SaveAside::unreadable),
+              std::vector<std::string>{"1.0.3\nnot base64 at all!"});
     EXPECT_EQ(OpenErrors().size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -9,7 +10,10 @@
 #include "Json/ExportFolder.h"
 #include "Json/ExportRotation.h"
 #include "SaveFolderFixture.h"
+#include "Static/Deployment.h"
 #include "Static/Settings.h"
+#include "platform/core/Clock.h"
+#include "support/SavesAside.h"
 
 namespace {
 
@@ -109,11 +113,51 @@ TEST_F(ExportImportTest, ImportWithoutAFileCreatesTheFolderOnly) {
 
 TEST_F(ExportImportTest, AFileThatIsNotOurSaveIsRefused) {
     const std::string save = StoreSave(5);
-    const std::string otherKeySave =
-        "1.0.3\n" + JsonUse::EncryptPieces(R"({"coin":9})", "fedcba9876543210");
-    const std::string files[] = {"hello, this is a shopping list", "", "1.0.3\n", otherKeySave};
+    const auto ours = [](const std::string& json) {
+        return "1.0.3\n" + JsonUse::EncryptPieces(json, Deployment::Get().saveKey);
+    };
+    // A rich save of several lines, then the same with a line dropped and two lines swapped.
+    J_Data rich;
+    rich.coin = 1000000;
+    for (int i = 0; i < 8; ++i) {
+        rich.itemSave_List.push_back(std::make_shared<ItemSave>(101000001 + i, 3, 2, false, true));
+    }
+    const std::string richText = JsonUse::EncodeSaveText(rich, Deployment::Get().saveKey);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= richText.size();) {
+        const auto end = std::min(richText.find('\n', start), richText.size());
+        lines.push_back(richText.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_GE(lines.size(), 4u);
+    const auto joined = [](const std::vector<std::string>& parts) {
+        std::string text;
+        for (const auto& part : parts) {
+            text += (text.empty() ? "" : "\n") + part;
+        }
+        return text;
+    };
+    auto dropped = lines;
+    dropped.erase(dropped.begin() + 2);
+    auto swapped = lines;
+    std::swap(swapped[1], swapped[2]);
+
+    const std::string files[] = {
+        "hello, this is a shopping list",
+        "",
+        "1.0.3\n",
+        "1.0.3\n" + JsonUse::EncryptPieces(R"({"coin":9})", "fedcba9876543210"),
+        ours("{}"),
+        ours(R"({"name":"shopping","items":[1,2]})"),
+        ours(R"({"coin":"lots"})"),
+        ours(R"({"adCount":6,"itemSave_List":[{"ID":101000001,"Count":"x"}]})"),
+        ours(R"({"colorCha":[{"hairColor":[1,2,3]}]})"),
+        ours(R"({"coin":1,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
+        joined(dropped),
+        joined(swapped),
+    };
     for (const auto& content : files) {
-        SCOPED_TRACE(content);
+        SCOPED_TRACE(content.substr(0, 60));
         errors.clear();
         WriteFile(Latest(), content);
         EXPECT_FALSE(JsonUse::Read());
@@ -121,6 +165,44 @@ TEST_F(ExportImportTest, AFileThatIsNotOurSaveIsRefused) {
         EXPECT_NE(errors[0].find("不是本游戏可以读取的存档"), std::string::npos) << errors[0];
         EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
     }
+    EXPECT_TRUE(testsupport::SavesAside(dataFolder, SaveAside::replacedByImport).empty());
+}
+
+TEST_F(ExportImportTest, AnOlderRecordIsImportedAndFilledLikeAStoredOne) {
+    StoreSave(5);
+    WriteFile(Latest(), "1.0.2\n" + JsonUse::EncryptPieces(R"({"coin":9,"gem":2})",
+                                                           Deployment::Get().saveKey));
+    ASSERT_TRUE(JsonUse::Read());
+    const auto record = JsonUse::PlayerRead();
+    EXPECT_EQ(record->coin, 9);
+    EXPECT_EQ(record->adCount, 6);
+    EXPECT_FALSE(JsonUse::isNewVersion);
+}
+
+TEST_F(ExportImportTest, AFileWithAByteOrderMarkIsReadWithoutIt) {
+    const std::string save = StoreSave(77);
+    WriteFile(Latest(), "\xEF\xBB\xBF" + save);
+    PlayerPrefs::DeleteAll();
+
+    ASSERT_TRUE(JsonUse::Read());
+    EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
+    JsonUse::isNewVersion = false;
+    EXPECT_EQ(JsonUse::PlayerRead()->coin, 77);
+    EXPECT_TRUE(JsonUse::isNewVersion) << "the version line is read without the mark";
+}
+
+TEST_F(ExportImportTest, EverySaveAnImportReplacesIsKeptAside) {
+    platform::Clock::SetFixed(platform::DateTime{2026, 3, 1, 12, 0, 0});
+    const std::string first = StoreSave(1);
+    WriteFile(Latest(), StoreSave(2));
+    PlayerPrefs::SetString(JsonUse::saveKeyName, first);
+    ASSERT_TRUE(JsonUse::Read());
+    const std::string second = PlayerPrefs::GetString(JsonUse::saveKeyName);
+    ASSERT_TRUE(JsonUse::Read());
+
+    std::vector<std::string> expected = {first, second};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(testsupport::SavesAside(dataFolder, SaveAside::replacedByImport), expected);
 }
 
 TEST_F(ExportImportTest, AFolderNamedLikeTheFileIsAnError) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "SaveFolderFixture.h"
 #include "Static/Deployment.h"
+#include "platform/core/Clock.h"
+#include "support/SavesAside.h"
 
 namespace {
 
@@ -14,15 +17,8 @@ class PlayerReadTest : public SaveFolderTest {
 protected:
     static const std::string& Key() { return Deployment::Get().saveKey; }
     static std::string Stored() { return PlayerPrefs::GetString(JsonUse::saveKeyName); }
-
-    std::vector<std::filesystem::path> BackupFiles() const {
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
-            if (entry.path().filename().string().starts_with("unreadable-save-")) {
-                files.push_back(entry.path());
-            }
-        }
-        return files;
+    std::vector<std::string> KeptAside() const {
+        return testsupport::SavesAside(dataFolder, SaveAside::unreadable);
     }
 };
 
@@ -76,16 +72,20 @@ TEST_F(PlayerReadTest, VersionLineDecidesIsNewVersion) {
     }
 }
 
-TEST_F(PlayerReadTest, UnreadableSaveIsKeptAndReported) {
+TEST_F(PlayerReadTest, EveryUnreadableSaveIsKeptUnderItsOwnName) {
+    // One fixed second: every copy is made at the same moment and still gets a name of its own.
+    platform::Clock::SetFixed(platform::DateTime{2026, 3, 1, 12, 0, 0});
     const std::string otherKey = "fedcba9876543210";
-    const std::string cases[] = {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::vector<std::string> cases = {
         "1.0.3\nthis is not base64",
         "1.0.3\n" + JsonUse::EncryptPieces(R"({"coin":42})", otherKey),
         "1.0.3\n" + *JsonUse::AesEncrypt("\xff\xfe{}", Key()),
         "1.0.3\n" + JsonUse::EncryptPieces(R"({"coin":)", Key()),
+        "1.0.3\n" + JsonUse::EncryptPieces(R"({"x":)" + deep + R"(,"coin":1})", Key()),
     };
     for (const auto& stored : cases) {
-        SCOPED_TRACE(stored);
+        SCOPED_TRACE(stored.substr(0, 40));
         PlayerPrefs::SetString(JsonUse::saveKeyName, stored);
         try {
             JsonUse::PlayerRead();
@@ -93,21 +93,14 @@ TEST_F(PlayerReadTest, UnreadableSaveIsKeptAndReported) {
         } catch (const SaveUnreadable& error) {
             EXPECT_TRUE(std::string(error.what()).starts_with("存档无法读取")) << error.what();
         }
-        EXPECT_EQ(PlayerPrefs::GetString(JsonUse::unreadableKeyName), stored);
-        const auto files = BackupFiles();
-        ASSERT_FALSE(files.empty());
-        bool copied = false;
-        for (const auto& file : files) {
-            copied = copied || ReadFile(file) == stored;
-        }
-        EXPECT_TRUE(copied);
         EXPECT_EQ(Stored(), stored);
     }
-    // The game goes on with a new record; its first save leaves the copy alone.
-    const std::string lastUnreadable = Stored();
+    // The game goes on with a new record; its saves leave the copies alone.
     JsonUse::StoreRecord(J_Data{});
     EXPECT_EQ(JsonUse::PlayerRead()->adCount, 6);
-    EXPECT_EQ(PlayerPrefs::GetString(JsonUse::unreadableKeyName), lastUnreadable);
+    std::sort(cases.begin(), cases.end());
+    EXPECT_EQ(KeptAside(), cases);
+    platform::Clock::UseSystem();
 }
 
 TEST_F(PlayerReadTest, AFailedSaveLeavesTheStoredSaveUntouched) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Json/JsonUse.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -35,6 +36,7 @@ protected:
         unsetenv("QUILLMERE_EXPORT_DIR");
         platform::PlayerPrefs::Close();
         platform::DataFolder::Reset();
+        platform::Clock::UseSystem();
         std::filesystem::remove_all(root);
     }
 
