@@ -9,6 +9,7 @@
 #include "Companion/CompanionManager.h"
 #include "DataBase/Adventure.h"
 #include "DataBase/Companion.h"
+#include "DataBase/ContentBounds.h"
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
 #include "Static/ContentError.h"
@@ -86,7 +87,11 @@ BattleManager::StagePlan BattleManager::ReadStage(const AdventureType& stage) co
         }
     };
     StagePlan plan;
-    plan.waves = read("Enemys", [&] { return TextSyntax::ParseEnemyWaves(stage.Enemys); });
+    plan.waves = read("Enemys", [&] {
+        auto waves = TextSyntax::ParseEnemyWaves(stage.Enemys);
+        ContentBounds::CheckEnemyWaves(waves);
+        return waves;
+    });
     plan.normal = read("Normal", [&] { return TextSyntax::ParseEnemyAttributes(stage.Normal); });
     plan.elite = read("Elite", [&] { return TextSyntax::ParseEnemyAttributes(stage.Elite); });
     plan.boss = read("Boss", [&] { return TextSyntax::ParseEnemyAttributes(stage.Boss); });

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "DataBase/ContentBounds.h"
 #include "DataBase/TextSyntax.h"
 #include "Static/AppearanceEnum.h"
 #include "Static/ItemEnum.h"
@@ -119,7 +120,9 @@ private:
             }
         });
         Field("ItemDB", row.ID, "Price", [&] {
-            for (const auto& entry : TextSyntax::ParsePrice(row.Price)) {
+            const auto yields = TextSyntax::ParsePrice(row.Price);
+            ContentBounds::CheckPrice(yields);
+            for (const auto& entry : yields) {
                 if (!InRange(entry.id, 101000001, 101999999)) {
                     Fail("yields " + std::to_string(entry.id) + ", which is no material id");
                 }
@@ -150,7 +153,9 @@ private:
 
     void CheckRewards(const AdventureType& row) {
         using Kind = TextSyntax::RewardEntry::Kind;
-        for (const auto& reward : TextSyntax::ParseRewards(row.Value)) {
+        const auto rewards = TextSyntax::ParseRewards(row.Value);
+        ContentBounds::CheckRewards(rewards);
+        for (const auto& reward : rewards) {
             if (reward.kind == Kind::ItemCount || reward.kind == Kind::ItemChance) {
                 Names(items_, reward.id, "item");
             } else if (reward.kind == Kind::AppearanceCount ||
@@ -165,7 +170,9 @@ private:
         Field(list, row.ID, "StarCondition",
               [&] { TextSyntax::ParseStarCondition(row.StarCondition); });
         Field(list, row.ID, "Enemys", [&] {
-            for (const auto& wave : TextSyntax::ParseEnemyWaves(row.Enemys)) {
+            const auto waves = TextSyntax::ParseEnemyWaves(row.Enemys);
+            ContentBounds::CheckEnemyWaves(waves);
+            for (const auto& wave : waves) {
                 for (const auto& group : wave) {
                     Names(enemies_, group.id, "enemy");
                 }
@@ -187,6 +194,7 @@ private:
     // The cost line must run from level 0 up to MaxLevel, or some levels can never be bought.
     void CheckPriceLevels(const std::string& text, std::int32_t maxLevel) {
         const auto levels = TextSyntax::ParseUpgradePrice(text);
+        ContentBounds::CheckUpgradePrice(levels);
         if (levels.size() < 2 || levels.front().level != 0 || levels.back().level < maxLevel) {
             Fail("price levels must start at 0 and reach MaxLevel " + std::to_string(maxLevel));
         }

@@ -120,6 +120,53 @@ TEST(DataBaseCheckTest, EachSpoiledFieldIsReportedAtItsRow) {
          "CompanionDB", "4001", "Skill"},
         {"empty companion upgrade", [](auto& db) { Mutable(db.CompanionDB, 0).Upgrade = ""; },
          "CompanionDB", "4001", "Upgrade"},
+        {"enemy flood", [](auto& db) { Mutable(db.AdventureDB, 0).Enemys = "1001*0>2000000000"; },
+         "AdventureDB", "1", "Enemys"},
+        {"crowded wave",
+         [](auto& db) { Mutable(db.AdventureDB, 0).Enemys = "1001*0>30/1001*1>21;1001*2>1"; },
+         "AdventureDB", "1", "Enemys"},
+        {"endless waves",
+         [](auto& db) {
+             std::string waves = "1001*0>1";
+             for (int i = 0; i < 20; ++i) {
+                 waves += ";1001*0>1";
+             }
+             Mutable(db.AdventureDB, 0).Enemys = waves;
+         },
+         "AdventureDB", "1", "Enemys"},
+        {"coin flood", [](auto& db) { Mutable(db.AdventureDB, 0).Value = "2>9000000000000000000"; },
+         "AdventureDB", "1", "Value"},
+        {"negative coins", [](auto& db) { Mutable(db.AdventureDB, 0).Value = "2>-30"; },
+         "AdventureDB", "1", "Value"},
+        {"item flood",
+         [](auto& db) { Mutable(db.AdventureDB, 0).Value = "101000001>C:2000000000"; },
+         "AdventureDB", "1", "Value"},
+        {"item chance flood",
+         [](auto& db) { Mutable(db.AdventureDB, 0).Value = "101000001>%:1000000000000"; },
+         "AdventureDB", "1", "Value"},
+        {"part chance past certain",
+         [](auto& db) { Mutable(db.AdventureDB, 0).Value = "102000001>%:150"; }, "AdventureDB", "1",
+         "Value"},
+        {"yield flood", [](auto& db) { Mutable(db.ItemDB, 1).Price = "101000001>2000000000"; },
+         "ItemDB", "201", "Price"},
+        {"no yield", [](auto& db) { Mutable(db.ItemDB, 1).Price = "101000001>0"; }, "ItemDB", "201",
+         "Price"},
+        {"negative cost",
+         [](auto& db) { Mutable(db.ProfessionDB, 0).UpgradePrice = "0:2>-100;10:2>900"; },
+         "ProfessionDB", "3001", "UpgradePrice"},
+        {"cost flood",
+         [](auto& db) {
+             Mutable(db.ProfessionDB, 0).UpgradePrice = "0:2>100;10:2>9000000000000000000";
+         },
+         "ProfessionDB", "3001", "UpgradePrice"},
+        {"item cost flood",
+         [](auto& db) {
+             Mutable(db.CompanionDB, 0).UpgradePrice = "0:2>10;5:2>50/101000001>2000000000";
+         },
+         "CompanionDB", "4001", "UpgradePrice"},
+        {"far price level",
+         [](auto& db) { Mutable(db.CompanionDB, 0).UpgradePrice = "0:2>10;2000000000:2>50"; },
+         "CompanionDB", "4001", "UpgradePrice"},
     };
     for (const auto& c : cases) {
         DataBaseID db = SoundDataBase();
@@ -130,4 +177,19 @@ TEST(DataBaseCheckTest, EachSpoiledFieldIsReportedAtItsRow) {
         EXPECT_EQ(errors[0].row, c.row) << c.what;
         EXPECT_EQ(errors[0].field, c.field) << c.what;
     }
+}
+
+TEST(DataBaseCheckTest, CountsUpToWhatTheGameHoldsPass) {
+    DataBaseID db = SoundDataBase();
+    std::string waves = "1001*0>30/1001*1>20/1001*0>-7";
+    for (int i = 1; i < 20; ++i) {
+        waves += ";1001*2>1";
+    }
+    auto& stage = Mutable(db.AdventureDB, 0);
+    stage.Enemys = waves;
+    stage.Value = "0>1000000000000;101000001>C:100000;101000001>%:10000000;102000001>%:100";
+    Mutable(db.ItemDB, 1).Price = "101000001>10000";
+    Mutable(db.ProfessionDB, 0).UpgradePrice = "0:2>0;1000000:2>1000000000000/101000001>1000000";
+    const auto errors = CheckDataBase(db);
+    EXPECT_TRUE(errors.empty()) << errors.front().what();
 }

@@ -304,6 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenStageCase{"EnemyCount", "Enemys", &AdventureType::Enemys, "1*0>x"},
         BrokenStageCase{"NoWaves", "Enemys", &AdventureType::Enemys, ""},
+        BrokenStageCase{"EnemyFlood", "Enemys", &AdventureType::Enemys, "108000001*0>2000000000"},
         BrokenStageCase{"AttributeName", "Normal", &AdventureType::Normal, "attack>5/power>3"},
         BrokenStageCase{"BossValue", "Boss", &AdventureType::Boss, "hp>lots"},
         BrokenStageCase{"StarSeconds", "StarCondition", &AdventureType::StarCondition, "thirty"}),
