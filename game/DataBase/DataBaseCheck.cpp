@@ -8,6 +8,7 @@
 #include "DataBase/TextSyntax.h"
 #include "Static/AppearanceEnum.h"
 #include "Static/ItemEnum.h"
+#include "platform/resources/AssetPath.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ public:
         Unique("CompanionDB", db_.CompanionDB);
         Unique("EnemyDB", db_.EnemyDB);
         Unique("ShopDB", db_.ShopDB);
+        InsideAssets("ItemDB", db_.ItemDB);
+        InsideAssets("AppearanceDB", db_.AppearanceDB);
+        InsideAssets("ProfessionDB", db_.ProfessionDB);
+        InsideAssets("SkillDB", db_.SkillDB);
+        InsideAssets("CompanionDB", db_.CompanionDB);
+        InsideAssets("EnemyDB", db_.EnemyDB);
         for (const auto& row : db_.ItemDB) {
             CheckItem(*row);
         }
@@ -103,6 +110,19 @@ private:
             if (!seen.insert(row->ID).second) {
                 errors_.emplace_back(list, std::to_string(row->ID), "ID", "the ID is used twice");
             }
+        }
+    }
+
+    // Paths name pictures, looks and templates under the assets folder, never beside it.
+    template <typename Row>
+    void InsideAssets(const std::string& list,
+                      const std::vector<std::shared_ptr<const Row>>& rows) {
+        for (const auto& row : rows) {
+            Field(list, row->ID, "Path", [&] {
+                if (const auto problem = platform::AssetPath::Problem(row->Path)) {
+                    Fail(*problem);
+                }
+            });
         }
     }
 

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TextFile.h"
+#include "platform/resources/AssetPath.h"
 #include "platform/resources/ShippedFolder.h"
 
 namespace platform {
@@ -25,9 +26,13 @@ Registry& TheRegistry() {
 }
 
 // Asks the providers registered for a prefix of `path`, in registration order, until one has it.
+// Nothing outside the assets folder is provided, whoever provides it.
 template <class Provider>
 auto FirstProvided(const std::vector<std::pair<std::string, Provider>>& providers,
                    std::string_view path) -> decltype(providers.front().second(path)) {
+    if (AssetPath::Problem(path)) {
+        return nullptr;
+    }
     for (const auto& [prefix, provider] : providers) {
         if (path.starts_with(prefix)) {
             if (auto found = provider(path)) {
@@ -78,6 +83,9 @@ void Resources::SetAssetFolder(std::filesystem::path folder) {
 }
 
 std::optional<std::string> Resources::TryLoadText(std::string_view path) {
+    if (const auto problem = AssetPath::Problem(path)) {
+        throw ResourceError("The text asset " + *problem);
+    }
     for (const char* extension : {".json", ".txt", ""}) {
         const auto file = AssetFolder() / (std::string(path) + extension);
         std::error_code error;

@@ -38,16 +38,17 @@ public:
     static GameObject& Instantiate(std::string_view path, GameObject* parent = nullptr,
                                    bool worldPositionStays = false);
 
-    // The text of "assets/<path>" with the extension ".json" or ".txt" (or none).
+    // The text of "assets/<path>" with the extension ".json" or ".txt" (or none). A path that
+    // would leave the assets folder is a ResourceError.
     static std::string LoadText(std::string_view path);
     static std::optional<std::string> TryLoadText(std::string_view path);
 
     static void RegisterSpriteProvider(std::string prefix, SpriteProvider provider);
-    // The sprite at `path`, or null when no provider has one.
+    // The sprite at `path`, or null when no provider has one or the path leaves the assets.
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
 
     static void RegisterAudioProvider(std::string prefix, AudioProvider provider);
-    // The clip at `path`, or null when no provider has one.
+    // The clip at `path`, or null when no provider has one or the path leaves the assets.
     static std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
 
     static std::filesystem::path AssetFolder();

@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, BrokenLookTest,
                          ::testing::Values(BrokenLook{"Missing", "Nowhere", nullptr},
                                            BrokenLook{"NotJson", "Broken", "{\"parts\": {"},
                                            BrokenLook{"NotALook", "Broken",
-                                                      "{\"weaponType\": \"Laser\"}"}),
+                                                      "{\"weaponType\": \"Laser\"}"},
+                                           BrokenLook{"OutsideTheAssets", "../../Outside", "{}"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(BrokenLookTest, IsReportedOnceAndTheCompanionFightsInThePlainLook) {

@@ -5,6 +5,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Sprite.h"
+#include "platform/resources/AssetPath.h"
 #include "platform/resources/Resources.h"
 
 namespace platform {
@@ -66,6 +68,27 @@ TEST_F(ResourcesTest, AnUnreadableTextAssetIsAnErrorNotAnEmptyText) {
 
     Resources::SetAssetFolder(shipped);
     fs::remove_all(folder);
+}
+
+TEST_F(ResourcesTest, PathsThatLeaveTheAssetsFolderAreRefused) {
+    Resources::RegisterSpriteProvider("Icon/", [](std::string_view) {
+        return std::make_shared<Sprite>("any", Vector2{1, 1}, [] { return PixelImage{}; });
+    });
+    ASSERT_NE(Resources::LoadSprite("Icon/Item/IronOre"), nullptr);
+    for (const char* path :
+         {"../CMakeLists", "DataBase/../../CMakeLists", "/etc/hostname", "\\etc\\hostname",
+          "Icon/..\\..\\CMakeLists", "Icon/..", "Icon/Item/../../../x"}) {
+        try {
+            Resources::LoadText(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const ResourceError& error) {
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(Resources::LoadSprite(path), nullptr) << path;
+    }
+    for (const char* inside : {"DataBase/DataBaseID", "CompanionJSON/..Ailin", "a..b/c"}) {
+        EXPECT_FALSE(AssetPath::Problem(inside)) << inside;
+    }
 }
 
 TEST_F(ResourcesTest, TextAssetsComeFromTheShippedFolder) {
