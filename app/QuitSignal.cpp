@@ -2,15 +2,12 @@
 
 #include <signal.h>
 
-#include <atomic>
+#include "platform/core/QuitRequest.h"
 
 namespace {
 
-std::atomic<bool> raised{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-
 void OnSignal(int) {
-    raised.store(true);
+    platform::QuitRequest::Raise();
 }
 
 }  // namespace
@@ -25,5 +22,5 @@ void QuitSignal::Install() {
 }
 
 bool QuitSignal::Raised() {
-    return raised.load();
+    return platform::QuitRequest::Raised();
 }

@@ -14,6 +14,7 @@
 #include "Managers/PowerManager.h"
 #include "Static/ContentError.h"
 #include "Static/SceneTags.h"
+#include "platform/core/QuitRequest.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Slider.h"
@@ -121,7 +122,13 @@ void BattleManager::Init(const Adventure& adventure) {
     curEnemyWave = 0;
     DestroyEnemies();
     InitCharacters();
-    CreateEnemies(plan);
+    if (!CreateEnemies(plan)) {
+        // The game is quitting: a battle short of its enemies must be neither fought nor won.
+        startBattle = false;
+        StopCoroutine(battleLoop_);
+        battleLoop_ = 0;
+        return;
+    }
     SetCurEnemyPos();
 
     startBattle = true;
@@ -168,11 +175,14 @@ const EnemyType* BattleManager::FindEnemyType(std::int32_t id) const {
     return nullptr;
 }
 
-void BattleManager::CreateEnemies(const StagePlan& plan) {
+bool BattleManager::CreateEnemies(const StagePlan& plan) {
     for (std::size_t w = 0; w < plan.waves.size(); ++w) {
         for (const auto& group : plan.waves[w]) {
             const EnemyType* enemy = FindEnemyType(group.id);
             for (std::int32_t n = 0; enemy && n < group.count; ++n) {
+                if (platform::QuitRequest::Raised()) {
+                    return false;
+                }
                 BattleUnit& unit = CreateEnemy(*enemy, group.kind, plan);
                 unit.wave = static_cast<std::int32_t>(w);
                 enemy_List.emplace_back(&unit);
@@ -184,6 +194,7 @@ void BattleManager::CreateEnemies(const StagePlan& plan) {
             }
         }
     }
+    return true;
 }
 
 BattleUnit& BattleManager::CreateEnemy(const EnemyType& enemy, std::int32_t kind,

@@ -78,7 +78,8 @@ protected:
 
 private:
     void InitCharacters();
-    void CreateEnemies(const StagePlan& plan);
+    // False when a quit request stopped it part way.
+    bool CreateEnemies(const StagePlan& plan);
     BattleUnit& CreateEnemy(const EnemyType& enemy, std::int32_t kind, const StagePlan& plan);
     const EnemyType* FindEnemyType(std::int32_t id) const;
     void DestroyEnemies();

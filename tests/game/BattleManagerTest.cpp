@@ -12,6 +12,7 @@
 #include "DataBase/Adventure.h"
 #include "Managers/GameManager.h"
 #include "game/BattleSceneFixture.h"
+#include "platform/core/QuitRequest.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiDriver.h"
@@ -77,6 +78,19 @@ TEST_F(BattleManagerTest, AOneWaveStageIsWonAtTheLoopPassAfterItsLastEnemyFalls)
     EXPECT_TRUE(Shown(panel().successPanel));
     EXPECT_FALSE(Shown(panel().failPanel));
     EXPECT_EQ(platform::Time::timeScale, 0) << "a finished battle stands still";
+}
+
+TEST_F(BattleManagerTest, AQuitDuringSetUpLeavesTheStageNeitherFoughtNorWon) {
+    auto stage = Stage(Enemy(0, 3) + ";" + Enemy(2, 1));
+    platform::QuitRequest::Raise();
+    Fight(stage);
+    platform::QuitRequest::Clear();
+
+    EXPECT_FALSE(BattleManager::startBattle);
+    EXPECT_TRUE(manager().enemy_List.empty());
+    runner.RunGameSeconds(3);
+    EXPECT_FALSE(panel().battleOver());
+    EXPECT_EQ(stage->adventureSave->Stars, 0);
 }
 
 TEST_F(BattleManagerTest, DefeatWinsOverVictoryInTheSamePass) {
