@@ -1,5 +1,7 @@
 #include "platform/art/ArtBook.h"
 
+#include <sstream>
+
 #include "platform/art/ArtError.h"
 #include "platform/core/Json.h"
 #include "platform/core/TextFile.h"
@@ -14,41 +16,77 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-float Number(const Json& node, std::string_view key) {
-    const auto found = node.find(key);
-    if (found == node.end() || !found->is_number()) {
-        throw ShapeProblem("\"" + std::string(key) + "\" must be a number");
+// What a number of a definition may be. Every number is checked, so that no value can carry
+// a painting past what floats and pixel indices hold.
+struct Range {
+    float low;
+    float high;
+};
+constexpr float kFar = ArtPath::kMaxCoordinate;
+constexpr Range kCoordinate{-kFar, kFar};
+constexpr Range kLength{0, kFar};
+constexpr Range kFraction{0, 1};
+constexpr Range kDegrees{-3600, 3600};
+constexpr Range kScale{-64, 64};
+constexpr Range kPictureSize{1, 2048};
+
+std::string Quoted(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
+}
+
+std::string NumberText(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+float Checked(const Json& value, std::string_view what, Range range) {
+    if (!value.is_number()) {
+        throw ShapeProblem(Quoted(what) + " must be a number");
     }
-    return found->get<float>();
-}
-
-float NumberOr(const Json& node, std::string_view key, float fallback) {
-    return node.contains(key) ? Number(node, key) : fallback;
-}
-
-Vector2 Point(const Json& value, std::string_view what) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        throw ShapeProblem("\"" + std::string(what) + "\" must be a pair of numbers [x, y]");
+    const float number = value.get<float>();
+    if (!(number >= range.low && number <= range.high)) {
+        throw ShapeProblem(Quoted(what) + " must lie within " + NumberText(range.low) + ".." +
+                           NumberText(range.high) + ", not " + NumberText(number));
     }
-    return {value[0].get<float>(), value[1].get<float>()};
+    return number;
 }
 
-Vector2 PointAt(const Json& node, std::string_view key) {
+float Number(const Json& node, std::string_view key, Range range) {
     const auto found = node.find(key);
     if (found == node.end()) {
-        throw ShapeProblem("\"" + std::string(key) + "\" is missing");
+        throw ShapeProblem(Quoted(key) + " must be a number");
     }
-    return Point(*found, key);
+    return Checked(*found, key, range);
+}
+
+float NumberOr(const Json& node, std::string_view key, Range range, float fallback) {
+    return node.contains(key) ? Number(node, key, range) : fallback;
+}
+
+Vector2 Point(const Json& value, std::string_view what, Range range) {
+    if (!value.is_array() || value.size() != 2) {
+        throw ShapeProblem(Quoted(what) + " must be a pair of numbers [x, y]");
+    }
+    return {Checked(value[0], what, range), Checked(value[1], what, range)};
+}
+
+Vector2 PointAt(const Json& node, std::string_view key, Range range) {
+    const auto found = node.find(key);
+    if (found == node.end()) {
+        throw ShapeProblem(Quoted(key) + " is missing");
+    }
+    return Point(*found, key, range);
 }
 
 // A number gives both components.
-Vector2 PairOrNumber(const Json& node, std::string_view key) {
+Vector2 PairOrNumber(const Json& node, std::string_view key, Range range) {
     const auto found = node.find(key);
     if (found != node.end() && found->is_number()) {
-        const float value = found->get<float>();
+        const float value = Checked(*found, key, range);
         return {value, value};
     }
-    return PointAt(node, key);
+    return PointAt(node, key, range);
 }
 
 std::vector<Vector2> Points(const Json& node) {
@@ -58,7 +96,7 @@ std::vector<Vector2> Points(const Json& node) {
     }
     std::vector<Vector2> points;
     for (const Json& point : *found) {
-        points.push_back(Point(point, "pts"));
+        points.push_back(Point(point, "pts", kCoordinate));
     }
     return points;
 }
@@ -84,13 +122,14 @@ ArtFill ParseFill(const Json& value) {
         value["stops"].size() < 2) {
         throw ShapeProblem("\"fill\" must be a colour or a gradient with two or more \"stops\"");
     }
-    fill.from = PointAt(value, "from");
-    fill.to = PointAt(value, "to");
+    fill.from = PointAt(value, "from", kCoordinate);
+    fill.to = PointAt(value, "to", kCoordinate);
     const Json& stops = value["stops"];
     for (std::size_t i = 0; i < stops.size(); ++i) {
         const Json& stop = stops[i];
-        if (stop.is_array() && stop.size() == 2 && stop[0].is_number()) {
-            fill.stops.emplace_back(stop[0].get<float>(), ColorText(stop[1], "stops"));
+        if (stop.is_array() && stop.size() == 2) {
+            fill.stops.emplace_back(Checked(stop[0], "stops", kFraction),
+                                    ColorText(stop[1], "stops"));
         } else {
             fill.stops.emplace_back(static_cast<float>(i) / static_cast<float>(stops.size() - 1),
                                     ColorText(stop, "stops"));
@@ -105,28 +144,30 @@ ArtTransform ParseTransform(const Json& value) {
     }
     ArtTransform inner;
     if (value.contains("scale")) {
-        inner = inner.Then(ArtTransform::Scale(PairOrNumber(value, "scale")));
+        inner = inner.Then(ArtTransform::Scale(PairOrNumber(value, "scale", kScale)));
     }
     if (value.contains("rotate")) {
-        inner = inner.Then(ArtTransform::Rotate(Number(value, "rotate")));
+        inner = inner.Then(ArtTransform::Rotate(Number(value, "rotate", kDegrees)));
     }
-    const Vector2 origin = value.contains("origin") ? PointAt(value, "origin") : Vector2{};
+    const Vector2 origin =
+        value.contains("origin") ? PointAt(value, "origin", kCoordinate) : Vector2{};
     ArtTransform result = ArtTransform::About(origin, inner);
     if (value.contains("translate")) {
-        result = result.Then(ArtTransform::Translate(PointAt(value, "translate")));
+        result = result.Then(ArtTransform::Translate(PointAt(value, "translate", kCoordinate)));
     }
     return result;
 }
 
 ArtPath ParseOutline(const std::string& type, const Json& node) {
     if (type == "circle") {
-        return ArtPath::Circle(PointAt(node, "c"), Number(node, "r"));
+        return ArtPath::Circle(PointAt(node, "c", kCoordinate), Number(node, "r", kLength));
     }
     if (type == "ellipse") {
-        return ArtPath::Ellipse(PointAt(node, "c"), PairOrNumber(node, "r"));
+        return ArtPath::Ellipse(PointAt(node, "c", kCoordinate), PairOrNumber(node, "r", kLength));
     }
     if (type == "rect") {
-        return ArtPath::Rect(PointAt(node, "xy"), PointAt(node, "wh"), NumberOr(node, "r", 0));
+        return ArtPath::Rect(PointAt(node, "xy", kCoordinate), PointAt(node, "wh", kLength),
+                             NumberOr(node, "r", kLength, 0));
     }
     if (type == "poly") {
         return ArtPath::Polygon(Points(node), true);
@@ -200,7 +241,7 @@ ArtShape ParseShape(const Json& node, std::size_t index, const std::string& wher
                 }
             }
             if (node.contains("mirror")) {
-                shape.mirrorX = Number(node, "mirror");
+                shape.mirrorX = Number(node, "mirror", kCoordinate);
             }
             shape.palette = StringOr(node, "palette");
         } else if (type == "use") {
@@ -212,12 +253,13 @@ ArtShape ParseShape(const Json& node, std::size_t index, const std::string& wher
             shape.palette = StringOr(node, "palette");
             if (node.contains("fit")) {
                 const Json& fit = node["fit"];
-                if (!fit.is_array() || fit.size() != 4 || !fit[2].is_number() ||
-                    !fit[3].is_number()) {
+                if (!fit.is_array() || fit.size() != 4) {
                     throw ShapeProblem("\"fit\" must be [x, y, width, height]");
                 }
-                shape.fit = std::pair{Point(Json::array({fit[0], fit[1]}), "fit"),
-                                      Vector2{fit[2].get<float>(), fit[3].get<float>()}};
+                shape.fit = std::pair{
+                    Vector2{Checked(fit[0], "fit", kCoordinate),
+                            Checked(fit[1], "fit", kCoordinate)},
+                    Vector2{Checked(fit[2], "fit", kLength), Checked(fit[3], "fit", kLength)}};
             }
         } else {
             shape.path = ParseOutline(type, node);
@@ -227,9 +269,9 @@ ArtShape ParseShape(const Json& node, std::size_t index, const std::string& wher
         }
         if (node.contains("stroke")) {
             shape.stroke = ColorText(node["stroke"], "stroke");
-            shape.strokeWidth = NumberOr(node, "width", 2);
+            shape.strokeWidth = NumberOr(node, "width", kLength, 2);
         }
-        shape.opacity = NumberOr(node, "opacity", 1);
+        shape.opacity = NumberOr(node, "opacity", kFraction, 1);
         if (node.contains("transform")) {
             shape.transform = ParseTransform(node["transform"]);
         }
@@ -260,6 +302,91 @@ std::vector<ArtShape> ParseShapes(const Json& list, const std::string& where) {
     return shapes;
 }
 
+// Reads a definition like Json::parse and keeps track of where it is, so that a number too
+// large for a float is reported at its field ("pictures[2].shapes[0].r").
+class LocatingReader {
+public:
+    LocatingReader(const std::string& fileName, Json& root) : fileName_(fileName), dom_(root) {}
+
+    bool null() { return Next() && dom_.null(); }
+    bool boolean(bool value) { return Next() && dom_.boolean(value); }
+    bool number_integer(Json::number_integer_t value) {
+        return Next() && dom_.number_integer(value);
+    }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return Next() && dom_.number_unsigned(value);
+    }
+    bool number_float(Json::number_float_t value, const std::string& text) {
+        return Next() && dom_.number_float(value, text);
+    }
+    bool string(std::string& value) { return Next() && dom_.string(value); }
+    bool binary(Json::binary_t& value) { return Next() && dom_.binary(value); }
+    bool start_object(std::size_t size) {
+        Next();
+        steps_.push_back({});
+        return dom_.start_object(size);
+    }
+    bool key(std::string& name) {
+        steps_.back().key = name;
+        return dom_.key(name);
+    }
+    bool end_object() {
+        steps_.pop_back();
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t size) {
+        Next();
+        steps_.push_back({{}, -1, true});
+        return dom_.start_array(size);
+    }
+    bool end_array() {
+        steps_.pop_back();
+        return dom_.end_array();
+    }
+    bool parse_error(std::size_t, const std::string& token, const Json::exception& error) {
+        constexpr int kNumberOverflow = 406;
+        if (error.id == kNumberOverflow) {
+            throw ArtError(fileName_ + ": " + Where() + ": the number " + token +
+                           " is out of range");
+        }
+        throw ArtError(fileName_ + ": not valid JSON: " + error.what());
+    }
+
+private:
+    struct Step {
+        std::string key;
+        long index = -1;
+        bool inArray = false;
+    };
+
+    // A value begins: in a list it is the next element.
+    bool Next() {
+        if (!steps_.empty() && steps_.back().inArray) {
+            ++steps_.back().index;
+        }
+        return true;
+    }
+
+    // The field of the value being read, which has not begun yet.
+    std::string Where() const {
+        std::string where;
+        for (std::size_t i = 0; i < steps_.size(); ++i) {
+            const Step& step = steps_[i];
+            if (!step.inArray) {
+                where += (where.empty() ? "" : ".") + step.key;
+            } else {
+                const long index = i + 1 == steps_.size() ? step.index + 1 : step.index;
+                where += "[" + std::to_string(index) + "]";
+            }
+        }
+        return where;
+    }
+
+    const std::string& fileName_;
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    std::vector<Step> steps_;
+};
+
 ArtPicture ParsePicture(const Json& node, const std::string& fileName, std::size_t index) {
     ArtPicture picture;
     picture.file = fileName;
@@ -273,14 +400,11 @@ ArtPicture ParsePicture(const Json& node, const std::string& fileName, std::size
             throw ShapeProblem("\"name\" is missing");
         }
         where = fileName + ": picture \"" + picture.name + "\"";
-        picture.size = PointAt(node, "size");
-        if (picture.size.x < 1 || picture.size.y < 1 || picture.size.x > 2048 ||
-            picture.size.y > 2048) {
-            throw ShapeProblem("\"size\" must lie within 1..2048");
-        }
-        picture.pivot = node.contains("pivot") ? PointAt(node, "pivot") : picture.size * 0.5f;
+        picture.size = PointAt(node, "size", kPictureSize);
+        picture.pivot =
+            node.contains("pivot") ? PointAt(node, "pivot", kCoordinate) : picture.size * 0.5f;
         picture.palette = StringOr(node, "palette");
-        picture.outline = NumberOr(node, "outline", 0);
+        picture.outline = NumberOr(node, "outline", kLength, 0);
         picture.outlineColor =
             node.contains("outlineColor") ? ColorText(node["outlineColor"], "outlineColor") : "";
         if (!node.contains("shapes") || !node["shapes"].is_array()) {
@@ -319,11 +443,8 @@ std::optional<Color> ArtBook::ParseHexColor(std::string_view text) {
 
 ArtBook ArtBook::Parse(std::string fileName, std::string_view text) {
     Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw ArtError(fileName + ": not valid JSON: " + error.what());
-    }
+    LocatingReader reader(fileName, root);
+    Json::sax_parse(text, &reader);
     if (!root.is_object()) {
         throw ArtError(fileName + ": the definition must be an object with \"pictures\"");
     }

@@ -10,6 +10,10 @@ namespace platform {
 namespace {
 
 constexpr int kSubRows = 4;
+// Points further off the canvas than this are moved in to it before any arithmetic, so that a
+// shape blown up by its transforms still converts to whole pixels. Both ends of a far edge move
+// alike, which keeps its winding.
+constexpr float kFarOff = 1 << 20;
 
 struct Edge {
     float x0, y0, x1, y1;
@@ -40,8 +44,20 @@ void AddOriented(ArtPath::Polyline polygon, std::vector<ArtPath::Polyline>& out)
     out.push_back(std::move(polygon));
 }
 
+// `value` as an int within low..high, decided in float first: NaN and huge values included.
+int ToInt(float value, int low, int high) {
+    if (!(value >= static_cast<float>(low))) {
+        return low;
+    }
+    return value >= static_cast<float>(high) ? high : static_cast<int>(value);
+}
+
+Vector2 NearTheCanvas(Vector2 p) {
+    return {std::clamp(p.x, -kFarOff, kFarOff), std::clamp(p.y, -kFarOff, kFarOff)};
+}
+
 ArtPath::Polyline Disc(Vector2 centre, float radius) {
-    const int sides = std::clamp(static_cast<int>(radius * 2.5f), 8, 48);
+    const int sides = ToInt(radius * 2.5f, 8, 48);
     ArtPath::Polyline disc;
     for (int i = 0; i < sides; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / sides;
@@ -78,7 +94,7 @@ void AddSpan(std::vector<float>& row, float from, float to, float weight) {
     const float width = static_cast<float>(row.size());
     from = std::clamp(from, 0.0f, width);
     to = std::clamp(to, 0.0f, width);
-    if (to <= from) {
+    if (!(from < to)) {  // NaN too
         return;
     }
     const int first = static_cast<int>(from);
@@ -141,19 +157,25 @@ ArtCanvas::Mask ArtCanvas::Coverage(const std::vector<ArtPath::Polyline>& contou
     std::vector<Edge> edges;
     for (const auto& contour : contours) {
         for (std::size_t i = 0; i < contour.size(); ++i) {
-            const Vector2 a = contour[i];
-            const Vector2 b = contour[(i + 1) % contour.size()];
-            if (a.y == b.y || !std::isfinite(a.x + a.y + b.x + b.y)) {
+            const Vector2 rawA = contour[i];
+            const Vector2 rawB = contour[(i + 1) % contour.size()];
+            if (!std::isfinite(rawA.x) || !std::isfinite(rawA.y) || !std::isfinite(rawB.x) ||
+                !std::isfinite(rawB.y)) {
+                continue;
+            }
+            const Vector2 a = NearTheCanvas(rawA);
+            const Vector2 b = NearTheCanvas(rawB);
+            if (a.y == b.y) {
                 continue;
             }
             edges.push_back(a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 1} : Edge{b.x, b.y, a.x, a.y, -1});
         }
     }
     for (const Edge& edge : edges) {
-        const int top = std::max(0, static_cast<int>(std::floor(edge.y0)));
-        const int bottom = std::min(height_ - 1, static_cast<int>(std::floor(edge.y1)));
-        const int left = static_cast<int>(std::floor(std::min(edge.x0, edge.x1)));
-        const int right = static_cast<int>(std::ceil(std::max(edge.x0, edge.x1))) + 1;
+        const int top = ToInt(std::floor(edge.y0), 0, height_);
+        const int bottom = ToInt(std::floor(edge.y1), -1, height_ - 1);
+        const int left = ToInt(std::floor(std::min(edge.x0, edge.x1)), 0, width_);
+        const int right = ToInt(std::ceil(std::max(edge.x0, edge.x1)) + 1, 0, width_);
         mask.left = std::clamp(std::min(mask.left, left), 0, width_);
         mask.right = std::clamp(std::max(mask.right, right), 0, width_);
         mask.top = std::min(mask.top, top);

@@ -15,7 +15,11 @@ namespace {
 constexpr float kKappa = 0.5522847f;
 
 int CurveSteps(float roughLength) {
-    return std::clamp(static_cast<int>(std::ceil(std::sqrt(roughLength) * 1.6f)), 2, 48);
+    constexpr float kFewest = 2;
+    constexpr float kMost = 48;
+    const float steps = std::ceil(std::sqrt(roughLength) * 1.6f);
+    // Clamped as a float: a curve blown up by a transform would not fit an int, nor would NaN.
+    return static_cast<int>(steps >= kFewest ? std::min(steps, kMost) : kFewest);
 }
 
 class PathDataReader {
@@ -60,6 +64,9 @@ public:
         auto [end, error] = std::from_chars(first, last, value);
         if (error != std::errc() || !std::isfinite(value)) {
             Fail("a number");
+        }
+        if (std::abs(value) > ArtPath::kMaxCoordinate) {
+            Fail("a number within ±" + std::to_string(static_cast<int>(ArtPath::kMaxCoordinate)));
         }
         at_ = static_cast<std::size_t>(end - data_.data());
         return value;

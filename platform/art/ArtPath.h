@@ -14,6 +14,10 @@ class ArtPath {
 public:
     using Polyline = std::vector<Vector2>;
 
+    // The largest coordinate a definition may write: well beyond any picture, far below where
+    // float arithmetic loses whole pixels.
+    static constexpr float kMaxCoordinate = 8192;
+
     ArtPath& MoveTo(Vector2 p);
     ArtPath& LineTo(Vector2 p);
     ArtPath& QuadTo(Vector2 control, Vector2 end);
@@ -28,8 +32,8 @@ public:
     }
     static ArtPath Rect(Vector2 topLeft, Vector2 size, float cornerRadius = 0);
     static ArtPath Polygon(const std::vector<Vector2>& points, bool closed = true);
-    // SVG path data with the commands M L H V Q T C S Z (lower case relative). Throws
-    // std::invalid_argument naming the offending position.
+    // SVG path data with the commands M L H V Q T C S Z (lower case relative), every number
+    // within kMaxCoordinate. Throws std::invalid_argument naming the offending position.
     static ArtPath Parse(std::string_view data);
 
     bool empty() const { return contours_.empty(); }

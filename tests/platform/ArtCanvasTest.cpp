@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/art/ArtCanvas.h"
 
 namespace platform {
@@ -105,6 +107,32 @@ TEST(ArtCanvasTest, ImageIsStraightAlphaRgbaRowByRow) {
     ASSERT_EQ(image.height, 2);
     EXPECT_EQ(image.rgba[0], 0u);
     EXPECT_EQ(image.rgba[5], 0xFF800080u);
+}
+
+// Transforms multiply: a use of a use of a scaled picture can land a shape anywhere, and the
+// canvas still turns it into whole pixels without overflowing.
+TEST(ArtCanvasTest, ShapesBlownFarPastTheCanvasPaintWhatCoversIt) {
+    constexpr float kHuge = 1e30f;
+    ArtCanvas canvas(8, 8);
+    canvas.Fill(ArtPath::Circle({0, 0}, 1), ArtPaint::Solid(kRed),
+                ArtTransform::Scale({kHuge, kHuge}));
+    EXPECT_EQ(canvas.PixelAt(4, 4), kRed) << "a circle far larger than the canvas covers it";
+
+    // Far past any int, yet its length still squares within a float.
+    constexpr float kFar = 1e15f;
+    ArtCanvas stroked(8, 8);
+    stroked.Stroke(ArtPath::Polygon({{-kFar, 4.5f}, {kFar, 4.5f}}, false), 2,
+                   ArtPaint::Solid(kBlue));
+    EXPECT_EQ(stroked.PixelAt(0, 4), kBlue);
+    EXPECT_EQ(stroked.PixelAt(7, 4), kBlue);
+    EXPECT_EQ(stroked.PixelAt(4, 0).a, 0);
+
+    ArtCanvas away(8, 8);
+    away.Fill(ArtPath::Rect({kHuge, kHuge}, {kHuge, kHuge}), ArtPaint::Solid(kRed));
+    away.Stroke(ArtPath::Circle({4, 4}, 3), kHuge, ArtPaint::Solid(kRed));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    away.Fill(ArtPath::Circle({4, 4}, 3), ArtPaint::Solid(kBlue), ArtTransform::Scale({nan, nan}));
+    EXPECT_EQ(away.PixelAt(4, 4), kRed) << "the huge stroke covers; the NaN shape paints nothing";
 }
 
 }  // namespace

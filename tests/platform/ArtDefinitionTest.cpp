@@ -124,5 +124,89 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{R"({"palettes": {"p": {"extends": "q"}}, "pictures": []})",
                                  "extends the unknown palette \"q\""}));
 
+// One picture with one field spoiled: its size and pivot, or one value of its only shape.
+struct BadValue {
+    const char* name;
+    const char* picture;  // fields of the picture besides its name and shapes
+    const char* shape;
+    const char* expected;  // the field, as the message names it
+};
+
+class ArtValueErrorTest : public ::testing::TestWithParam<BadValue> {};
+
+TEST_P(ArtValueErrorTest, IsAnErrorNamingTheFileAndTheField) {
+    const BadValue& bad = GetParam();
+    const std::string text = std::string(R"({"pictures": [{"name": "A", )") + bad.picture +
+                             R"(, "shapes": [)" + bad.shape + "]}]}";
+    try {
+        LibraryOf(text);
+        FAIL() << "no error for " << text;
+    } catch (const ArtError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("Test.json: ", 0), 0u) << message;
+        EXPECT_NE(message.find(bad.expected), std::string::npos) << message;
+    }
+}
+
+constexpr const char* kSize = R"("size": [8, 8])";
+constexpr const char* kDot = R"({"type": "circle", "c": [4, 4], "r": 2, "fill": "#FF0000"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ArtValueErrorTest,
+    ::testing::Values(
+        BadValue{"NegativeSize", R"("size": [-8, 8])", kDot, "\"size\" must lie within 1..2048"},
+        BadValue{"ZeroSize", R"("size": [8, 0])", kDot, "\"size\""},
+        BadValue{"SizeBeyondFloat", R"("size": [8, 1e999])", kDot,
+                 "pictures[0].size[1]: the number 1e999 is out of range"},
+        BadValue{"SizeAsText", R"("size": ["8", 8])", kDot, "\"size\" must be a number"},
+        BadValue{"HugePivot", R"("size": [8, 8], "pivot": [4, 1e12])", kDot, "\"pivot\""},
+        BadValue{"NegativeOutline", R"("size": [8, 8], "outline": -2)", kDot, "\"outline\""},
+        BadValue{"RadiusBeyondFloat", kSize,
+                 R"({"type": "circle", "c": [4, 4], "r": -1e999, "fill": "#FF0000"})",
+                 "pictures[0].shapes[0].r: the number -1e999 is out of range"},
+        BadValue{"NegativeRadius", kSize,
+                 R"({"type": "circle", "c": [4, 4], "r": -3, "fill": "#FF0000"})",
+                 "shape 0 (circle): \"r\" must lie within 0..8192, not -3"},
+        BadValue{"RadiusNotANumber", kSize,
+                 R"({"type": "circle", "c": [4, 4], "r": "NaN", "fill": "#FF0000"})",
+                 "\"r\" must be a number"},
+        BadValue{"CentreAsBoolean", kSize,
+                 R"({"type": "circle", "c": [4, true], "r": 2, "fill": "#FF0000"})",
+                 "\"c\" must be a number"},
+        BadValue{"HugeCentre", kSize,
+                 R"({"type": "circle", "c": [3e38, 4], "r": 2, "fill": "#FF0000"})",
+                 "\"c\" must lie within -8192..8192"},
+        BadValue{"HugePoint", kSize,
+                 R"({"type": "poly", "pts": [[0, 0], [4, 4], [2147483648, 0]], "fill": "#FF0000"})",
+                 "\"pts\""},
+        BadValue{"NegativeRectSize", kSize,
+                 R"({"type": "rect", "xy": [0, 0], "wh": [-4, 4], "fill": "#FF0000"})", "\"wh\""},
+        BadValue{"HugePathNumber", kSize,
+                 R"({"type": "path", "d": "M 0 0 L 1e30 0 L 0 4", "fill": "#FF0000"})",
+                 "path data: expected a number within ±8192 at character 9"},
+        BadValue{"OpacityPastOne", kSize,
+                 R"({"type": "circle", "c": [4, 4], "r": 2, "fill": "#FF0000", "opacity": 1.5})",
+                 "\"opacity\""},
+        BadValue{"NegativeStroke", kSize,
+                 R"({"type": "circle", "c": [4, 4], "r": 2, "stroke": "#FF0000", "width": -1})",
+                 "\"width\""},
+        BadValue{"HugeScale", kSize,
+                 R"({"type": "circle", "c": [4, 4], "r": 2, "fill": "#FF0000",
+                     "transform": {"scale": 1e20}})",
+                 "\"scale\""},
+        BadValue{"RotationAsText", kSize,
+                 R"({"type": "circle", "c": [4, 4], "r": 2, "fill": "#FF0000",
+                     "transform": {"rotate": "90"}})",
+                 "\"rotate\" must be a number"},
+        BadValue{"StopPastTheEnd", kSize,
+                 R"({"type": "circle", "c": [4, 4], "r": 2,
+                     "fill": {"from": [0, 0], "to": [8, 0], "stops": [[0, "#FF0000"], [7, "#0000FF"]]}})",
+                 "\"stops\""},
+        BadValue{"NegativeFit", kSize, R"({"type": "use", "picture": "A", "fit": [0, 0, -5, 5]})",
+                 "\"fit\""},
+        BadValue{"HugeMirror", kSize, R"({"type": "group", "mirror": 1e12, "shapes": []})",
+                 "\"mirror\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace platform
