@@ -1,6 +1,7 @@
 #include "Scenes/MonsterLooks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -47,6 +48,16 @@ std::string TextAt(const Json& object, const char* key, const std::string& where
         throw ArtError(where + ": \"" + key + "\" must be a text");
     }
     return found->get<std::string>();
+}
+
+// Drawing order among the parts: a small whole number, never one past what an int holds.
+int OrderAt(const Json& object, const std::string& where) {
+    constexpr float kMostOrder = 1000;
+    const float order = NumberAt(object, "order", 0, where);
+    if (!(std::abs(order) <= kMostOrder) || order != std::floor(order)) {
+        throw ArtError(where + ": \"order\" must be a whole number within ±1000");
+    }
+    return static_cast<int>(order);
 }
 
 platform::MonsterMotion ReadMotion(const Json& json, platform::MonsterMotion motion,
@@ -149,7 +160,7 @@ platform::MonsterLook MonsterLooks::Read(const Json& definition,
         }
         part.pivot = PairAt(json, "joint", at);
         part.offset = PairAt(json, "offset", at);
-        part.sortingOrder = static_cast<int>(NumberAt(json, "order", 0, at));
+        part.sortingOrder = OrderAt(json, at);
         part.sway = NumberAt(json, "sway", 0, at);
         look.parts.push_back(std::move(part));
     }

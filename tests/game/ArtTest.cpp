@@ -166,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "no animation \"Dance\""},
         BrokenLook{R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body"}],
                    "motions": {"Walk": {"seconds": 0}}})",
-                   "\"seconds\""}));
+                   "\"seconds\""},
+        BrokenLook{R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body",
+                   "order": 1e30}]})",
+                   "part \"Body\": \"order\" must be a whole number"}));
 
 TEST(MonsterLookTest, AGivenMotionChangesOnlyTheFieldsItNames) {
     const auto library = platform::ArtLibrary::Shared();
