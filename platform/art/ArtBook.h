@@ -25,9 +25,13 @@ namespace platform {
 // "use" (picture, palette, fit: [x, y, w, h]). Every shape may have "id", "fill" (a colour or
 // {"from": [x, y], "to": [x, y], "stops": [colour, ...] or [[t, colour], ...]}), "stroke",
 // "width", "opacity" and "transform" ({"translate", "rotate" (degrees), "scale", "origin"}).
+//
+// Every number lies within its field's range: positions within ±ArtPath::kMaxCoordinate, sizes,
+// radii and widths from 0 up to it, opacity and gradient stops within 0..1, scales within ±64,
+// rotations within ±3600 degrees, a picture's size within 1..2048.
 class ArtBook {
 public:
-    // Throws ArtError naming `fileName`, the picture and the shape.
+    // Throws ArtError naming `fileName`, the picture, the shape and the field.
     static ArtBook Parse(std::string fileName, std::string_view text);
     static ArtBook Load(const std::filesystem::path& file);
 
