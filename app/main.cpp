@@ -15,6 +15,7 @@
 #include "GalleryScene.h"
 #include "QuitSignal.h"
 #include "Scenes/SceneSetup.h"
+#include "ScriptedPlay.h"
 #include "Static/Deployment.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/backend/sdl/SdlApp.h"
@@ -24,6 +25,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/script/Script.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ constexpr std::array kOptions{
     OptionSpec{"--battle", "STAGE_ID", "fights this stage at once"},
     OptionSpec{"--gallery", "", "shows the art instead of the game"},
     OptionSpec{"--page", "N", "the gallery page, from 1"},
+    OptionSpec{"--script", "FILE", "the play script to run"},
     OptionSpec{"--help", "", "this list"},
 };
 
@@ -56,6 +59,7 @@ int Screenshot(const CommandLine& line);
 int Headless(const CommandLine& line);
 int Battle(const CommandLine& line);
 int Gallery(const CommandLine& line);
+int Script(const CommandLine& line);
 int Help(const CommandLine& line);
 
 // The ways to run the game. A mode is chosen by its trigger option (none: play); it accepts
@@ -93,6 +97,13 @@ const std::array kModes{
          "time; with --screenshot writes the page as a PNG and exits",
          {"--page", "--screenshot"},
          Gallery},
+    Mode{"--script",
+         "quillmere [--headless] --script FILE [--data-dir DIR] [--seed N]",
+         "plays FILE from the first screen as a player would, one step a line (click, expect, "
+         "expect-not, wait, waitfor, clock, background, restart, screenshot, quit; see README); "
+         "exits 1 at the first step that fails",
+         {"--headless"},
+         Script},
     Mode{"--help", "quillmere --help", "lists these modes and options", {}, Help},
 };
 
@@ -273,6 +284,13 @@ int Gallery(const CommandLine& line) {
     }
     app.Run(QuitSignal::Raised);
     return 0;
+}
+
+int Script(const CommandLine& line) {
+    // A script that cannot be read stops the game before it touches the data folder.
+    const auto script = platform::Script::Load(*line.Value("--script"));
+    Prepare(line);
+    return ScriptedPlay::Run(script, line.Has("--headless"));
 }
 
 int Help(const CommandLine&) {

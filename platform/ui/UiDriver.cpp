@@ -16,14 +16,6 @@ namespace platform {
 
 namespace {
 
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name;
-    for (const GameObject* up = object.parent(); up; up = up->parent()) {
-        path = up->name + "/" + path;
-    }
-    return path;
-}
-
 [[noreturn]] void Fail(std::string_view action, std::string_view path, const std::string& why) {
     throw std::runtime_error(std::string(action) + "(\"" + std::string(path) + "\"): " + why);
 }
@@ -40,7 +32,62 @@ GameObject& FindOrFail(std::string_view action, std::string_view path, Scene* sc
     return *object;
 }
 
+// Where a press reaches the widget: the centre of its rectangle in the window.
+std::optional<Vector2> CentreOf(const GameObject& object) {
+    const auto rect = RectLayout::WindowRect(object, Screen::width, Screen::height);
+    if (!rect) {
+        return std::nullopt;
+    }
+    return Vector2{rect->x + rect->w / 2, rect->y + rect->h / 2};
+}
+
 }  // namespace
+
+std::string ObjectPath(const GameObject& object) {
+    std::string path = object.name;
+    for (const GameObject* up = object.parent(); up; up = up->parent()) {
+        path = up->name + "/" + path;
+    }
+    return path;
+}
+
+std::optional<std::string> WhyNotClickable(const Selectable& widget) {
+    const GameObject& object = widget.gameObject();
+    if (!object.activeInHierarchy()) {
+        return "the widget is inactive";
+    }
+    if (!widget.IsInteractable()) {
+        return "the widget is not interactable";
+    }
+    const auto centre = CentreOf(object);
+    if (!centre) {
+        return "the widget is not under a canvas";
+    }
+    const PixelRect window{0, 0, static_cast<float>(Screen::width),
+                           static_cast<float>(Screen::height)};
+    if (!window.Contains(*centre)) {
+        return "the widget is outside the window (hidden or parked off screen)";
+    }
+    Scene& in = object.scene();
+    const Graphic* hit = UiInput::Raycast(*centre, &in);
+    if (!hit) {
+        return "nothing at the widget's centre catches the pointer";
+    }
+    if (UiInput::SelectableAt(*centre, &in) != &widget) {
+        return "the widget is covered by " + ObjectPath(hit->gameObject());
+    }
+    return std::nullopt;
+}
+
+void Click(Selectable& widget) {
+    if (const auto why = WhyNotClickable(widget)) {
+        throw std::runtime_error(*why);
+    }
+    Scene& in = widget.gameObject().scene();
+    const Vector2 centre = *CentreOf(widget.gameObject());
+    UiInput::PointerDown(centre, &in);
+    UiInput::PointerUp(centre, &in);
+}
 
 void PressButton(std::string_view path, Scene* scene) {
     constexpr std::string_view action = "PressButton";
@@ -49,32 +96,10 @@ void PressButton(std::string_view path, Scene* scene) {
     if (!widget) {
         Fail(action, path, "the object has no Button, Toggle or Slider");
     }
-    if (!object.activeInHierarchy()) {
-        Fail(action, path, "the widget is inactive");
+    if (const auto why = WhyNotClickable(*widget)) {
+        Fail(action, path, *why);
     }
-    if (!widget->IsInteractable()) {
-        Fail(action, path, "the widget is not interactable");
-    }
-    const auto rect = RectLayout::WindowRect(object, Screen::width, Screen::height);
-    if (!rect) {
-        Fail(action, path, "the widget is not under a canvas");
-    }
-    const Vector2 center{rect->x + rect->w / 2, rect->y + rect->h / 2};
-    const PixelRect window{0, 0, static_cast<float>(Screen::width),
-                           static_cast<float>(Screen::height)};
-    if (!window.Contains(center)) {
-        Fail(action, path, "the widget is outside the window (hidden or parked off screen)");
-    }
-    Scene& in = object.scene();
-    const Graphic* hit = UiInput::Raycast(center, &in);
-    if (!hit) {
-        Fail(action, path, "nothing at the widget's centre catches the pointer");
-    }
-    if (UiInput::SelectableAt(center, &in) != widget) {
-        Fail(action, path, "the widget is covered by " + PathOf(hit->gameObject()));
-    }
-    UiInput::PointerDown(center, &in);
-    UiInput::PointerUp(center, &in);
+    Click(*widget);
 }
 
 std::string ReadText(std::string_view path, Scene* scene) {

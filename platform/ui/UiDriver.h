@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+class GameObject;
 class Scene;
+class Selectable;
 
 // Drives the UI as a player would, for tests and tools. Paths start at a root of the scene
 // (null: Scene::Current()), e.g. "UI_Canvas/RemindPanel/Btn".
@@ -15,6 +18,16 @@ class Scene;
 // found, no button, inactive, not interactable, outside the window, or covered by another
 // widget.
 void PressButton(std::string_view path, Scene* scene = nullptr);
+
+// Why a press at the widget's centre would not click it now (the reasons above), or nothing
+// when it would.
+std::optional<std::string> WhyNotClickable(const Selectable& widget);
+// Presses and releases at the widget's centre; throws std::runtime_error with the reason when
+// that would not click it.
+void Click(Selectable& widget);
+
+// "UI_Canvas/RemindPanel/Btn": the names from the root down.
+std::string ObjectPath(const GameObject& object);
 
 // The string of the Text at `path`; throws std::runtime_error when there is none.
 std::string ReadText(std::string_view path, Scene* scene = nullptr);

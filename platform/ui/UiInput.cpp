@@ -17,8 +17,9 @@ Scene* Resolve(Scene* scene) {
     return scene ? scene : Scene::Current();
 }
 
-// The nearest enabled selectable on the object or above it.
-Selectable* SelectableAbove(const GameObject& object) {
+}  // namespace
+
+Selectable* UiInput::SelectableAbove(const GameObject& object) {
     for (const GameObject* up = &object; up; up = up->parent()) {
         for (Selectable* selectable : up->GetComponents<Selectable>()) {
             if (selectable->enabled()) {
@@ -29,28 +30,36 @@ Selectable* SelectableAbove(const GameObject& object) {
     return nullptr;
 }
 
-}  // namespace
-
 Graphic* UiInput::Raycast(Vector2 windowPoint, Scene* scene) {
+    const auto placed = PlaceGraphics(scene);
+    const PlacedGraphic* top = TopAt(placed, windowPoint);
+    return top ? const_cast<Graphic*>(top->graphic) : nullptr;
+}
+
+std::vector<PlacedGraphic> UiInput::PlaceGraphics(Scene* scene) {
+    std::vector<PlacedGraphic> placed;
     scene = Resolve(scene);
     if (!scene) {
-        return nullptr;
+        return placed;
     }
     const Camera* camera = Camera::main(*scene);
-    const Graphic* top = nullptr;
     for (const RenderUnit& unit : RenderOrder::Collect(*scene)) {
-        if (!unit.canvas) {
-            continue;
+        if (unit.canvas) {
+            CanvasWalker::Walk(*unit.canvas, camera, Screen::width, Screen::height,
+                               [&](const PlacedGraphic& graphic) { placed.push_back(graphic); });
         }
-        CanvasWalker::Walk(*unit.canvas, camera, Screen::width, Screen::height,
-                           [&](const PlacedGraphic& placed) {
-                               if (placed.graphic->raycastTarget && placed.blocksRaycasts &&
-                                   placed.rect.Contains(windowPoint)) {
-                                   top = placed.graphic;
-                               }
-                           });
     }
-    return const_cast<Graphic*>(top);
+    return placed;
+}
+
+const PlacedGraphic* UiInput::TopAt(const std::vector<PlacedGraphic>& placed, Vector2 windowPoint) {
+    for (auto graphic = placed.rbegin(); graphic != placed.rend(); ++graphic) {
+        if (graphic->graphic->raycastTarget && graphic->blocksRaycasts &&
+            graphic->rect.Contains(windowPoint)) {
+            return &*graphic;
+        }
+    }
+    return nullptr;
 }
 
 Selectable* UiInput::SelectableAt(Vector2 windowPoint, Scene* scene) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Object.h"
 #include "platform/core/Vector.h"
+#include "platform/ui/CanvasWalker.h"
 
 namespace platform {
 
+class GameObject;
 class Graphic;
 class Scene;
 class Selectable;
@@ -26,8 +30,16 @@ public:
     static void PointerUp(Vector2 windowPoint, Scene* scene = nullptr);
 
     static Graphic* Raycast(Vector2 windowPoint, Scene* scene = nullptr);
+    // Every graphic the canvases place now, back to front: the pointer hits the last one that
+    // takes it.
+    static std::vector<PlacedGraphic> PlaceGraphics(Scene* scene = nullptr);
+    // The topmost of `placed` at the point that takes the pointer, or null.
+    static const PlacedGraphic* TopAt(const std::vector<PlacedGraphic>& placed,
+                                      Vector2 windowPoint);
     // The selectable a press here would reach (interactable or not), or null.
     static Selectable* SelectableAt(Vector2 windowPoint, Scene* scene = nullptr);
+    // The nearest enabled selectable on the object or above it: the one a hit there reaches.
+    static Selectable* SelectableAbove(const GameObject& object);
     static Selectable* pressed() { return pressed_.get(); }
 
     // Forgets a press in progress (scene change, tests).

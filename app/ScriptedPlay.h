@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/script/Script.h"
+
+// Plays a script from the app's first scene, in the window or headless, and quits through the
+// normal quit path whether it passes or not.
+class ScriptedPlay {
+public:
+    ScriptedPlay() = delete;
+
+    // The exit status: 0 when every step passed, 1 after printing the step that failed.
+    static int Run(const platform::Script& script, bool headless);
+};

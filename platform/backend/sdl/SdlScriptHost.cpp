@@ -1,0 +1,45 @@
+#include "platform/backend/sdl/SdlScriptHost.h"
+
+#include "platform/core/SceneManager.h"
+
+namespace platform {
+
+SdlScriptHost::SdlScriptHost(SdlApp& app, std::function<void()> start)
+    : app_(app), start_(std::move(start)), pacer_(FramePacer::DisplayRate()) {
+    start_();
+}
+
+double SdlScriptHost::Frame() {
+    const double seconds = pacer_.BeginFrame();
+    app_.Frame(seconds);
+    pacer_.WaitForNextFrame();
+    return seconds;
+}
+
+// The app's own quit closes the window for good; a restart keeps it open.
+void SdlScriptHost::Restart() {
+    SceneManager::Quit();
+    start_();
+}
+
+void SdlScriptHost::Quit() {
+    quit_ = true;
+    app_.Quit();
+}
+
+bool SdlScriptHost::Screenshot(const std::filesystem::path& file) {
+    app_.SaveScreenshot(file);
+    return true;
+}
+
+std::string SdlScriptHost::Stopped() const {
+    if (quit_) {
+        return "the game has quit";
+    }
+    if (app_.closeRequested()) {
+        return "the window was closed";
+    }
+    return SceneManager::quitRequested() ? "the game asked to quit" : "";
+}
+
+}  // namespace platform

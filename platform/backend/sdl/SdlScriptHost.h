@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/backend/sdl/FramePacer.h"
+#include "platform/backend/sdl/SdlApp.h"
+#include "platform/script/ScriptHost.h"
+
+namespace platform {
+
+// Plays a script in the window, in real time at the display's rate.
+class SdlScriptHost : public ScriptHost {
+public:
+    // `start` opens the app's first scene as at launch; it runs at once and on every restart.
+    SdlScriptHost(SdlApp& app, std::function<void()> start);
+
+    double Frame() override;
+    void Restart() override;
+    void Quit() override;
+    bool Screenshot(const std::filesystem::path& file) override;
+    std::string Stopped() const override;
+
+private:
+    SdlApp& app_;
+    std::function<void()> start_;
+    FramePacer pacer_;
+    bool quit_ = false;
+};
+
+}  // namespace platform

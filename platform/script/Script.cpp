@@ -1,0 +1,182 @@
+#include "platform/script/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/TextFile.h"
+#include "platform/script/ScriptError.h"
+
+namespace platform {
+
+namespace {
+
+using Action = ScriptStep::Action;
+
+// A run of frames longer than a day is a mistake, not a test; the clock may jump years.
+constexpr double kLongestRun = 24 * 60 * 60;
+constexpr double kLongestJump = 100.0 * 365 * 24 * 60 * 60;
+
+constexpr std::string_view kSpace = " \t\r";
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+std::string_view WithoutComment(std::string_view line) {
+    for (std::size_t at = line.find('#'); at != std::string_view::npos;
+         at = line.find('#', at + 1)) {
+        if (at == 0 || kSpace.find(line[at - 1]) != std::string_view::npos) {
+            return line.substr(0, at);
+        }
+    }
+    return line;
+}
+
+std::optional<double> ReadNumber(std::string_view text) {
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// Reads one line's step; `word` is its first word, `rest` what follows it, trimmed.
+class LineReader {
+public:
+    LineReader(int line, std::string_view word, std::string_view rest)
+        : line_(line), word_(word), rest_(rest) {}
+
+    ScriptStep Read() const {
+        if (word_ == "click") {
+            const std::string target = Text("TEXT or /PATH");
+            return target.starts_with('/') ? Step(Action::ClickPath, target.substr(1))
+                                           : Step(Action::Click, target);
+        }
+        if (word_ == "expect") {
+            return Step(Action::Expect, Text("TEXT"));
+        }
+        if (word_ == "expect-not") {
+            return Step(Action::ExpectNot, Text("TEXT"));
+        }
+        if (word_ == "wait") {
+            return Step(Action::Wait, {}, Seconds(rest_, kLongestRun));
+        }
+        if (word_ == "waitfor") {
+            return WaitFor();
+        }
+        if (word_ == "clock") {
+            if (!rest_.starts_with('+')) {
+                Fail("the clock only moves forward: clock +SECONDS");
+            }
+            return Step(Action::Clock, {}, Seconds(rest_.substr(1), kLongestJump));
+        }
+        if (word_ == "background") {
+            return Step(Action::Background, {}, Seconds(rest_, kLongestJump));
+        }
+        if (word_ == "restart") {
+            return Bare(Action::Restart);
+        }
+        if (word_ == "screenshot") {
+            return Step(Action::Screenshot, Text("FILE"));
+        }
+        if (word_ == "quit") {
+            return Bare(Action::Quit);
+        }
+        Fail("unknown step \"" + std::string(word_) +
+             "\"; the steps are click, expect, expect-not, wait, waitfor, clock, background, "
+             "restart, screenshot and quit");
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& why) const { throw ScriptError(line_, why); }
+
+    ScriptStep Step(Action action, std::string text = {}, double seconds = 0) const {
+        return ScriptStep{line_, action, std::move(text), seconds};
+    }
+
+    std::string Text(std::string_view what) const {
+        if (rest_.empty()) {
+            Fail(std::string(word_) + " needs " + std::string(what));
+        }
+        return std::string(rest_);
+    }
+
+    double Seconds(std::string_view text, double most) const {
+        const auto seconds = ReadNumber(Trim(text));
+        if (!seconds || *seconds < 0 || *seconds > most) {
+            Fail(std::string(word_) + " takes a number of seconds from 0 to " +
+                 std::to_string(static_cast<long long>(most)) + ", not \"" + std::string(text) +
+                 "\"");
+        }
+        return *seconds;
+    }
+
+    ScriptStep WaitFor() const {
+        const std::string text = Text("TEXT [SECONDS]");
+        const auto space = text.find_last_of(kSpace);
+        if (space != std::string::npos) {
+            if (ReadNumber(std::string_view(text).substr(space + 1))) {
+                return Step(Action::WaitFor, std::string(Trim(text.substr(0, space))),
+                            Seconds(text.substr(space + 1), kLongestRun));
+            }
+        }
+        return Step(Action::WaitFor, text, Script::kDefaultWaitFor);
+    }
+
+    ScriptStep Bare(Action action) const {
+        if (!rest_.empty()) {
+            Fail(std::string(word_) + " takes nothing after it, not \"" + std::string(rest_) +
+                 "\"");
+        }
+        return Step(action);
+    }
+
+    int line_;
+    std::string_view word_;
+    std::string_view rest_;
+};
+
+}  // namespace
+
+Script Script::Parse(std::string_view text) {
+    Script script;
+    int line = 0;
+    for (std::size_t begin = 0; begin <= text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        const std::string_view content = Trim(WithoutComment(text.substr(begin, end - begin)));
+        begin = end + 1;
+        if (content.empty()) {
+            continue;
+        }
+        if (!script.steps_.empty() && script.steps_.back().action == Action::Quit) {
+            throw ScriptError(line + 1, "nothing may follow quit (line " +
+                                            std::to_string(script.steps_.back().line) + ")");
+        }
+        const auto space = content.find_first_of(kSpace);
+        const std::string_view word = content.substr(0, space);
+        const std::string_view rest =
+            space == std::string_view::npos ? std::string_view{} : Trim(content.substr(space));
+        script.steps_.push_back(LineReader(line + 1, word, rest).Read());
+    }
+    return script;
+}
+
+Script Script::Load(const std::filesystem::path& file) {
+    std::string reason;
+    const auto text = TextFile::Read(file, &reason);
+    if (!text) {
+        throw std::runtime_error("the script \"" + file.string() + "\" cannot be read: " + reason);
+    }
+    return Parse(*text);
+}
+
+}  // namespace platform

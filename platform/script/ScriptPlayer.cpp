@@ -1,0 +1,235 @@
+#include "platform/script/ScriptPlayer.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/script/ScriptError.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/ui/VisibleUi.h"
+
+namespace platform {
+
+namespace {
+
+using Action = ScriptStep::Action;
+
+// Sums of 1/60 s steps fall short of whole seconds by rounding.
+constexpr double kTimeTolerance = 1e-9;
+
+std::string SecondsText(double seconds) {
+    std::ostringstream text;
+    text << seconds << " s";
+    return text.str();
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    if (items.empty()) {
+        return "none";
+    }
+    std::string joined;
+    for (const std::string& item : items) {
+        joined += (joined.empty() ? "" : ", ") + item;
+    }
+    return joined;
+}
+
+std::string Listing(const VisibleUi::PressableButton& button) {
+    std::string shown;
+    for (const std::string& label : button.labels) {
+        shown += Quoted(label) + " ";
+    }
+    return shown + "(" + button.path + ")";
+}
+
+std::string PressableList() {
+    std::vector<std::string> shown;
+    for (const auto& button : VisibleUi().PressableButtons()) {
+        shown.push_back(Listing(button));
+    }
+    return "; the buttons a player can press: " + Joined(shown);
+}
+
+std::string LabelList() {
+    std::vector<std::string> shown;
+    for (const std::string& label : VisibleUi().LabelsContaining("")) {
+        shown.push_back(Quoted(label));
+    }
+    return "; the labels that show: " + Joined(shown);
+}
+
+}  // namespace
+
+void ScriptPlayer::Play(const Script& script) {
+    Settle();
+    for (const ScriptStep& step : script.steps()) {
+        if (const std::string why = host_.Stopped(); !why.empty()) {
+            throw ScriptError(step.line, "the game has stopped: " + why);
+        }
+        try {
+            Run(step);
+        } catch (const ScriptError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw ScriptError(step.line, error.what());
+        }
+        if (step.action == Action::Quit) {
+            return;
+        }
+    }
+    host_.Quit();
+}
+
+void ScriptPlayer::Run(const ScriptStep& step) {
+    switch (step.action) {
+        case Action::Click:
+            Click(step.text);
+            break;
+        case Action::ClickPath:
+            ClickPath(step.text);
+            break;
+        case Action::Expect:
+            Expect(step.text, true);
+            break;
+        case Action::ExpectNot:
+            Expect(step.text, false);
+            break;
+        case Action::Wait:
+            RunFor(step.seconds);
+            break;
+        case Action::WaitFor:
+            WaitFor(step.text, step.seconds);
+            break;
+        case Action::Clock:
+            Clock::Advance(step.seconds);
+            break;
+        case Action::Background:
+            Background(step.seconds);
+            break;
+        case Action::Restart:
+            host_.Restart();
+            Settle();
+            break;
+        case Action::Screenshot:
+            Screenshot(step);
+            break;
+        case Action::Quit:
+            host_.Quit();
+            break;
+    }
+}
+
+void ScriptPlayer::Click(const std::string& text) {
+    std::vector<Selectable*> pressable;
+    std::vector<std::string> refused;
+    for (Selectable* widget : VisibleUi().WidgetsLabelled(text)) {
+        if (const auto why = WhyNotClickable(*widget)) {
+            refused.push_back(ObjectPath(widget->gameObject()) + ": " + *why);
+        } else {
+            pressable.push_back(widget);
+        }
+    }
+    if (pressable.size() > 1) {
+        std::vector<std::string> paths;
+        for (const Selectable* widget : pressable) {
+            paths.push_back(ObjectPath(widget->gameObject()));
+        }
+        throw std::runtime_error(
+            std::to_string(pressable.size()) + " buttons read " + Quoted(text) +
+            ", which one is meant is unclear: " + Joined(paths) + PressableList());
+    }
+    if (pressable.empty()) {
+        const std::string held = refused.empty() ? "" : " (" + Joined(refused) + ")";
+        throw std::runtime_error("no button a player can press reads " + Quoted(text) + held +
+                                 PressableList());
+    }
+    platform::Click(*pressable.front());
+    Settle();
+}
+
+void ScriptPlayer::ClickPath(const std::string& path) {
+    Scene* scene = SceneManager::ActiveScene();
+    GameObject* object = scene ? scene->Find(path) : nullptr;
+    if (!object) {
+        throw std::runtime_error("there is no object at /" + path + PressableList());
+    }
+    Selectable* widget = object->GetComponent<Selectable>();
+    if (!widget) {
+        throw std::runtime_error("/" + path + " is not a button" + PressableList());
+    }
+    if (const auto why = WhyNotClickable(*widget)) {
+        throw std::runtime_error("/" + path + " cannot be pressed: " + *why + PressableList());
+    }
+    platform::Click(*widget);
+    Settle();
+}
+
+void ScriptPlayer::Expect(const std::string& text, bool shown) {
+    const auto found = VisibleUi().LabelsContaining(text);
+    if (shown && found.empty()) {
+        throw std::runtime_error("no label that shows contains " + Quoted(text) + LabelList());
+    }
+    if (!shown && !found.empty()) {
+        throw std::runtime_error("a label that shows contains " + Quoted(text) + ": " +
+                                 Quoted(found.front()));
+    }
+}
+
+void ScriptPlayer::RunFor(double seconds) {
+    for (double passed = 0; passed < seconds - kTimeTolerance;) {
+        if (const std::string why = host_.Stopped(); !why.empty()) {
+            throw std::runtime_error("the game stopped during the wait: " + why);
+        }
+        passed += host_.Frame();
+    }
+}
+
+void ScriptPlayer::WaitFor(const std::string& text, double seconds) {
+    for (double passed = 0;; passed += host_.Frame()) {
+        if (!VisibleUi().LabelsContaining(text).empty()) {
+            return;
+        }
+        if (passed >= seconds - kTimeTolerance) {
+            throw std::runtime_error("no label that shows contains " + Quoted(text) + " after " +
+                                     SecondsText(seconds) + LabelList());
+        }
+        if (const std::string why = host_.Stopped(); !why.empty()) {
+            throw std::runtime_error("the game stopped while waiting for " + Quoted(text) + ": " +
+                                     why);
+        }
+    }
+}
+
+// The app sleeps: no frame runs while the clock and real time move on.
+void ScriptPlayer::Background(double seconds) {
+    SceneManager::SendApplicationPause(true);
+    Clock::Advance(seconds);
+    Time::SkipRealtime(seconds);
+    SceneManager::SendApplicationPause(false);
+    Settle();
+}
+
+void ScriptPlayer::Screenshot(const ScriptStep& step) {
+    if (!host_.Screenshot(step.text)) {
+        notes_ << "script line " << step.line << ": no window, so no screenshot " << step.text
+               << "\n";
+    }
+}
+
+void ScriptPlayer::Settle() {
+    if (host_.Stopped().empty()) {
+        host_.Frame();
+    }
+}
+
+}  // namespace platform

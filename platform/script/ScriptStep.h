@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// One line of a play script.
+struct ScriptStep {
+    enum class Action {
+        Click,      // the button labelled `text`
+        ClickPath,  // the button at the object path `text`
+        Expect,
+        ExpectNot,
+        Wait,
+        WaitFor,
+        Clock,
+        Background,
+        Restart,
+        Screenshot,
+        Quit,
+    };
+
+    int line = 0;
+    Action action = Action::Quit;
+    std::string text;
+    double seconds = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/ui/VisibleUi.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/ui/UiInput.h"
+
+namespace platform {
+
+namespace {
+
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+    for (const GameObject* up = &object; up; up = up->parent()) {
+        if (up == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool InsideWindow(Vector2 point) {
+    const PixelRect window{0, 0, static_cast<float>(Screen::width),
+                           static_cast<float>(Screen::height)};
+    return window.Contains(point);
+}
+
+}  // namespace
+
+VisibleUi::VisibleUi(Scene* scene)
+    : scene_(scene ? scene : Scene::Current()), placed_(UiInput::PlaceGraphics(scene_)) {}
+
+bool VisibleUi::Shows(std::size_t index) const {
+    const PlacedGraphic& placed = placed_[index];
+    if (placed.alpha <= 0 || placed.graphic->color.a <= 0) {
+        return false;
+    }
+    const Vector2 centre{placed.rect.x + placed.rect.w / 2, placed.rect.y + placed.rect.h / 2};
+    if (!InsideWindow(centre)) {
+        return false;
+    }
+    // What is drawn after the label lies over it; its own children are part of it.
+    const PlacedGraphic* top = UiInput::TopAt(placed_, centre);
+    return !top || top <= &placed ||
+           IsWithin(top->graphic->gameObject(), placed.graphic->gameObject());
+}
+
+std::vector<std::string> VisibleUi::LabelsContaining(std::string_view part) const {
+    std::vector<std::string> found;
+    for (std::size_t index = 0; index < placed_.size(); ++index) {
+        const auto* label = dynamic_cast<const Text*>(placed_[index].graphic);
+        if (label && !label->text.empty() && label->text.find(part) != std::string::npos &&
+            Shows(index)) {
+            found.push_back(label->text);
+        }
+    }
+    return found;
+}
+
+std::vector<Selectable*> VisibleUi::ActiveWidgets() const {
+    std::vector<Selectable*> widgets;
+    if (!scene_) {
+        return widgets;
+    }
+    for (const GameObject* root : scene_->roots()) {
+        for (Selectable* widget : root->GetComponentsInChildren<Selectable>()) {
+            if (widget->enabled()) {
+                widgets.push_back(widget);
+            }
+        }
+    }
+    return widgets;
+}
+
+std::vector<std::string> VisibleUi::LabelsOf(const Selectable& widget) {
+    std::vector<std::string> labels;
+    for (const Text* label : widget.gameObject().GetComponentsInChildren<Text>()) {
+        if (label->enabled() && !label->text.empty() &&
+            UiInput::SelectableAbove(label->gameObject()) == &widget) {
+            labels.push_back(label->text);
+        }
+    }
+    return labels;
+}
+
+std::vector<VisibleUi::PressableButton> VisibleUi::PressableButtons() const {
+    std::vector<PressableButton> buttons;
+    for (Selectable* widget : ActiveWidgets()) {
+        if (!WhyNotClickable(*widget)) {
+            buttons.push_back({widget, ObjectPath(widget->gameObject()), LabelsOf(*widget)});
+        }
+    }
+    return buttons;
+}
+
+std::vector<Selectable*> VisibleUi::WidgetsLabelled(std::string_view text) const {
+    std::vector<Selectable*> widgets;
+    for (Selectable* widget : ActiveWidgets()) {
+        const auto labels = LabelsOf(*widget);
+        if (std::ranges::find(labels, text) != labels.end()) {
+            widgets.push_back(widget);
+        }
+    }
+    return widgets;
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/CanvasWalker.h"
+
+namespace platform {
+
+class Scene;
+class Selectable;
+class Text;
+
+// What a player sees and can press on a scene now, decided as the pointer decides. A label
+// shows when its canvas draws it inside the window and no graphic drawn above it takes the
+// pointer at its centre; a button is pressable when a press at its centre would click it. A
+// button's labels are the texts below it that belong to no nearer widget.
+class VisibleUi {
+public:
+    struct PressableButton {
+        Selectable* widget = nullptr;
+        std::string path;
+        std::vector<std::string> labels;
+    };
+
+    // A snapshot: after the UI changes, take another.
+    explicit VisibleUi(Scene* scene = nullptr);
+
+    // The texts of the labels that show and contain `part`, back to front.
+    std::vector<std::string> LabelsContaining(std::string_view part) const;
+    // Every pressable button, in the order of the object tree.
+    std::vector<PressableButton> PressableButtons() const;
+    // The active widgets with a label reading exactly `text`, pressable or not.
+    std::vector<Selectable*> WidgetsLabelled(std::string_view text) const;
+
+    static std::vector<std::string> LabelsOf(const Selectable& widget);
+
+private:
+    bool Shows(std::size_t index) const;
+    std::vector<Selectable*> ActiveWidgets() const;
+
+    Scene* scene_;
+    std::vector<PlacedGraphic> placed_;
+};
+
+}  // namespace platform

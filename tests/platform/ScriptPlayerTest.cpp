@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/headless/HeadlessScriptHost.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/script/Script.h"
+#include "platform/script/ScriptError.h"
+#include "platform/script/ScriptPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/SceneTest.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSceneIndex = 3;
+constexpr std::string_view kClicksKey = "clicks";
+
+// What the scene saw of the application, across restarts.
+struct Seen {
+    int builds = 0;
+    int quits = 0;
+    std::vector<bool> pauses;
+    std::vector<Clock::TimePoint> pauseMoments;
+};
+Seen seen;
+
+// Counts the clicks on "开始" into a label, keeps them across a quit like a save, and shows
+// "准备好了" after two seconds of game time.
+class Counter : public Behaviour {
+public:
+    Text* status = nullptr;
+    Text* ready = nullptr;
+
+    void Count() {
+        ++clicks_;
+        Show();
+    }
+
+protected:
+    void Awake() override {
+        ++seen.builds;
+        clicks_ = PlayerPrefs::GetInt(kClicksKey);
+        Show();
+    }
+    void Update() override {
+        if (Time::time >= 2) {
+            ready->text = "准备好了";
+        }
+    }
+    void OnApplicationPause(bool paused) override {
+        seen.pauses.push_back(paused);
+        seen.pauseMoments.push_back(Clock::NowTimePoint());
+    }
+    void OnApplicationQuit() override {
+        ++seen.quits;
+        PlayerPrefs::SetInt(kClicksKey, clicks_);
+    }
+
+private:
+    void Show() { status->text = "点击 " + std::to_string(clicks_) + " 次"; }
+
+    int clicks_ = 0;
+};
+
+GameObject& AddRect(GameObject& parent, std::string name, Vector2 topLeft, Vector2 size) {
+    GameObject& object = parent.CreateChild(std::move(name));
+    object.AddRectTransform({{0, 1}, {0, 1}, {0, 1}, {topLeft.x, -topLeft.y}, size});
+    return object;
+}
+
+Text& AddLabel(GameObject& parent, std::string name, Vector2 topLeft, std::string text) {
+    Text& label = AddRect(parent, std::move(name), topLeft, {200, 60}).AddComponent<Text>();
+    label.text = std::move(text);
+    return label;
+}
+
+Button& AddButton(GameObject& parent, std::string name, Vector2 topLeft, std::string label) {
+    GameObject& object = AddRect(parent, std::move(name), topLeft, {200, 100});
+    object.AddComponent<Image>();
+    GameObject& text = object.CreateChild("Text");
+    text.AddRectTransform(RectTransform::Stretch());
+    text.AddComponent<Text>().text = std::move(label);
+    return object.AddComponent<Button>();
+}
+
+// A menu with "开始", "商店" and two "确定" buttons, a label parked off the window, and a
+// full-screen cover that "商店" opens and its "关闭" shuts.
+void BuildMenu(Scene& scene) {
+    GameObject& canvas = scene.CreateObject("UI_Canvas");
+    canvas.AddRectTransform(RectTransform::Stretch());
+    canvas.AddComponent<Canvas>();
+    GameObject& menu = canvas.CreateChild("Menu");
+    menu.AddRectTransform(RectTransform::Stretch());
+    auto& counter = scene.CreateObject("Counter").AddComponent<Counter>();
+    counter.status = &AddLabel(menu, "Status", {100, 400}, "");
+    counter.ready = &AddLabel(menu, "Ready", {400, 400}, "");
+    AddLabel(menu, "Parked", {2500, 100}, "藏起来");
+    AddButton(menu, "Start", {100, 100}, "开始").AddListener([&counter] { counter.Count(); });
+    Button& shop = AddButton(menu, "Shop", {400, 100}, "商店");
+    AddButton(menu, "OkA", {100, 700}, "确定");
+    AddButton(menu, "OkB", {400, 700}, "确定");
+
+    GameObject& cover = canvas.CreateChild("Cover");
+    cover.AddRectTransform(RectTransform::Stretch());
+    cover.AddComponent<Image>();
+    AddLabel(cover, "Title", {800, 300}, "遮罩");
+    AddButton(cover, "Close", {1500, 900}, "关闭").AddListener([&cover] {
+        cover.SetActive(false);
+    });
+    cover.SetActive(false);
+    shop.AddListener([&cover] { cover.SetActive(true); });
+}
+
+class ScriptPlayerTest : public testsupport::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        seen = {};
+        SceneManager::Register(kSceneIndex, "Menu", BuildMenu);
+    }
+
+    void Play(std::string_view text) {
+        HeadlessScriptHost host(HeadlessRunner::kDefaultStep,
+                                [] { SceneManager::LoadScene(kSceneIndex); });
+        ScriptPlayer(host, notes).Play(Script::Parse(text));
+    }
+
+    std::ostringstream notes;
+};
+
+TEST_F(ScriptPlayerTest, ClicksByLabelAndByPathReadTheLabelsAndQuitAtTheEnd) {
+    Play(R"(expect 点击 0 次
+            click 开始
+            expect 点击 1 次   # a label that shows
+            expect-not 点击 0 次
+            click /UI_Canvas/Menu/Start
+            expect 点击 2
+            click 商店
+            expect 遮罩
+            click 关闭
+            click 开始
+            expect 点击 3 次)");
+    EXPECT_EQ(seen.quits, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(kClicksKey), 3);
+}
+
+struct FailingScript {
+    const char* script;
+    int line;
+    std::vector<std::string> says;
+};
+
+class FailingScriptTest : public ScriptPlayerTest,
+                          public ::testing::WithParamInterface<FailingScript> {};
+
+TEST_P(FailingScriptTest, NamesTheLineAndWhy) {
+    try {
+        Play(GetParam().script);
+        FAIL() << "the script passed";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(error.line(), GetParam().line);
+        const std::string message = error.what();
+        EXPECT_TRUE(message.starts_with("script line " + std::to_string(GetParam().line) + ": "))
+            << message;
+        for (const std::string& part : GetParam().says) {
+            EXPECT_NE(message.find(part), std::string::npos) << "\"" << part << "\" in " << message;
+        }
+    }
+}
+
+const std::string kMenuButtons = R"("开始" (UI_Canvas/Menu/Start), "商店" (UI_Canvas/Menu/Shop))";
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailingScriptTest,
+    ::testing::Values(
+        FailingScript{
+            "click 确定",
+            1,
+            {"2 buttons read \"确定\"", "UI_Canvas/Menu/OkA, UI_Canvas/Menu/OkB", kMenuButtons}},
+        FailingScript{
+            "click 取消", 1, {"no button a player can press reads \"取消\"", kMenuButtons}},
+        // Under the cover only its own button can be pressed, by label or by path.
+        FailingScript{"click 商店\nclick 开始",
+                      2,
+                      {"UI_Canvas/Menu/Start: the widget is covered by UI_Canvas/Cover",
+                       "the buttons a player can press: \"关闭\" (UI_Canvas/Cover/Close)"}},
+        FailingScript{"click 商店\nclick /UI_Canvas/Menu/Start", 2, {"covered by UI_Canvas/Cover"}},
+        FailingScript{"click /UI_Canvas/Menu/Status", 1, {"is not a button"}},
+        FailingScript{"click /UI_Canvas/Nothing", 1, {"there is no object at /UI_Canvas/Nothing"}},
+        FailingScript{
+            "click 商店\nexpect 点击 0 次", 2, {"no label that shows contains", "\"遮罩\""}},
+        FailingScript{"expect 藏起来", 1, {"no label that shows contains \"藏起来\""}},
+        FailingScript{"expect-not 开始", 1, {"a label that shows contains \"开始\""}},
+        FailingScript{"\n# two seconds are needed\nwaitfor 准备好了 1",
+                      3,
+                      {"no label that shows contains \"准备好了\" after 1 s"}}));
+
+struct BadLine {
+    const char* script;
+    int line;
+    const char* says;
+};
+
+class BadLineTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadLineTest, IsRefusedBeforeAnythingRuns) {
+    try {
+        Script::Parse(GetParam().script);
+        FAIL() << "the script was read";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(error.line(), GetParam().line);
+        EXPECT_NE(std::string(error.what()).find(GetParam().says), std::string::npos)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadLineTest,
+    ::testing::Values(BadLine{"wait 1\njump", 2, "unknown step \"jump\""},
+                      BadLine{"click", 1, "click needs TEXT or /PATH"},
+                      BadLine{"wait soon", 1, "wait takes a number of seconds"},
+                      BadLine{"wait -1", 1, "wait takes a number of seconds"},
+                      BadLine{"background 1e400", 1, "background takes a number of seconds"},
+                      BadLine{"clock 60", 1, "the clock only moves forward"},
+                      BadLine{"restart now", 1, "restart takes nothing after it"},
+                      BadLine{"quit\n\n# done\nwait 1", 4, "nothing may follow quit (line 1)"}));
+
+TEST(ScriptTest, ReadsArgumentsCommentsAndDefaults) {
+    const auto steps = Script::Parse(
+                           "click /UI_Canvas/Btn\r\n"
+                           "  expect 第#1关   # the second # starts the comment\n"
+                           "waitfor 等级 5\n"
+                           "waitfor 准备好了\n"
+                           "clock +90.5\n")
+                           .steps();
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].action, ScriptStep::Action::ClickPath);
+    EXPECT_EQ(steps[0].text, "UI_Canvas/Btn");
+    EXPECT_EQ(steps[1].text, "第#1关");
+    EXPECT_EQ(steps[1].line, 2);
+    EXPECT_EQ(steps[2].text, "等级");
+    EXPECT_EQ(steps[2].seconds, 5);
+    EXPECT_EQ(steps[3].seconds, Script::kDefaultWaitFor);
+    EXPECT_EQ(steps[4].action, ScriptStep::Action::Clock);
+    EXPECT_EQ(steps[4].seconds, 90.5);
+}
+
+TEST_F(ScriptPlayerTest, WaitsRunGameTimeUntilTheLabelShows) {
+    Play("expect-not 准备好了\nwait 1\nexpect-not 准备好了\nwaitfor 准备好了 3\nexpect 准备好了");
+    EXPECT_GE(Time::time, 2);
+    EXPECT_LT(Time::time, 2.1);
+}
+
+TEST_F(ScriptPlayerTest, ClockAndBackgroundReachTheScene) {
+    const auto before = Clock::NowTimePoint();
+    Play("clock +3600\nbackground 600\nexpect 点击 0 次");
+    ASSERT_EQ(seen.pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(seen.pauseMoments[1] - seen.pauseMoments[0], std::chrono::seconds(600));
+    // The clock jumped an hour before the app slept; the frames add a little.
+    const double slept = std::chrono::duration<double>(seen.pauseMoments[0] - before).count();
+    EXPECT_GE(slept, 3600);
+    EXPECT_LT(slept, 3601);
+    EXPECT_GE(Time::realtimeSinceStartup, 600);
+}
+
+TEST_F(ScriptPlayerTest, RestartQuitsWithItsSaveAndStartsTheFirstSceneAgain) {
+    Play("click 开始\nclick 开始\nrestart\nexpect 点击 2 次\nclick 开始\nquit");
+    EXPECT_EQ(seen.builds, 2);
+    EXPECT_EQ(seen.quits, 2);
+    EXPECT_EQ(PlayerPrefs::GetInt(kClicksKey), 3);
+}
+
+TEST_F(ScriptPlayerTest, AScreenshotWithoutAWindowIsANoteNotAFailure) {
+    Play("screenshot shot.png\nexpect 点击 0 次");
+    EXPECT_EQ(notes.str(), "script line 1: no window, so no screenshot shot.png\n");
+}
+
+}  // namespace
+}  // namespace platform
