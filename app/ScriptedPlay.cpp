@@ -25,7 +25,12 @@ void StartGame() {
     platform::SceneManager::LoadScene(SceneSetup::FirstScene());
 }
 
-int Play(platform::ScriptHost& host, const platform::Script& script) {
+int Play(platform::ScriptHost& host, const platform::Script& script,
+         const std::function<void()>& opening) {
+    if (opening) {
+        host.Frame();
+        opening();
+    }
     try {
         platform::ScriptPlayer(host, std::cerr).Play(script);
     } catch (const platform::ScriptError& error) {
@@ -39,12 +44,13 @@ int Play(platform::ScriptHost& host, const platform::Script& script) {
 
 }  // namespace
 
-int ScriptedPlay::Run(const platform::Script& script, bool headless) {
+int ScriptedPlay::Run(const platform::Script& script, bool headless,
+                      const std::function<void()>& opening) {
     if (headless) {
         platform::HeadlessScriptHost host(kFixedStep, StartGame);
-        return Play(host, script);
+        return Play(host, script, opening);
     }
     platform::SdlApp app;
     platform::SdlScriptHost host(app, StartGame);
-    return Play(host, script);
+    return Play(host, script, opening);
 }

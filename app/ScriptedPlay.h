@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/script/Script.h"
 
 // Plays a script from the app's first scene, in the window or headless, and quits through the
@@ -9,5 +11,7 @@ public:
     ScriptedPlay() = delete;
 
     // The exit status: 0 when every step passed, 1 after printing the step that failed.
-    static int Run(const platform::Script& script, bool headless);
+    // `opening`, when given, runs once after the first frame, before the first step.
+    static int Run(const platform::Script& script, bool headless,
+                   const std::function<void()>& opening = {});
 };

@@ -85,11 +85,12 @@ const std::array kModes{
          {"--frames"},
          Headless},
     Mode{"--battle",
-         "quillmere --battle STAGE_ID [--headless [--frames N] | --screenshot FILE --frames N] "
-         "[--data-dir DIR] [--seed N]",
+         "quillmere --battle STAGE_ID [--headless [--frames N] | --screenshot FILE --frames N | "
+         "[--headless] --script FILE] [--data-dir DIR] [--seed N]",
          "fights the stage at once in a window; with --screenshot writes frame N; with --headless "
-         "runs until the battle ends and prints its outcome",
-         {"--headless", "--screenshot", "--frames"},
+         "runs until the battle ends and prints its outcome; with --script plays FILE in the "
+         "battle",
+         {"--headless", "--screenshot", "--frames", "--script"},
          Battle},
     Mode{"--gallery",
          "quillmere --gallery [--page N] [--screenshot FILE] [--data-dir DIR] [--seed N]",
@@ -250,6 +251,16 @@ int Battle(const CommandLine& line) {
     const std::int64_t stageId = line.Number("--battle", 1, INT32_MAX, 0);
     if (line.Has("--screenshot") && !line.Has("--frames")) {
         throw UsageError("--screenshot needs --frames N: how many frames to run first");
+    }
+    if (const auto file = line.Value("--script")) {
+        if (line.Has("--screenshot") || line.Has("--frames")) {
+            throw UsageError(
+                "--script plays the battle itself: it takes no --screenshot or --frames");
+        }
+        const auto script = platform::Script::Load(*file);
+        Prepare(line);
+        return ScriptedPlay::Run(script, line.Has("--headless"),
+                                 [stageId] { FightStage(stageId); });
     }
     Prepare(line);
     if (line.Has("--headless")) {

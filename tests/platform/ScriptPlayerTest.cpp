@@ -156,10 +156,15 @@ TEST_F(ScriptPlayerTest, ClicksByLabelAndByPathReadTheLabelsAndQuitAtTheEnd) {
 }
 
 struct FailingScript {
+    const char* name;
     const char* script;
     int line;
     std::vector<std::string> says;
 };
+
+void PrintTo(const FailingScript& failing, std::ostream* out) {
+    *out << failing.script;
+}
 
 class FailingScriptTest : public ScriptPlayerTest,
                           public ::testing::WithParamInterface<FailingScript> {};
@@ -185,32 +190,52 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, FailingScriptTest,
     ::testing::Values(
         FailingScript{
+            "Ambiguous",
             "click 确定",
             1,
             {"2 buttons read \"确定\"", "UI_Canvas/Menu/OkA, UI_Canvas/Menu/OkB", kMenuButtons}},
-        FailingScript{
-            "click 取消", 1, {"no button a player can press reads \"取消\"", kMenuButtons}},
+        FailingScript{"NoSuchLabel",
+                      "click 取消",
+                      1,
+                      {"no button a player can press reads \"取消\"", kMenuButtons}},
         // Under the cover only its own button can be pressed, by label or by path.
-        FailingScript{"click 商店\nclick 开始",
+        FailingScript{"CoveredByLabel",
+                      "click 商店\nclick 开始",
                       2,
                       {"UI_Canvas/Menu/Start: the widget is covered by UI_Canvas/Cover",
                        "the buttons a player can press: \"关闭\" (UI_Canvas/Cover/Close)"}},
-        FailingScript{"click 商店\nclick /UI_Canvas/Menu/Start", 2, {"covered by UI_Canvas/Cover"}},
-        FailingScript{"click /UI_Canvas/Menu/Status", 1, {"is not a button"}},
-        FailingScript{"click /UI_Canvas/Nothing", 1, {"there is no object at /UI_Canvas/Nothing"}},
+        FailingScript{"CoveredByPath",
+                      "click 商店\nclick /UI_Canvas/Menu/Start",
+                      2,
+                      {"covered by UI_Canvas/Cover"}},
+        FailingScript{"NotAButton", "click /UI_Canvas/Menu/Status", 1, {"is not a button"}},
+        FailingScript{"NoObject",
+                      "click /UI_Canvas/Nothing",
+                      1,
+                      {"there is no object at /UI_Canvas/Nothing"}},
+        FailingScript{"CoveredLabel",
+                      "click 商店\nexpect 点击 0 次",
+                      2,
+                      {"no label that shows contains", "\"遮罩\""}},
         FailingScript{
-            "click 商店\nexpect 点击 0 次", 2, {"no label that shows contains", "\"遮罩\""}},
-        FailingScript{"expect 藏起来", 1, {"no label that shows contains \"藏起来\""}},
-        FailingScript{"expect-not 开始", 1, {"a label that shows contains \"开始\""}},
-        FailingScript{"\n# two seconds are needed\nwaitfor 准备好了 1",
+            "ParkedLabel", "expect 藏起来", 1, {"no label that shows contains \"藏起来\""}},
+        FailingScript{"ShownLabel", "expect-not 开始", 1, {"a label that shows contains \"开始\""}},
+        FailingScript{"WaitForTimesOut",
+                      "\n# two seconds are needed\nwaitfor 准备好了 1",
                       3,
-                      {"no label that shows contains \"准备好了\" after 1 s"}}));
+                      {"no label that shows contains \"准备好了\" after 1 s"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadLine {
+    const char* name;
     const char* script;
     int line;
     const char* says;
 };
+
+void PrintTo(const BadLine& bad, std::ostream* out) {
+    *out << bad.script;
+}
 
 class BadLineTest : public ::testing::TestWithParam<BadLine> {};
 
@@ -227,14 +252,16 @@ TEST_P(BadLineTest, IsRefusedBeforeAnythingRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadLineTest,
-    ::testing::Values(BadLine{"wait 1\njump", 2, "unknown step \"jump\""},
-                      BadLine{"click", 1, "click needs TEXT or /PATH"},
-                      BadLine{"wait soon", 1, "wait takes a number of seconds"},
-                      BadLine{"wait -1", 1, "wait takes a number of seconds"},
-                      BadLine{"background 1e400", 1, "background takes a number of seconds"},
-                      BadLine{"clock 60", 1, "the clock only moves forward"},
-                      BadLine{"restart now", 1, "restart takes nothing after it"},
-                      BadLine{"quit\n\n# done\nwait 1", 4, "nothing may follow quit (line 1)"}));
+    ::testing::Values(
+        BadLine{"UnknownStep", "wait 1\njump", 2, "unknown step \"jump\""},
+        BadLine{"ClickWithoutTarget", "click", 1, "click needs TEXT or /PATH"},
+        BadLine{"WaitWithoutNumber", "wait soon", 1, "wait takes a number of seconds"},
+        BadLine{"NegativeWait", "wait -1", 1, "wait takes a number of seconds"},
+        BadLine{"EndlessBackground", "background 1e400", 1, "background takes a number of seconds"},
+        BadLine{"ClockBackwards", "clock 60", 1, "the clock only moves forward"},
+        BadLine{"RestartWithArgument", "restart now", 1, "restart takes nothing after it"},
+        BadLine{"StepAfterQuit", "quit\n\n# done\nwait 1", 4, "nothing may follow quit (line 1)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptTest, ReadsArgumentsCommentsAndDefaults) {
     const auto steps = Script::Parse(
