@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Managers/GameManager.h"
+#include "QuitSignal.h"
 #include "Scenes/SceneSetup.h"
 #include "platform/backend/headless/HeadlessScriptHost.h"
 #include "platform/backend/sdl/SdlApp.h"
@@ -47,10 +48,10 @@ int Play(platform::ScriptHost& host, const platform::Script& script,
 int ScriptedPlay::Run(const platform::Script& script, bool headless,
                       const std::function<void()>& opening) {
     if (headless) {
-        platform::HeadlessScriptHost host(kFixedStep, StartGame);
+        platform::HeadlessScriptHost host(kFixedStep, StartGame, QuitSignal::Raised);
         return Play(host, script, opening);
     }
     platform::SdlApp app;
-    platform::SdlScriptHost host(app, StartGame);
+    platform::SdlScriptHost host(app, StartGame, QuitSignal::Raised);
     return Play(host, script, opening);
 }

@@ -41,6 +41,14 @@ std::optional<Vector2> CentreOf(const GameObject& object) {
     return Vector2{rect->x + rect->w / 2, rect->y + rect->h / 2};
 }
 
+// Only once WhyNotClickable has found nothing in the way.
+void PressAtCentre(Selectable& widget) {
+    Scene& in = widget.gameObject().scene();
+    const Vector2 centre = *CentreOf(widget.gameObject());
+    UiInput::PointerDown(centre, &in);
+    UiInput::PointerUp(centre, &in);
+}
+
 }  // namespace
 
 std::string ObjectPath(const GameObject& object) {
@@ -83,10 +91,7 @@ void Click(Selectable& widget) {
     if (const auto why = WhyNotClickable(widget)) {
         throw std::runtime_error(*why);
     }
-    Scene& in = widget.gameObject().scene();
-    const Vector2 centre = *CentreOf(widget.gameObject());
-    UiInput::PointerDown(centre, &in);
-    UiInput::PointerUp(centre, &in);
+    PressAtCentre(widget);
 }
 
 void PressButton(std::string_view path, Scene* scene) {
@@ -99,7 +104,7 @@ void PressButton(std::string_view path, Scene* scene) {
     if (const auto why = WhyNotClickable(*widget)) {
         Fail(action, path, *why);
     }
-    Click(*widget);
+    PressAtCentre(*widget);
 }
 
 std::string ReadText(std::string_view path, Scene* scene) {

@@ -39,8 +39,8 @@ Seen seen;
 // "准备好了" after two seconds of game time.
 class Counter : public Behaviour {
 public:
-    Text* status = nullptr;
-    Text* ready = nullptr;
+    Ref<Text> status;
+    Ref<Text> ready;
 
     void Count() {
         ++clicks_;
@@ -103,8 +103,8 @@ void BuildMenu(Scene& scene) {
     GameObject& menu = canvas.CreateChild("Menu");
     menu.AddRectTransform(RectTransform::Stretch());
     auto& counter = scene.CreateObject("Counter").AddComponent<Counter>();
-    counter.status = &AddLabel(menu, "Status", {100, 400}, "");
-    counter.ready = &AddLabel(menu, "Ready", {400, 400}, "");
+    counter.status = AddLabel(menu, "Status", {100, 400}, "");
+    counter.ready = AddLabel(menu, "Ready", {400, 400}, "");
     AddLabel(menu, "Parked", {2500, 100}, "藏起来");
     AddButton(menu, "Start", {100, 100}, "开始").AddListener([&counter] { counter.Count(); });
     Button& shop = AddButton(menu, "Shop", {400, 100}, "商店");

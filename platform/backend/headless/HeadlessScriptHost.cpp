@@ -2,8 +2,9 @@
 
 namespace platform {
 
-HeadlessScriptHost::HeadlessScriptHost(double step, std::function<void()> start)
-    : start_(std::move(start)), runner_(step) {
+HeadlessScriptHost::HeadlessScriptHost(double step, std::function<void()> start,
+                                       std::function<bool()> stop)
+    : start_(std::move(start)), stop_(std::move(stop)), runner_(step) {
     start_();
 }
 
@@ -23,7 +24,10 @@ void HeadlessScriptHost::Quit() {
 }
 
 std::string HeadlessScriptHost::Stopped() const {
-    return runner_.quit() ? "the game has quit" : "";
+    if (runner_.quit()) {
+        return "the game has quit";
+    }
+    return stop_ && stop_() ? "the game was told to end" : "";
 }
 
 }  // namespace platform

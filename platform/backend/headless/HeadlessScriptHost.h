@@ -11,7 +11,8 @@ namespace platform {
 class HeadlessScriptHost : public ScriptHost {
 public:
     // `start` opens the app's first scene as at launch; it runs at once and on every restart.
-    HeadlessScriptHost(double step, std::function<void()> start);
+    // The game stops when `stop` returns true (a signal to end).
+    HeadlessScriptHost(double step, std::function<void()> start, std::function<bool()> stop = {});
 
     double Frame() override;
     void Restart() override;
@@ -21,6 +22,7 @@ public:
 
 private:
     std::function<void()> start_;
+    std::function<bool()> stop_;
     HeadlessRunner runner_;
 };
 

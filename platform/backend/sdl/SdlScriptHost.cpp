@@ -4,8 +4,11 @@
 
 namespace platform {
 
-SdlScriptHost::SdlScriptHost(SdlApp& app, std::function<void()> start)
-    : app_(app), start_(std::move(start)), pacer_(FramePacer::DisplayRate()) {
+SdlScriptHost::SdlScriptHost(SdlApp& app, std::function<void()> start, std::function<bool()> stop)
+    : app_(app),
+      start_(std::move(start)),
+      stop_(std::move(stop)),
+      pacer_(FramePacer::DisplayRate()) {
     start_();
 }
 
@@ -38,6 +41,9 @@ std::string SdlScriptHost::Stopped() const {
     }
     if (app_.closeRequested()) {
         return "the window was closed";
+    }
+    if (stop_ && stop_()) {
+        return "the game was told to end";
     }
     return SceneManager::quitRequested() ? "the game asked to quit" : "";
 }

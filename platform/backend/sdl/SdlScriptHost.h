@@ -12,7 +12,8 @@ namespace platform {
 class SdlScriptHost : public ScriptHost {
 public:
     // `start` opens the app's first scene as at launch; it runs at once and on every restart.
-    SdlScriptHost(SdlApp& app, std::function<void()> start);
+    // The game stops when `stop` returns true (a signal to end).
+    SdlScriptHost(SdlApp& app, std::function<void()> start, std::function<bool()> stop = {});
 
     double Frame() override;
     void Restart() override;
@@ -23,6 +24,7 @@ public:
 private:
     SdlApp& app_;
     std::function<void()> start_;
+    std::function<bool()> stop_;
     FramePacer pacer_;
     bool quit_ = false;
 };
