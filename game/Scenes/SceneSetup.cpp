@@ -6,6 +6,7 @@
 #include "Scenes/BattlePrefabs.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/NotificationLayer.h"
+#include "Scenes/SlotPrefabs.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 
@@ -13,6 +14,7 @@ void SceneSetup::RegisterAll() {
     platform::SceneManager::Register(GameScene::index, "Game", GameScene::Build);
     NotificationLayer::RegisterPrefabs();
     BattlePrefabs::Register();
+    SlotPrefabs::Register();
     ArtProviders::Register();
     JsonUse::errorReporter = [](const std::string& message) {
         if (auto remind = RemindManager::instance) {
