@@ -14,8 +14,8 @@
 #include "Managers/RemindManager.h"
 #include "Scenes/BattlePrefabs.h"
 #include "Scenes/BattleScreen.h"
-#include "Scenes/GameStartGate.h"
 #include "Scenes/NotificationLayer.h"
+#include "Scenes/OfflineScreen.h"
 #include "Scenes/SoundObjects.h"
 #include "Scenes/StartOrder.h"
 #include "Scenes/UiParts.h"
@@ -23,6 +23,7 @@
 #include "Skill/SkillManager.h"
 #include "Static/SceneTags.h"
 #include "UI/Look.h"
+#include "UI/OfflinePanel.h"
 #include "platform/art/CharacterArt.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -177,9 +178,10 @@ void GameScene::Build(Scene& scene) {
     const platform::SpriteCollection& sprites = AddAppearanceManager(scene, items);
 
     BuildCamera(scene);
-    BuildBattle(scene, BuildCanvas(scene), sprites);
+    const Ui ui = BuildCanvas(scene);
+    BuildBattle(scene, ui, sprites);
     // Stands in for the companion screen's start until that screen is built.
     AddManager<PartyLooks>(scene, "PartyLooks", StartOrder::Screens);
 
-    AddManager<GameStartGate>(scene, "GameStartGate", StartOrder::OfflinePanel);
+    OfflineScreen::Build(ui.canvas).SetStartOrder(StartOrder::OfflinePanel);
 }

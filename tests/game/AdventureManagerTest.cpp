@@ -320,6 +320,7 @@ TEST_F(AdventureManagerTest, AnUnreadableRewardTimeIsReportedOnceAndTheClockRest
         JsonUse::StoreRecord(record);
         GameManager::ResetProcessValues();
         StartGame();
+        TakeOfflineReward();
 
         runner.RunRealSeconds(2);
         EXPECT_EQ(Power().coin, 0);

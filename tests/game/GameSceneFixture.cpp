@@ -4,8 +4,10 @@
 
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
+#include "Scenes/OfflineScreen.h"
 #include "Scenes/SceneSetup.h"
 #include "Static/Deployment.h"
+#include "Static/SceneTags.h"
 #include "UI/ErrorPanel.h"
 #include "UI/Tip.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
 
 namespace testsupport {
 
@@ -91,6 +94,11 @@ void GameSceneFixture::UseDataBase(const platform::Json& content) {
         }
     }
     platform::Resources::SetAssetFolder(folder);
+}
+
+void GameSceneFixture::TakeOfflineReward() {
+    platform::PressButton(std::string(SceneTags::uiCanvas) + "/" + OfflineScreen::kPanel + "/" +
+                          OfflineScreen::kWindow + "/" + OfflineScreen::kGetButton);
 }
 
 void GameSceneFixture::RestartGame() {

@@ -13,11 +13,12 @@
 #include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
-#include "Scenes/GameStartGate.h"
+#include "Scenes/OfflineScreen.h"
 #include "Scenes/SceneSetup.h"
 #include "Scenes/StartOrder.h"
 #include "Shop/ShopManager.h"
 #include "Skill/SkillManager.h"
+#include "UI/OfflinePanel.h"
 #include "game/GameSceneFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -47,7 +48,9 @@ protected:
 
     // The behaviour that carries each numbered step of the table, in the table's order.
     std::vector<Step> NamedSteps() const {
-        const auto* gate = scene().Find("GameStartGate")->GetComponent<GameStartGate>();
+        const auto* offline = scene()
+                                  .Find(std::string("UI_Canvas/") + OfflineScreen::kPanel)
+                                  ->GetComponent<OfflinePanel>();
         return {{StartOrder::GameManager, GameManager::instance.get()},
                 {StartOrder::RemindManager, RemindManager::instance.get()},
                 {StartOrder::MusicManager, MusicManager::instance.get()},
@@ -59,7 +62,7 @@ protected:
                 {StartOrder::ShopManager, ShopManager::instance.get()},
                 {StartOrder::AppearanceManager, AppearanceManager::instance.get()},
                 {StartOrder::BattleManager, BattleManager::instance.get()},
-                {StartOrder::OfflinePanel, gate}};
+                {StartOrder::OfflinePanel, offline}};
     }
 };
 
