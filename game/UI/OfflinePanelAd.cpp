@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Managers/MusicManager.h"
 #include "Static/Deployment.h"
 #include "Static/Settings.h"
 #include "UI/OfflinePanel.h"
@@ -92,6 +93,9 @@ void OfflinePanel::OnDestroy() {
 }
 
 void OfflinePanel::OnAdRewardClick() {
+    if (MusicManager::instance) {
+        MusicManager::instance->PlayButtonSoundFx();
+    }
     SetButtonsInteractable(false);
     flag = false;
     ++attempt_;

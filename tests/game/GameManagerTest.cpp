@@ -33,7 +33,8 @@ TEST_F(GameManagerTest, AFirstStartGivesAFreshRecordAndOpensTheGame) {
     EXPECT_EQ(GameManager::adCount, 6);
     EXPECT_TRUE(game.globalData.itemSave_List.empty());
     EXPECT_FALSE(game.dataBaseID.ItemDB.empty()) << "the shipped database is loaded";
-    EXPECT_TRUE(GameManager::gameStart) << "with no offline panel the game opens at once";
+    EXPECT_TRUE(GameManager::gameStart)
+        << "with no idle stage the offline panel opens the game at once";
     EXPECT_NE(game.mainCamera, nullptr);
     EXPECT_NE(game.ui_Canvas, nullptr);
 
