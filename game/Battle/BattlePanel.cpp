@@ -13,6 +13,7 @@
 #include "Managers/RemindManager.h"
 #include "Static/ContentError.h"
 #include "Static/Settings.h"
+#include "UI/ButtonPanel.h"
 #include "UI/DialogMotion.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -81,10 +82,10 @@ void BattlePanel::ApplyTimeScale() const {
     platform::Time::timeScale = paused_ || battleOver_ ? 0 : timeScale;
 }
 
-void BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
+bool BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
     auto manager = BattleManager::instance;
     if (!adventure || !manager) {
-        return;
+        return false;
     }
     std::int32_t starCondition = 0;
     try {
@@ -95,7 +96,7 @@ void BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
             remind->ErrorWarning("关卡 " + std::to_string(adventure->adventureType->ID) +
                                  " 的内容有误，无法开始战斗：" + error.what());
         }
-        return;
+        return false;
     }
 
     curAdventure = std::move(adventure);
@@ -141,12 +142,12 @@ void BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
     if (panelPos) {
         panelPos->anchoredPosition = {0, 0};
     }
-    Show(defaultView, false);
     if (backdrop) {
         backdrop->Show(curAdventure->adventureType->Chapter);
     }
     StopCoroutine(timerRoutine_);
     timerRoutine_ = StartCoroutine(TimerCount());
+    return true;
 }
 
 void BattlePanel::ShowStageTexts() {
@@ -194,7 +195,6 @@ void BattlePanel::PanelDeInit() {
     if (panelPos) {
         panelPos->anchoredPosition = Settings::ui_init_pos;
     }
-    Show(defaultView, true);
     if (backdrop) {
         backdrop->Hide();
     }
@@ -285,8 +285,12 @@ void BattlePanel::OnPausePanelCloseClick() {
 void BattlePanel::OnExitClick() {
     PlayClick();
     platform::Time::timeScale = 1;
-    // The main menu's screen switch ends the battle the same way.
-    PanelDeInit();
+    // The menu's switch to the home screen ends the battle.
+    if (buttonPanel) {
+        buttonPanel->PanelInit();
+    } else {
+        PanelDeInit();
+    }
 }
 
 void BattlePanel::OnReBattleClick() {

@@ -11,6 +11,7 @@
 class Adventure;
 class BattleBackdrop;
 class BattleUnitSlot;
+class ButtonPanel;
 
 namespace platform {
 class Animator;
@@ -43,8 +44,8 @@ public:
     platform::Ref<platform::GameObject> oneSpeed;
     platform::Ref<platform::GameObject> accelerateSpeed;
     platform::RectTransform* panelPos = nullptr;
-    // What the scene shows when no battle is on; hidden while the field is shown.
-    platform::Ref<platform::GameObject> defaultView;
+    // The main menu, which a player leaving the battle goes back through.
+    platform::Ref<ButtonPanel> buttonPanel;
     // The field behind the fighters, in the look of the stage's chapter.
     platform::Ref<BattleBackdrop> backdrop;
     float timeScale = 1;
@@ -53,9 +54,9 @@ public:
     std::int32_t timerCnt = 0;
     std::int32_t totalEnemyWaves = 0;
 
-    // Shows the screen and starts a battle of the stage. A stage whose texts cannot be read is
-    // reported and not fought.
-    void PanelInit(std::shared_ptr<Adventure> adventure);
+    // Shows the screen and starts a battle of the stage; false when it did not start. A stage
+    // whose texts cannot be read is reported and not fought.
+    bool PanelInit(std::shared_ptr<Adventure> adventure);
     void PanelDeInit();
 
     void BattleFail();

@@ -67,16 +67,18 @@ void GameManager::ReadSave() {
     }
 }
 
-void GameManager::PlayerSave() {
+bool GameManager::PlayerSave() {
     if (!saveEnd) {
-        return;
+        return false;
     }
     saveEnd = false;
+    bool saved = false;
     try {
         if (savingBlocked()) {
             throw std::runtime_error(kSavingOff + blockedReason_);
         }
         JsonUse::PlayerSave();
+        saved = true;
         if (auto remind = RemindManager::instance) {
             remind->TipShow(kSaved, false, true);
         }
@@ -88,6 +90,7 @@ void GameManager::PlayerSave() {
         }
     }
     saveEnd = true;
+    return saved;
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -33,8 +33,9 @@ public:
     J_Data& GetGlobalData() { return globalData; }
     const DataBaseID& GetDataBaseID() const { return dataBaseID; }
 
-    // Saves now, unless a save is running already or saving is off for this run.
-    void PlayerSave();
+    // Saves now, unless a save is running already or saving is off for this run; true when the
+    // save was written.
+    bool PlayerSave();
 
     // Runs a manager's start step. If it fails the error is shown and saving is switched off
     // for the run, so a half-built state never overwrites a good save.

@@ -17,9 +17,9 @@ void MusicManager::StartStep() {
 }
 
 void MusicManager::ReadSoundPreferences() {
-    Settings::soundFx = platform::PlayerPrefs::GetFloat("soundFx", 1);
-    Settings::music = platform::PlayerPrefs::GetFloat("music", 1);
-    Settings::isSoundOn = platform::PlayerPrefs::GetInt("isSoundOn", 1);
+    Settings::soundFx = platform::PlayerPrefs::GetFloat(soundFxKey, 1);
+    Settings::music = platform::PlayerPrefs::GetFloat(musicKey, 1);
+    Settings::isSoundOn = platform::PlayerPrefs::GetInt(isSoundOnKey, 1);
 }
 
 platform::AudioSource& MusicManager::SourceOf(const char* childName) const {

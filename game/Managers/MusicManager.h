@@ -20,6 +20,12 @@ public:
     // The music source's scene volume is a mixing level, not the listening level.
     static constexpr float bgmVolumeShare = 0.35f;
 
+    // The sound settings in the preference store; read into Settings when a scene starts.
+    static constexpr const char* soundFxKey = "soundFx";
+    static constexpr const char* musicKey = "music";
+    static constexpr const char* isSoundOnKey = "isSoundOn";
+    static void ReadSoundPreferences();
+
     void PlayHomeBGM();
     void PlayButtonSoundFx();
     void UpdateSettings();
@@ -28,7 +34,6 @@ protected:
     void StartStep() override;
 
 private:
-    static void ReadSoundPreferences();
     // Sounds asked for before Start has found the sources are skipped, not crashed on.
     bool SourcesFound() const { return bgm && buttonClick; }
     platform::AudioSource& SourceOf(const char* childName) const;

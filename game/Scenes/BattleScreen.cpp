@@ -140,26 +140,14 @@ void BuildTopRight(GameObject& root, BattlePanel& panel) {
     Wire(AddButton(root, "ExitBtn", rightAt(-104), "离开"), panel, &BattlePanel::OnExitClick);
 }
 
-void BuildPortrait(GameObject& row, BattlePanel& panel, std::int32_t id) {
-    GameObject& object = CreateUi(row, "BattleUnitSlot" + std::to_string(id),
-                                  {{0, 0},
-                                   {0, 0},
-                                   {0, 0},
-                                   {(kPortraitSize.x + 16) * static_cast<float>(id), 0},
-                                   kPortraitSize});
-    GameObject& face = AddFrame(object, Look::raisedSlate);
-    auto& slot = object.AddComponent<BattleUnitSlot>();
-    slot.id = id;
-    platform::Ref<platform::Image>* layers[] = {
-        &slot.head, &slot.ears, &slot.eyes,    &slot.eyebrows, &slot.mouth, &slot.beard,
-        &slot.mask, &slot.hair, &slot.glasses, &slot.earrings, &slot.helmet};
-    // The rig's head sprites are 1 unit wide: a face fills the frame at 100 px per unit.
-    for (std::size_t i = 0; i < std::size(layers); ++i) {
-        auto& image = AddImage(CreateUi(face, kUnitLayers[i], Inset(6)), Color::Clear());
-        image.preserveAspect = true;
-        *layers[i] = &image;
-    }
-    panel.battleUnitSlotArr[static_cast<std::size_t>(id)] = &slot;
+void AddPortrait(GameObject& row, BattlePanel& panel, std::int32_t id) {
+    const RectTransform rect{{0, 0},
+                             {0, 0},
+                             {0, 0},
+                             {(kPortraitSize.x + 16) * static_cast<float>(id), 0},
+                             kPortraitSize};
+    panel.battleUnitSlotArr[static_cast<std::size_t>(id)] =
+        &BattleScreen::BuildPortrait(row, "BattleUnitSlot" + std::to_string(id), id, rect);
 }
 
 GameObject& BuildDialog(GameObject& root, const std::string& name, const std::string& title) {
@@ -235,11 +223,28 @@ BattleBackdrop& BuildBackdrop(platform::Scene& scene) {
 
 }  // namespace
 
-BattleScreen::Parts BattleScreen::Build(GameObject& uiCanvas, GameObject* defaultView) {
+BattleUnitSlot& BattleScreen::BuildPortrait(GameObject& parent, const std::string& name,
+                                            std::int32_t id, const RectTransform& rect) {
+    GameObject& object = CreateUi(parent, name, rect);
+    GameObject& face = AddFrame(object, Look::raisedSlate);
+    auto& slot = object.AddComponent<BattleUnitSlot>();
+    slot.id = id;
+    platform::Ref<platform::Image>* layers[] = {
+        &slot.head, &slot.ears, &slot.eyes,    &slot.eyebrows, &slot.mouth, &slot.beard,
+        &slot.mask, &slot.hair, &slot.glasses, &slot.earrings, &slot.helmet};
+    // The rig's head sprites are 1 unit wide: a face fills the frame at 100 px per unit.
+    for (std::size_t i = 0; i < std::size(layers); ++i) {
+        auto& image = AddImage(CreateUi(face, kUnitLayers[i], Inset(6)), Color::Clear());
+        image.preserveAspect = true;
+        *layers[i] = &image;
+    }
+    return slot;
+}
+
+BattleScreen::Parts BattleScreen::Build(GameObject& uiCanvas) {
     GameObject& root = CreateUi(uiCanvas, "BattlePanel", RectTransform::Stretch());
     root.rectTransform()->anchoredPosition = Settings::ui_init_pos;
     auto& panel = root.AddComponent<BattlePanel>();
-    panel.defaultView = defaultView;
     panel.backdrop = &BuildBackdrop(uiCanvas.scene());
 
     BuildStarConditions(root, panel);
@@ -248,7 +253,7 @@ BattleScreen::Parts BattleScreen::Build(GameObject& uiCanvas, GameObject* defaul
     BuildTopRight(root, panel);
     GameObject& party = CreateUi(root, "UnitSlots", {{0, 0}, {0, 0}, {0, 0}, {32, 32}, {560, 120}});
     for (std::int32_t id = 0; id < 4; ++id) {
-        BuildPortrait(party, panel, id);
+        AddPortrait(party, panel, id);
     }
     BuildDialogs(root, panel);
     return {panel, bossBar};

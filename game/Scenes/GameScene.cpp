@@ -14,11 +14,11 @@
 #include "Managers/RemindManager.h"
 #include "Scenes/BattlePrefabs.h"
 #include "Scenes/BattleScreen.h"
+#include "Scenes/MainMenu.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/OfflineScreen.h"
 #include "Scenes/SoundObjects.h"
 #include "Scenes/StartOrder.h"
-#include "Scenes/UiParts.h"
 #include "Shop/ShopManager.h"
 #include "Skill/SkillManager.h"
 #include "Static/SceneTags.h"
@@ -50,30 +50,13 @@ void BuildCamera(Scene& scene) {
     camera.AddComponent<platform::Camera>().backgroundColor = Look::slate;
 }
 
-// What the scene shows when no screen is open.
-GameObject& BuildDefaultView(GameObject& canvas) {
-    GameObject& view = UiParts::CreateUi(canvas, "DefaultView", platform::RectTransform::Stretch());
-    UiParts::AddImage(view, Look::slate, true);
-    UiParts::AddLabel(view, "Title",
-                      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 120}},
-                      Look::bannerSize, platform::TextAnchor::MiddleCenter, "Quillmere · 挂机冒险",
-                      Look::highlightGold);
-    return view;
-}
-
-struct Ui {
-    GameObject& canvas;
-    GameObject& defaultView;
-};
-
-Ui BuildCanvas(Scene& scene) {
+GameObject& BuildCanvas(Scene& scene) {
     GameObject& canvas = scene.CreateObject(SceneTags::uiCanvas);
     canvas.tag = SceneTags::uiCanvas;
     canvas.AddRectTransform(platform::RectTransform::Stretch());
     canvas.AddComponent<platform::Canvas>();
-    GameObject& defaultView = BuildDefaultView(canvas);
     NotificationLayer::Build(canvas);
-    return {canvas, defaultView};
+    return canvas;
 }
 
 // Fighters stand at the left, enemies come in at the right: a bow reaches them from where it
@@ -113,7 +96,8 @@ GameObject& AddFighter(Scene& scene, GameObject& fighters, int id,
     return fighter;
 }
 
-void BuildBattle(Scene& scene, const Ui& ui, const platform::SpriteCollection& sprites) {
+BattlePanel& BuildBattle(Scene& scene, GameObject& canvas,
+                         const platform::SpriteCollection& sprites) {
     BattlePrefabs::BuildPools(scene);
     GameObject& fighters = scene.CreateObject("Characters");
     GameObject& hero = AddFighter(scene, fighters, 0, sprites);
@@ -128,7 +112,9 @@ void BuildBattle(Scene& scene, const Ui& ui, const platform::SpriteCollection& s
     manager.enemyParent = &scene.CreateObject("Enemies");
     manager.enemyPos_UpLeft = &CreateAt(scene, "EnemyPos_UpLeft", kEnemyAreaUpLeft);
     manager.enemyPos_DownRight = &CreateAt(scene, "EnemyPos_DownRight", kEnemyAreaDownRight);
-    manager.bossHpSlider = &BattleScreen::Build(ui.canvas, &ui.defaultView).bossBar;
+    const BattleScreen::Parts screen = BattleScreen::Build(canvas);
+    manager.bossHpSlider = &screen.bossBar;
+    return screen.panel;
 }
 
 // Companion looks are loaded into the scratch rig to read their parts; it is never drawn.
@@ -178,10 +164,10 @@ void GameScene::Build(Scene& scene) {
     const platform::SpriteCollection& sprites = AddAppearanceManager(scene, items);
 
     BuildCamera(scene);
-    const Ui ui = BuildCanvas(scene);
-    BuildBattle(scene, ui, sprites);
+    GameObject& canvas = BuildCanvas(scene);
+    MainMenu::Build(canvas, BuildBattle(scene, canvas, sprites));
     // Stands in for the companion screen's start until that screen is built.
     AddManager<PartyLooks>(scene, "PartyLooks", StartOrder::Screens);
 
-    OfflineScreen::Build(ui.canvas).SetStartOrder(StartOrder::OfflinePanel);
+    OfflineScreen::Build(canvas).SetStartOrder(StartOrder::OfflinePanel);
 }

@@ -74,6 +74,24 @@ platform::Button& AddButton(GameObject& parent, const std::string& name, const R
     return button;
 }
 
+platform::Slider& AddSlider(GameObject& parent, const std::string& name, const RectTransform& rect,
+                            float minValue, float maxValue) {
+    GameObject& bar = CreateUi(parent, name, rect);
+    AddImage(bar, Look::raisedSlate, true);
+    GameObject& fill = CreateUi(bar, "Fill", RectTransform::Stretch());
+    AddImage(fill, Look::borderGold);
+    GameObject& handle =
+        CreateUi(bar, "Handle", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {28, 56}});
+    AddImage(handle, Look::highlightGold);
+    auto& slider = bar.AddComponent<platform::Slider>();
+    slider.fillRect = &fill;
+    slider.handleRect = &handle;
+    slider.minValue = minValue;
+    slider.maxValue = maxValue;
+    slider.wholeNumbers = true;
+    return slider;
+}
+
 platform::Slider& AddHpSlider(GameObject& bar, GameObject& fill, GameObject& trail) {
     auto& slider = bar.AddComponent<platform::Slider>();
     slider.fillRect = &fill;

@@ -38,6 +38,21 @@ platform::GameObject& AddFrame(platform::GameObject& object, platform::Color fil
 platform::Button& AddButton(platform::GameObject& parent, const std::string& name,
                             const platform::RectTransform& rect, const std::string& caption);
 
+// A click calls `handler` on `owner` while it exists.
+template <class Owner, class... Args>
+void Wire(platform::Button& button, Owner& owner, void (Owner::*handler)(Args...), Args... args) {
+    platform::Ref<Owner> ref = &owner;
+    button.AddListener([ref, handler, args...] {
+        if (ref) {
+            (ref.get()->*handler)(args...);
+        }
+    });
+}
+
+// A draggable bar from `minValue` to `maxValue` in whole steps, with a fill and a handle.
+platform::Slider& AddSlider(platform::GameObject& parent, const std::string& name,
+                            const platform::RectTransform& rect, float minValue, float maxValue);
+
 // Makes `bar` a full hp bar (0..1, not draggable) over `fill`, with `trail` following the fill
 // down after every change.
 platform::Slider& AddHpSlider(platform::GameObject& bar, platform::GameObject& fill,

@@ -104,7 +104,6 @@ TEST_F(BattlePanelTest, EnteringShowsTheStageTextsAndPortraits) {
     for (const char* empty : {"UnitSlots/BattleUnitSlot1", "UnitSlots/BattleUnitSlot3"}) {
         EXPECT_FALSE(scene().Find(At(empty))->activeInHierarchy()) << "nobody hired";
     }
-    EXPECT_FALSE(scene().Find("UI_Canvas/DefaultView")->activeInHierarchy());
 
     runner.RunGameSeconds(3);
     EXPECT_EQ(ReadText(At("Top/Timer")), "3秒");
@@ -264,14 +263,14 @@ TEST_F(BattlePanelTest, FourWavesShowTwoMarkersAtThirds) {
     }
 }
 
-TEST_F(BattlePanelTest, LeavingEndsTheBattleAndShowsTheDefaultView) {
+TEST_F(BattlePanelTest, LeavingEndsTheBattleAndOpensTheHomeScreen) {
     panel().PanelInit(EasyStage(0));
     PressButton(At("ExitBtn"));
     runner.RunFrames(1);
     EXPECT_FALSE(BattleManager::startBattle);
     EXPECT_TRUE(manager().enemy_List.empty());
     EXPECT_EQ(panel().panelPos->anchoredPosition, Settings::ui_init_pos);
-    EXPECT_TRUE(scene().Find("UI_Canvas/DefaultView")->activeInHierarchy());
+    EXPECT_TRUE(scene().Find("UI_Canvas/Screens/HomePanel")->activeInHierarchy());
     EXPECT_EQ(platform::Time::timeScale, 1);
 }
 

@@ -40,7 +40,8 @@ constexpr std::int32_t kLookSword = 102000004;
 class CharacterEquipmetTest : public testsupport::GameSceneFixture {
 protected:
     CharacterEquipmet& Equipment() {
-        return *scene().FindWithTag("Player")->GetComponent<CharacterEquipmet>();
+        // Outside a battle the fighters are hidden.
+        return *scene().Find("Characters/Player")->GetComponent<CharacterEquipmet>();
     }
     platform::CharacterRig& Rig() { return *Equipment().character; }
     // A piece outside the bag, with the power the case needs.

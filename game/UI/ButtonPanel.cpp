@@ -1,0 +1,119 @@
+#include "UI/ButtonPanel.h"
+
+#include "Battle/BattlePanel.h"
+#include "Managers/GameManager.h"
+#include "Managers/MusicManager.h"
+#include "Managers/RemindManager.h"
+#include "Static/Settings.h"
+#include "UI/EmptyScreen.h"
+#include "UI/HomePanel.h"
+#include "UI/UpBarPanel.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace {
+
+template <class Screen>
+void Activate(const platform::Ref<Screen>& screen) {
+    screen->gameObject().SetActive(true);
+}
+
+}  // namespace
+
+void ButtonPanel::Start() {
+    Activate(battle_Panel);
+    Activate(adventure_Panel);
+    Activate(skill_Panel);
+    Activate(bag_Panel);
+    Activate(companion_Panel);
+    Activate(home_Panel);
+    middle_Buttons->SetActive(true);
+    Init();
+    home_Panel->PanelInit();
+}
+
+void ButtonPanel::PlayClick() {
+    if (auto music = MusicManager::instance) {
+        music->PlayButtonSoundFx();
+    }
+}
+
+void ButtonPanel::ShowBars(platform::Vector2 position) {
+    middle_Buttons->rectTransform()->anchoredPosition = position;
+    gameObject().rectTransform()->anchoredPosition = position;
+    upBar_Panel->gameObject().rectTransform()->anchoredPosition = position;
+}
+
+void ButtonPanel::Init() {
+    platform::Time::timeScale = 1;
+    battle_Panel->PanelDeInit();
+    adventure_Panel->PanelDeInit();
+    skill_Panel->PanelDeInit();
+    bag_Panel->PanelDeInit();
+    companion_Panel->PanelDeInit();
+    home_Panel->PanelDeInit();
+    ShowBars({0, 0});
+}
+
+void ButtonPanel::PanelInit() {
+    Init();
+    home_Panel->PanelInit();
+}
+
+void ButtonPanel::PanelDeInit() {
+    ShowBars(Settings::ui_init_pos);
+    adventure_Panel->PanelDeInit();
+}
+
+void ButtonPanel::OnHomeClick() {
+    PlayClick();
+    Init();
+    home_Panel->PanelInit();
+}
+
+void ButtonPanel::OnAdventureClick() {
+    PlayClick();
+    Init();
+    adventure_Panel->PanelInit();
+}
+
+void ButtonPanel::OnSkillClick() {
+    PlayClick();
+    Init();
+    skill_Panel->PanelInit();
+}
+
+void ButtonPanel::OnBagClick() {
+    PlayClick();
+    Init();
+    battle_Panel->PanelDeInit();
+    bag_Panel->PanelInit();
+}
+
+void ButtonPanel::OnCompanionClick() {
+    PlayClick();
+    Init();
+    companion_Panel->PanelInit();
+}
+
+void ButtonPanel::OnSaveClick() {
+    PlayClick();
+    if (auto manager = GameManager::instance) {
+        manager->PlayerSave();
+    }
+}
+
+void ButtonPanel::OnExitClick() {
+    PlayClick();
+    auto remind = RemindManager::instance;
+    if (!remind) {
+        return;
+    }
+    remind->PanelDetermineShow(exitQuestion, [](bool confirmed) {
+        // A failed save shows its error and the game goes on, so the player can retry.
+        auto manager = GameManager::instance;
+        if (confirmed && manager && manager->PlayerSave()) {
+            platform::SceneManager::RequestQuit();
+        }
+    });
+}

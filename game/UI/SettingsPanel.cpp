@@ -1,0 +1,97 @@
+#include "UI/SettingsPanel.h"
+
+#include <cmath>
+#include <string>
+
+#include "Managers/MusicManager.h"
+#include "Managers/RemindManager.h"
+#include "Static/Settings.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+void PlayClick() {
+    if (auto music = MusicManager::instance) {
+        music->PlayButtonSoundFx();
+    }
+}
+
+std::string Percent(float sliderValue) {
+    return std::to_string(std::lround(sliderValue));
+}
+
+}  // namespace
+
+SettingsPanel::SettingsPanel() : defaultPostion(Settings::ui_init_pos) {}
+
+void SettingsPanel::Awake() {
+    settingsPanel = gameObject().rectTransform();
+    settingsPanel->anchoredPosition = defaultPostion;
+}
+
+void SettingsPanel::Start() {
+    MusicManager::ReadSoundPreferences();
+    ShowSwitch();
+}
+
+void SettingsPanel::UpdateSound() {
+    if (auto music = MusicManager::instance) {
+        music->UpdateSettings();
+    }
+}
+
+void SettingsPanel::ShowSwitch() {
+    switchOn->SetActive(Settings::isSoundOn == 1);
+    switchOff->SetActive(Settings::isSoundOn != 1);
+}
+
+void SettingsPanel::OnSettingsClick() {
+    PlayClick();
+    Settings::soundFx = platform::PlayerPrefs::GetFloat(MusicManager::soundFxKey, 1);
+    Settings::music = platform::PlayerPrefs::GetFloat(MusicManager::musicKey, 1);
+    // Without notifying: opening the panel changes no sound.
+    soundFx_Slider->SetValueWithoutNotify(Settings::soundFx * 100);
+    music_Slider->SetValueWithoutNotify(Settings::music * 100);
+    soundFx_Text->text = Percent(soundFx_Slider->value());
+    music_Text->text = Percent(music_Slider->value());
+    settingsPanel->anchoredPosition = {0, 0};
+}
+
+void SettingsPanel::OnSoundFxSliderChanged() {
+    Settings::soundFx = soundFx_Slider->value() / 100;
+    soundFx_Text->text = Percent(soundFx_Slider->value());
+    UpdateSound();
+}
+
+void SettingsPanel::OnMusicSliderChanged() {
+    Settings::music = music_Slider->value() / 100;
+    music_Text->text = Percent(music_Slider->value());
+    UpdateSound();
+}
+
+void SettingsPanel::OnSoundSwitchClick(int temp) {
+    PlayClick();
+    Settings::isSoundOn = temp;
+    ShowSwitch();
+    UpdateSound();
+}
+
+void SettingsPanel::OnSettingsSaveClick() {
+    PlayClick();
+    platform::PlayerPrefs::SetFloat(MusicManager::soundFxKey, Settings::soundFx);
+    platform::PlayerPrefs::SetFloat(MusicManager::musicKey, Settings::music);
+    platform::PlayerPrefs::SetInt(MusicManager::isSoundOnKey, Settings::isSoundOn);
+    if (auto remind = RemindManager::instance) {
+        remind->TipShow("设置已保存", false, true);
+    }
+}
+
+void SettingsPanel::OnSettingsCloseClick() {
+    PlayClick();
+    MusicManager::ReadSoundPreferences();
+    settingsPanel->anchoredPosition = defaultPostion;
+    ShowSwitch();
+    UpdateSound();
+}
