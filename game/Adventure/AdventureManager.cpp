@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Adventure/AdventurePanel.h"
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/BagManager.h"
 #include "Managers/GameManager.h"
@@ -90,6 +91,9 @@ void AdventureManager::SetGuaJiAdventure(const std::shared_ptr<Adventure>& adven
         return;
     }
     guaJiAdventureID = adventure->adventureType->ID;
+    if (adventurePanel) {
+        adventurePanel->UpdateGuaJiShow(*adventure);
+    }
     if (lastGainTime.empty()) {
         lastGainTime = platform::Clock::Format(platform::Clock::Now());
     }

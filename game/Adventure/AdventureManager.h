@@ -17,6 +17,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 
+class AdventurePanel;
+
 // Owner of the adventure stages: their chain and stars, the idle stage and the clock of the idle
 // rewards, which it pays every minute while the game runs.
 class AdventureManager : public Manager<AdventureManager> {
@@ -33,6 +35,8 @@ public:
     // stage is first chosen.
     std::string lastGainTime;
     bool isInited = false;
+    // The adventure screen, told when the idle stage changes.
+    platform::Ref<AdventurePanel> adventurePanel;
     platform::Event<const std::shared_ptr<Adventure>&> OnAdventureChanged;
 
     // Builds the stage chain from the database and the saved stars, then restores the idle stage.

@@ -159,13 +159,14 @@ void GameScene::Build(Scene& scene) {
     AddManager<SkillManager>(scene, "SkillManager", StartOrder::SkillManager).itemContext = items;
     AddCompanionManager(scene, items);
     AddManager<PowerManager>(scene, "PowerManager", StartOrder::PowerManager).itemContext = items;
-    AddManager<AdventureManager>(scene, "AdventureManager", StartOrder::AdventureManager);
+    auto& adventures =
+        AddManager<AdventureManager>(scene, "AdventureManager", StartOrder::AdventureManager);
     AddManager<ShopManager>(scene, "ShopManager", StartOrder::ShopManager);
     const platform::SpriteCollection& sprites = AddAppearanceManager(scene, items);
 
     BuildCamera(scene);
     GameObject& canvas = BuildCanvas(scene);
-    MainMenu::Build(canvas, BuildBattle(scene, canvas, sprites));
+    MainMenu::Build(canvas, BuildBattle(scene, canvas, sprites), adventures);
     // Stands in for the companion screen's start until that screen is built.
     AddManager<PartyLooks>(scene, "PartyLooks", StartOrder::Screens);
 

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "Adventure/AdventureManager.h"
+#include "Adventure/AdventurePanel.h"
 #include "Battle/BattlePanel.h"
 #include "Battle/BattleUnitSlot.h"
+#include "Scenes/AdventureScreen.h"
 #include "Scenes/BattleScreen.h"
 #include "Scenes/SettingsScreen.h"
 #include "Scenes/UiParts.h"
@@ -126,10 +129,11 @@ ButtonPanel& BuildMenuBar(GameObject& canvas) {
 
 }  // namespace
 
-ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel) {
+ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel,
+                             AdventureManager& adventures) {
     GameObject& area = BuildScreenArea(uiCanvas);
     HomePanel& home = BuildHome(area);
-    EmptyScreen& adventure = BuildEmptyScreen(area, "AdventurePanel", "冒险");
+    AdventurePanel& adventure = AdventureScreen::Build(area);
     EmptyScreen& skill = BuildEmptyScreen(area, "SkillPanel", "职业");
     EmptyScreen& bag = BuildEmptyScreen(area, "BagPanel", "背包");
     EmptyScreen& companion = BuildEmptyScreen(area, "CompanionPanel", "伙伴");
@@ -147,5 +151,8 @@ ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel) {
     menu.bag_Panel = &bag;
     menu.companion_Panel = &companion;
     battlePanel.buttonPanel = &menu;
+    adventure.buttonPanel = &menu;
+    adventure.battlePanel = &battlePanel;
+    adventures.adventurePanel = &adventure;
     return menu;
 }

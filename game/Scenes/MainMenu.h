@@ -4,6 +4,7 @@ namespace platform {
 class GameObject;
 }
 
+class AdventureManager;
 class BattlePanel;
 class ButtonPanel;
 
@@ -16,5 +17,6 @@ public:
     static constexpr float topBarHeight = 90;
     static constexpr float menuBarHeight = 140;
 
-    static ButtonPanel& Build(platform::GameObject& uiCanvas, BattlePanel& battlePanel);
+    static ButtonPanel& Build(platform::GameObject& uiCanvas, BattlePanel& battlePanel,
+                              AdventureManager& adventures);
 };

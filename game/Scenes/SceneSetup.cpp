@@ -2,6 +2,7 @@
 
 #include "Json/JsonUse.h"
 #include "Managers/RemindManager.h"
+#include "Scenes/AdventureScreen.h"
 #include "Scenes/ArtProviders.h"
 #include "Scenes/BattlePrefabs.h"
 #include "Scenes/GameScene.h"
@@ -15,6 +16,7 @@ void SceneSetup::RegisterAll() {
     NotificationLayer::RegisterPrefabs();
     BattlePrefabs::Register();
     SlotPrefabs::Register();
+    AdventureScreen::RegisterPrefabs();
     ArtProviders::Register();
     JsonUse::errorReporter = [](const std::string& message) {
         if (auto remind = RemindManager::instance) {

@@ -1,5 +1,6 @@
 #include "UI/ButtonPanel.h"
 
+#include "Adventure/AdventurePanel.h"
 #include "Battle/BattlePanel.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 
+class AdventurePanel;
 class BattlePanel;
 class EmptyScreen;
 class HomePanel;
@@ -17,7 +18,7 @@ public:
     platform::Ref<HomePanel> home_Panel;
     platform::Ref<platform::GameObject> middle_Buttons;
     platform::Ref<BattlePanel> battle_Panel;
-    platform::Ref<EmptyScreen> adventure_Panel;
+    platform::Ref<AdventurePanel> adventure_Panel;
     platform::Ref<EmptyScreen> skill_Panel;
     platform::Ref<EmptyScreen> bag_Panel;
     platform::Ref<EmptyScreen> companion_Panel;

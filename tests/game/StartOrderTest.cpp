@@ -109,7 +109,11 @@ TEST_F(StartOrderTest, TheGameScenesStartStepsRunInTheOrderOfTheTable) {
         return behaviour->startOrder() == StartOrder::Screens;
     });
     EXPECT_GT(screens, 0);
-    EXPECT_TRUE(std::ranges::is_sorted(started, {}, &Behaviour::startOrder));
+    // What a Start creates (the adventure screen's stage slots) starts after the built scene.
+    const auto built = std::ranges::find(started, named.back().behaviour);
+    ASSERT_NE(built, started.end());
+    EXPECT_TRUE(
+        std::ranges::is_sorted(started.begin(), std::next(built), {}, &Behaviour::startOrder));
 }
 
 }  // namespace

@@ -1,0 +1,229 @@
+#include "Adventure/AdventurePanel.h"
+
+#include <string>
+
+#include "Adventure/AdventureManager.h"
+#include "Adventure/AdventureSlot.h"
+#include "Bag/Appearance/AppearanceManager.h"
+#include "Bag/Appearance/AppearanceSlot.h"
+#include "Bag/BagManager.h"
+#include "Bag/ItemSlot.h"
+#include "Battle/BattlePanel.h"
+#include "DataBase/Adventure.h"
+#include "DataBase/Item.h"
+#include "DataBase/ItemSave.h"
+#include "DataBase/ItemType.h"
+#include "DataBase/TextSyntax.h"
+#include "Managers/MusicManager.h"
+#include "Managers/RemindManager.h"
+#include "Scenes/SlotPrefabs.h"
+#include "Static/ContentError.h"
+#include "Static/Settings.h"
+#include "UI/ButtonPanel.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr std::int32_t kFirstItem = 101000001;
+constexpr std::int32_t kLastItem = 101999999;
+constexpr std::int32_t kFirstAppearance = 102000001;
+constexpr std::int32_t kLastAppearance = 102999999;
+
+void PlayClick() {
+    if (auto music = MusicManager::instance) {
+        music->PlayButtonSoundFx();
+    }
+}
+
+std::string StageNumber(const AdventureType& type) {
+    return std::to_string(type.Chapter) + "-" + std::to_string(type.Num);
+}
+
+}  // namespace
+
+void AdventurePanel::Awake() {
+    adventureInfoPanel = gameObject().Find(infoPanelName)->rectTransform();
+    panelPos = gameObject().rectTransform();
+}
+
+void AdventurePanel::Start() {
+    adventureInfoPanel->anchoredPosition = Settings::ui_init_pos;
+    currentChapter = platform::PlayerPrefs::GetInt(currentChapterKey, 1);
+    if (auto manager = AdventureManager::instance) {
+        adventure_List = manager->GetAdventureList();
+    }
+    Init();
+    UpdatePanel();
+}
+
+void AdventurePanel::Init() {
+    for (const auto& stage : adventure_List) {
+        platform::GameObject& object =
+            platform::Resources::Instantiate(slotPrefab, transformParent.get());
+        // Found by the number it shows.
+        object.name = StageNumber(*stage->adventureType);
+        auto* slot = object.GetComponent<AdventureSlot>();
+        slot->adventurePanel = this;
+        slot->SetAdventure(stage);
+        const auto chapter = static_cast<std::size_t>(stage->adventureType->Chapter);
+        if (chapterList.size() < chapter) {
+            chapterList.resize(chapter);
+        }
+        chapterList[chapter - 1].emplace_back(slot);
+    }
+}
+
+void AdventurePanel::UpdatePanel() {
+    for (std::size_t c = 0; c < chapterList.size(); ++c) {
+        const bool shown = static_cast<std::int32_t>(c) + 1 == currentChapter;
+        for (const auto& slot : chapterList[c]) {
+            if (slot) {
+                slot->gameObject().SetActive(shown);
+            }
+        }
+    }
+    title->text = "第" + std::to_string(currentChapter) + "章";
+}
+
+void AdventurePanel::PanelInit() {
+    adventureInfoPanel->anchoredPosition = Settings::ui_init_pos;
+    panelPos->anchoredPosition = {0, 0};
+}
+
+void AdventurePanel::PanelDeInit() {
+    InfoPanelDeInit();
+    panelPos->anchoredPosition = Settings::ui_init_pos;
+}
+
+void AdventurePanel::UpdateGuaJiShow(const Adventure& ad) {
+    currentGuaJi->text = StageNumber(*ad.adventureType);
+}
+
+void AdventurePanel::ShowChapter(std::int32_t chapter, bool store) {
+    currentChapter = chapter;
+    if (store) {
+        platform::PlayerPrefs::SetInt(currentChapterKey, currentChapter);
+    }
+    UpdatePanel();
+}
+
+void AdventurePanel::OnChangeChapterClick(std::int32_t flag) {
+    PlayClick();
+    const auto chapters = static_cast<std::int32_t>(chapterList.size());
+    if (flag < 0) {
+        if (currentChapter < 2) {
+            ShowChapter(1, false);
+        } else {
+            ShowChapter(currentChapter - 1, true);
+        }
+    } else if (currentChapter >= chapters) {
+        ShowChapter(chapters, false);
+    } else {
+        ShowChapter(currentChapter + 1, true);
+    }
+}
+
+platform::GameObject& AdventurePanel::TakeSlot(platform::GameObject& parent, const char* prefab) {
+    for (platform::GameObject* child : parent.children()) {
+        if (!child->activeSelf()) {
+            child->SetActive(true);
+            return *child;
+        }
+    }
+    return platform::Resources::Instantiate(prefab, &parent);
+}
+
+void AdventurePanel::ShowReward(std::int32_t id, const std::string& rest) {
+    if (id == 2) {
+        coin->text = rest;
+    } else if (id == 1) {
+        skillExp->text = rest;
+    } else if (id == 0) {
+        professionExp->text = rest;
+    } else if (id >= kFirstItem && id <= kLastItem) {
+        const auto bag = BagManager::instance;
+        auto item = bag ? bag->GetNewItem(id) : nullptr;
+        if (!item) {
+            return;
+        }
+        if (item->itemType->Type != 0) {
+            item->itemSave->Level = adventure->adventureType->EquipLevel;
+        }
+        TakeSlot(*infoPanelItemParent, SlotPrefabs::itemSlot)
+            .GetComponent<ItemSlot>()
+            ->SetItem(item, 1, rest, false);
+    } else if (id >= kFirstAppearance && id <= kLastAppearance) {
+        const auto appearances = AppearanceManager::instance;
+        auto part = appearances ? appearances->GetNewAppearance(id) : nullptr;
+        if (part) {
+            TakeSlot(*infoPanelAppearanceParent, SlotPrefabs::appearanceSlot)
+                .GetComponent<AppearanceSlot>()
+                ->SetSlot(part, 1, rest);
+        }
+    }
+}
+
+void AdventurePanel::OpenInfoPanel(const std::shared_ptr<Adventure>& shown) {
+    const AdventureType& type = *shown->adventureType;
+    try {
+        TextSyntax::ParseRewards(type.Value);
+    } catch (const ContentError& error) {
+        if (auto remind = RemindManager::instance) {
+            remind->ErrorWarning(error.At("AdventureDB", std::to_string(type.ID), "Value").what());
+        }
+        return;
+    }
+    adventure = shown;
+    enter_Btn->interactable = adventure->isUnlock;
+    guaji_Btn->interactable = adventure->adventureSave->Stars > 0;
+    adventureName->text = StageNumber(type) + " " + type.Name;
+    for (const std::string& entry : TextSyntax::Split(type.Value, ';')) {
+        const auto arrow = entry.find('>');
+        if (arrow == std::string::npos) {
+            continue;
+        }
+        ShowReward(std::stoi(entry.substr(0, arrow)), entry.substr(arrow + 1));
+    }
+    adventureInfoPanel->anchoredPosition = {0, 0};
+}
+
+void AdventurePanel::InfoPanelDeInit() {
+    enter_Btn->interactable = false;
+    guaji_Btn->interactable = false;
+    for (const auto& parent : {infoPanelItemParent, infoPanelAppearanceParent}) {
+        for (platform::GameObject* child : parent->children()) {
+            child->SetActive(false);
+        }
+    }
+    adventureInfoPanel->anchoredPosition = Settings::ui_init_pos;
+}
+
+void AdventurePanel::OnInfoPanelCloseClick() {
+    PlayClick();
+    InfoPanelDeInit();
+}
+
+void AdventurePanel::OnEnterClick() {
+    PlayClick();
+    if (!adventure || !adventure->isUnlock || !battlePanel || !buttonPanel) {
+        return;
+    }
+    // Started first: hiding the menu before a start that fails would strand the player.
+    if (battlePanel->PanelInit(adventure)) {
+        buttonPanel->PanelDeInit();
+    }
+}
+
+void AdventurePanel::OnGuajiClick() {
+    PlayClick();
+    if (!adventure || !adventure->isUnlock || adventure->adventureSave->Stars <= 0) {
+        return;
+    }
+    if (auto manager = AdventureManager::instance) {
+        manager->SetGuaJiAdventure(adventure);
+    }
+    InfoPanelDeInit();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Color.h"
+
+class Adventure;
+class AdventurePanel;
+
+namespace platform {
+class Text;
+}
+
+// One stage on the adventure screen: its number, its stars and, while locked, the total level
+// it is meant for. A victory on the stage before it opens it.
+class AdventureSlot : public platform::Behaviour {
+public:
+    static constexpr platform::Color reachedLevel{0, 1, 0, 1};
+    static constexpr platform::Color missingLevel{1, 0, 0, 1};
+
+    std::shared_ptr<Adventure> adventure;
+    platform::Ref<platform::Text> chapterNum;
+    std::array<platform::Ref<platform::GameObject>, 3> stars;
+    platform::Ref<platform::GameObject> lockMask;
+    platform::Ref<platform::Text> unlockLevel;
+    platform::Ref<AdventurePanel> adventurePanel;
+
+    void SetAdventure(std::shared_ptr<Adventure> shown);
+    void UpdateSlot();
+    void OnAdventureSoltClick();
+    void OnAdventureChanged(const std::shared_ptr<Adventure>& adventurePara);
+
+protected:
+    void Awake() override;
+
+private:
+    platform::Subscription subscription_;
+};
