@@ -17,6 +17,7 @@
 #include "Scenes/SceneSetup.h"
 #include "ScriptedPlay.h"
 #include "Static/Deployment.h"
+#include "UI/ButtonPanel.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/core/DataFolder.h"
@@ -215,8 +216,18 @@ bool FightStage(std::int64_t stageId) {
     if (found == adventures->adventure_Dic.end()) {
         throw UsageError("there is no stage " + std::to_string(stageId));
     }
-    battles->battlePanel->PanelInit(found->second);
-    return BattleManager::startBattle;
+    BattlePanel& panel = *battles->battlePanel;
+    // The menu's switch first hides every screen; the menu hides itself once the battle is on.
+    if (panel.buttonPanel) {
+        panel.buttonPanel->Init();
+    }
+    if (!panel.PanelInit(found->second)) {
+        return false;
+    }
+    if (panel.buttonPanel) {
+        panel.buttonPanel->PanelDeInit();
+    }
+    return true;
 }
 
 int HeadlessBattle(std::int64_t stageId, std::int64_t frames) {

@@ -44,19 +44,10 @@ using UiParts::AddImage;
 using UiParts::AddLabel;
 using UiParts::CreateUi;
 using UiParts::Inset;
+using UiParts::Wire;
 
 RectTransform At(Vector2 anchor, Vector2 position, Vector2 size) {
     return {anchor, anchor, anchor, position, size};
-}
-
-// Buttons call the panel only while it exists.
-void Wire(platform::Button& button, BattlePanel& panel, void (BattlePanel::*handler)()) {
-    platform::Ref<BattlePanel> owner = &panel;
-    button.AddListener([owner, handler] {
-        if (owner) {
-            (owner.get()->*handler)();
-        }
-    });
 }
 
 void BuildStarConditions(GameObject& root, BattlePanel& panel) {
