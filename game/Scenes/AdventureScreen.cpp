@@ -8,7 +8,9 @@
 #include "UI/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -54,7 +56,10 @@ GameObject& Finish(GameObject& root) {
 
 GameObject& BuildStageSlot(Scene& scene, GameObject* parent) {
     GameObject& root = CreateSlotRoot(scene, "AdventureSlot", parent, kStageSlotSize);
-    platform::Button& button = AddButton(root, "Button", RectTransform::Stretch(), "");
+    // The whole tile is the button, so that its number is the button's label.
+    AddImage(root, Color::Clear(), true);
+    auto& button = root.AddComponent<platform::Button>();
+    button.targetGraphic = AddFrame(root, Look::raisedSlate).GetComponent<platform::Image>();
     auto& slot = root.AddComponent<AdventureSlot>();
     Wire(button, slot, &AdventureSlot::OnAdventureSoltClick);
     slot.chapterNum =

@@ -43,9 +43,9 @@ void AddSwitch(GameObject& window, SettingsPanel& panel) {
              TextAnchor::MiddleLeft, "声音");
     const RectTransform place = Centred({0, 0}, {240, 72});
     // Each half of the switch, pressed, turns it the other way.
-    platform::Button& on = UiParts::AddButton(row, "SwitchOn", place, "开");
+    platform::Button& on = UiParts::AddButton(row, "SwitchOn", place, "已开启");
     Wire(on, panel, &SettingsPanel::OnSoundSwitchClick, 0);
-    platform::Button& off = UiParts::AddButton(row, "SwitchOff", place, "关");
+    platform::Button& off = UiParts::AddButton(row, "SwitchOff", place, "已静音");
     Wire(off, panel, &SettingsPanel::OnSoundSwitchClick, 1);
     panel.switchOn = &on.gameObject();
     panel.switchOff = &off.gameObject();

@@ -38,9 +38,7 @@ protected:
         runner.RunFrames(1);
     }
     void OpenScreen() { Press("UI_Canvas/ButtonPanel/MiddleButtons/AdventureBtn"); }
-    void PressSlot(const std::string& number) {
-        Press(std::string(kScreen) + "Slots/" + number + "/Button");
-    }
+    void PressSlot(const std::string& number) { Press(std::string(kScreen) + "Slots/" + number); }
     AdventurePanel& panel() const { return *AdventureManager::instance->adventurePanel; }
     AdventureSlot& Slot(const std::string& number) const {
         return *scene()

@@ -204,7 +204,8 @@ TEST_F(PowerManagerTest, HugeSavedAttributesNeitherWrapThePowerNorReorderTheBag)
     EXPECT_EQ(items[0]->itemSave->Level, 1) << "the strongest piece comes first";
     EXPECT_GT(items[0]->power, items[1]->power);
     EXPECT_EQ(items[0]->itemSave->MainAttributeValues, (std::vector<float>{1e9f, 1e9f}));
-    scene().FindWithTag("Player")->GetComponent<CharacterEquipmet>()->Equip(items[0], true);
+    // Outside a battle the fighters are hidden.
+    scene().Find("Characters/Player")->GetComponent<CharacterEquipmet>()->Equip(items[0], true);
     EXPECT_GT(Power().power, 0);
 }
 

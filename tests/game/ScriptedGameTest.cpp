@@ -53,7 +53,7 @@ std::string SavedAt(const platform::DateTime& moment) {
 }
 
 TEST_F(ScriptedGameTest, BackgroundSavesTheGameAtTheClockTheScriptMoved) {
-    Play("expect 挂机冒险\nclock +3600\nbackground 600\nexpect 挂机冒险");
+    Play("expect 挂机关卡\nclock +3600\nbackground 600\nexpect 挂机关卡");
     // Paused at 10:00 (plus a few frames), the game saved; the ten minutes asleep came after.
     EXPECT_EQ(StoredRecord().lastSaveTime, SavedAt({2026, 1, 5, 10, 0, 0}));
     EXPECT_EQ(platform::Clock::Now(), (platform::DateTime{2026, 1, 5, 10, 10, 0}));
@@ -61,7 +61,7 @@ TEST_F(ScriptedGameTest, BackgroundSavesTheGameAtTheClockTheScriptMoved) {
 }
 
 TEST_F(ScriptedGameTest, RestartSavesOnTheWayOutAndTheNewStartReadsThatSave) {
-    Play("clock +120\nrestart\nexpect 挂机冒险");
+    Play("clock +120\nrestart\nexpect 挂机关卡");
     EXPECT_EQ(StoredRecord().lastSaveTime, SavedAt({2026, 1, 5, 9, 2, 0}));
     EXPECT_EQ(GameManager::lastSaveTime, SavedAt({2026, 1, 5, 9, 2, 0}));
 }
