@@ -47,10 +47,6 @@ Manager& Need(const platform::Ref<Manager>& manager, const char* name) {
     return *manager;
 }
 
-std::string StageNumber(const AdventureType& type) {
-    return std::to_string(type.Chapter) + "-" + std::to_string(type.Num);
-}
-
 }  // namespace
 
 void AdventureManager::StartStep() {
@@ -99,7 +95,7 @@ void AdventureManager::SetGuaJiAdventure(const std::shared_ptr<Adventure>& adven
     }
     if (isInited) {
         if (const auto remind = RemindManager::instance) {
-            remind->TipShow(StageNumber(*adventure->adventureType) + "设置为挂机关卡", false, true);
+            remind->TipShow(adventure->StageNumber() + "设置为挂机关卡", false, true);
         }
     }
 }

@@ -38,10 +38,6 @@ void PlayClick() {
     }
 }
 
-std::string StageNumber(const AdventureType& type) {
-    return std::to_string(type.Chapter) + "-" + std::to_string(type.Num);
-}
-
 }  // namespace
 
 void AdventurePanel::Awake() {
@@ -61,10 +57,19 @@ void AdventurePanel::Start() {
 
 void AdventurePanel::Init() {
     for (const auto& stage : adventure_List) {
+        if (stage->adventureType->Chapter < 1) {
+            // Chapters count from 1; such a stage has no page to be shown on.
+            if (auto remind = RemindManager::instance) {
+                remind->ErrorWarning("关卡 " + std::to_string(stage->adventureType->ID) +
+                                     " 的章节 " + std::to_string(stage->adventureType->Chapter) +
+                                     " 有误，章节从 1 开始");
+            }
+            continue;
+        }
         platform::GameObject& object =
             platform::Resources::Instantiate(slotPrefab, transformParent.get());
         // Found by the number it shows.
-        object.name = StageNumber(*stage->adventureType);
+        object.name = stage->StageNumber();
         auto* slot = object.GetComponent<AdventureSlot>();
         slot->adventurePanel = this;
         slot->SetAdventure(stage);
@@ -99,7 +104,7 @@ void AdventurePanel::PanelDeInit() {
 }
 
 void AdventurePanel::UpdateGuaJiShow(const Adventure& ad) {
-    currentGuaJi->text = StageNumber(*ad.adventureType);
+    currentGuaJi->text = ad.StageNumber();
 }
 
 void AdventurePanel::ShowChapter(std::int32_t chapter, bool store) {
@@ -179,7 +184,7 @@ void AdventurePanel::OpenInfoPanel(const std::shared_ptr<Adventure>& shown) {
     adventure = shown;
     enter_Btn->interactable = adventure->isUnlock;
     guaji_Btn->interactable = adventure->adventureSave->Stars > 0;
-    adventureName->text = StageNumber(type) + " " + type.Name;
+    adventureName->text = adventure->StageNumber() + " " + type.Name;
     for (const std::string& entry : TextSyntax::Split(type.Value, ';')) {
         const auto arrow = entry.find('>');
         if (arrow == std::string::npos) {

@@ -29,7 +29,7 @@ void AdventureSlot::SetAdventure(std::shared_ptr<Adventure> shown) {
 
 void AdventureSlot::UpdateSlot() {
     const AdventureType& type = *adventure->adventureType;
-    chapterNum->text = std::to_string(type.Chapter) + "-" + std::to_string(type.Num);
+    chapterNum->text = adventure->StageNumber();
     for (std::size_t i = 0; i < stars.size(); ++i) {
         stars[i]->SetActive(static_cast<std::int32_t>(i) < adventure->adventureSave->Stars);
     }

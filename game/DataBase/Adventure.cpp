@@ -9,3 +9,7 @@ Adventure::Adventure(std::shared_ptr<const AdventureType> type, std::shared_ptr<
         throw std::invalid_argument("a stage needs its row and its save");
     }
 }
+
+std::string Adventure::StageNumber() const {
+    return std::to_string(adventureType->Chapter) + "-" + std::to_string(adventureType->Num);
+}

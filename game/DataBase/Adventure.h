@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "DataBase/AdventureSave.h"
 #include "DataBase/AdventureType.h"
@@ -15,4 +16,7 @@ public:
     Adventure* prevAdventure = nullptr;
 
     Adventure(std::shared_ptr<const AdventureType> type, std::shared_ptr<AdventureSave> save);
+
+    // "Chapter-Num", as the screens and tips name the stage.
+    std::string StageNumber() const;
 };

@@ -68,8 +68,7 @@ void HomePanel::ShowGuaJi() {
         return;
     }
     const AdventureType& type = *stage->adventureType;
-    guaJiStage->text = "挂机关卡：" + std::to_string(type.Chapter) + "-" +
-                       std::to_string(type.Num) + " " + type.Name;
+    guaJiStage->text = "挂机关卡：" + stage->StageNumber() + " " + type.Name;
     try {
         guaJiIncome->text = Income(type);
     } catch (const ContentError&) {

@@ -129,6 +129,20 @@ TEST_F(AdventurePanelTest, ALockedStageShowsItsLevelInGreenOnceReached) {
     }
 }
 
+TEST_F(AdventurePanelTest, AStageWithoutAChapterIsReportedAndTheOthersShow) {
+    platform::Json content = ShippedDataBase();
+    content["AdventureDB"][1]["Chapter"] = 0;
+    UseDataBase(content);
+    StartGame();
+    runner.RunFrames(1);
+    ASSERT_EQ(OpenErrors().size(), 1u);
+    EXPECT_NE(OpenErrors()[0].find("103001002"), std::string::npos) << OpenErrors()[0];
+    CloseErrors();
+    OpenScreen();
+    EXPECT_EQ(ShownSlots().front(), "1-1");
+    EXPECT_EQ(ShownSlots().size(), 7u);
+}
+
 TEST_F(AdventurePanelTest, PagingStopsAtBothEndsAndTheChapterIsRemembered) {
     StartGame();
     OpenScreen();
