@@ -244,6 +244,8 @@ TEST_F(AdventurePanelTest, AWonStageOpensTheNextAndLeavingGoesHome) {
 TEST_F(AdventurePanelTest, SettingTheIdleStageShowsOnTheHomeScreenAndIsSaved) {
     StoreStars({{kStage1, 2}, {kStage2, 1}}, kStage2);
     StartGame();
+    TakeOfflineReward();
+    runner.RunFrames(1);
     EXPECT_EQ(
         ReadText(kHomeStage),
         "挂机关卡：1-2 " + AdventureManager::instance->adventure_List[1]->adventureType->Name);
