@@ -37,8 +37,9 @@ void MonsterAnimation::Build(const MonsterLook& look) {
         renderer.sprite = part.sprite;
         renderer.sortingOrder = part.sortingOrder;
         renderer.color = part.color;
-        parts_.push_back({&joint, &renderer, part});
+        parts_.push_back({&joint, &renderer, part.sway, part.color});
     }
+    FindMotion();
     seconds_ = 0;
     Apply();
 }
@@ -49,16 +50,17 @@ void MonsterAnimation::Play(std::string_view name, bool loop) {
         return;
     }
     current_ = name;
+    FindMotion();
     seconds_ = 0;
     Apply();
 }
 
 bool MonsterAnimation::isPlaying() const {
-    return !current_.empty() && (loop_ || seconds_ < Motion().seconds);
+    return !current_.empty() && (loop_ || seconds_ < motion_.seconds);
 }
 
 float MonsterAnimation::normalizedTime() const {
-    const float length = Motion().seconds;
+    const float length = motion_.seconds;
     if (length <= 0) {
         return 1;
     }
@@ -69,9 +71,11 @@ float MonsterAnimation::normalizedTime() const {
 }
 
 GameObject* MonsterAnimation::Part(std::string_view name) const {
-    auto found = std::find_if(parts_.begin(), parts_.end(),
-                              [&](const BuiltPart& built) { return built.part.name == name; });
-    return found == parts_.end() ? nullptr : found->joint;
+    const auto& parts = look_.parts;
+    auto found = std::find_if(parts.begin(), parts.end(),
+                              [&](const MonsterPart& part) { return part.name == name; });
+    return found == parts.end() ? nullptr
+                                : parts_[static_cast<std::size_t>(found - parts.begin())].joint;
 }
 
 SortingGroup& MonsterAnimation::sortingGroup() {
@@ -81,17 +85,17 @@ SortingGroup& MonsterAnimation::sortingGroup() {
     return gameObject().AddComponent<SortingGroup>();
 }
 
-const MonsterMotion& MonsterAnimation::Motion() const {
+void MonsterAnimation::FindMotion() {
     auto found = look_.motions.find(current_);
-    return found == look_.motions.end() ? kStill : found->second;
+    motion_ = found == look_.motions.end() ? kStill : found->second;
 }
 
 void MonsterAnimation::Update() {
     if (isPlaying()) {
         seconds_ += unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
         // A looping clock stays small so the cycle keeps its float precision.
-        if (loop_ && Motion().seconds > 0) {
-            seconds_ = std::fmod(seconds_, Motion().seconds);
+        if (loop_ && motion_.seconds > 0) {
+            seconds_ = std::fmod(seconds_, motion_.seconds);
         }
     }
     Apply();
@@ -101,17 +105,18 @@ void MonsterAnimation::Apply() {
     if (!body_) {
         return;
     }
-    const MonsterMotion& motion = Motion();
+    const MonsterMotion& motion = motion_;
     const float u = normalizedTime();
     const float once = std::sin(std::numbers::pi_v<float> * u);
+    const float cycle = std::sin(kTau * u);
     const float squash = motion.squash * (1 - std::cos(kTau * u)) / 2;
-    body_->transform.localPosition = {
-        motion.lunge * once, motion.bob * std::abs(std::sin(kTau * u)) - motion.drop * u, 0};
+    body_->transform.localPosition = {motion.lunge * once,
+                                      motion.bob * std::abs(cycle) - motion.drop * u, 0};
     body_->transform.localScale = {1 + squash, 1 - squash, 1};
     body_->transform.localRotation = -motion.fall * u;
     for (BuiltPart& built : parts_) {
-        built.joint->transform.localRotation = built.part.sway * motion.sway * std::sin(kTau * u);
-        built.renderer->color = built.part.color;
+        built.joint->transform.localRotation = built.sway * motion.sway * cycle;
+        built.renderer->color = built.color;
         built.renderer->color.a *= 1 - motion.fade * u;
     }
 }

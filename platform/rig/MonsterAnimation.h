@@ -42,19 +42,24 @@ protected:
     void Update() override;
 
 private:
+    // Only what a pose needs, so that posing many monsters reads little memory.
     struct BuiltPart {
         GameObject* joint = nullptr;
         SpriteRenderer* renderer = nullptr;
-        MonsterPart part;
+        float sway = 0;
+        Color color;
     };
 
-    const MonsterMotion& Motion() const;
+    void FindMotion();
     void Apply();
 
     MonsterLook look_;
     GameObject* body_ = nullptr;
+    // In the order of the look's parts.
     std::vector<BuiltPart> parts_;
     std::string current_;
+    // The current animation's motion, looked up once when it changes rather than every frame.
+    MonsterMotion motion_;
     bool loop_ = true;
     float seconds_ = 0;
 };
