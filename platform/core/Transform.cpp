@@ -25,23 +25,40 @@ std::weak_ptr<void> Transform::LifeToken() const {
     return owner_->LifeToken();
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 scale = lossyScale();
+Vector3 Transform::Pose::Place(Vector3 local) const {
     const Vector3 scaled{local.x * scale.x, local.y * scale.y, local.z * scale.z};
-    return position() + Rotate(scaled, rotation());
+    return position + Rotate(scaled, rotation);
+}
+
+// Each parent is visited once, however deep the object sits.
+Transform::Pose Transform::WorldPose() const {
+    const GameObject* parent = owner_->parent();
+    if (!parent) {
+        return {localPosition, localScale, localRotation};
+    }
+    const Pose outer = parent->transform.WorldPose();
+    // Under a mirrored parent a turn goes the other way, as in the true transform matrix.
+    const bool mirrored = (outer.scale.x < 0) != (outer.scale.y < 0);
+    return {
+        outer.Place(localPosition),
+        {outer.scale.x * localScale.x, outer.scale.y * localScale.y, outer.scale.z * localScale.z},
+        outer.rotation + (mirrored ? -localRotation : localRotation)};
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return WorldPose().Place(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 scale = lossyScale();
-    const Vector3 unrotated = Rotate(world - position(), -rotation());
+    const Pose pose = WorldPose();
+    const Vector3 unrotated = Rotate(world - pose.position, -pose.rotation);
     auto divide = [](float value, float by) { return by == 0 ? 0 : value / by; };
-    return {divide(unrotated.x, scale.x), divide(unrotated.y, scale.y),
-            divide(unrotated.z, scale.z)};
+    return {divide(unrotated.x, pose.scale.x), divide(unrotated.y, pose.scale.y),
+            divide(unrotated.z, pose.scale.z)};
 }
 
 Vector3 Transform::position() const {
-    const GameObject* parent = owner_->parent();
-    return parent ? parent->transform.TransformPoint(localPosition) : localPosition;
+    return WorldPose().position;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -50,23 +67,11 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    const GameObject* parent = owner_->parent();
-    if (!parent) {
-        return localScale;
-    }
-    const Vector3 outer = parent->transform.lossyScale();
-    return {outer.x * localScale.x, outer.y * localScale.y, outer.z * localScale.z};
+    return WorldPose().scale;
 }
 
 float Transform::rotation() const {
-    const GameObject* parent = owner_->parent();
-    if (!parent) {
-        return localRotation;
-    }
-    // Under a mirrored parent a turn goes the other way, as in the true transform matrix.
-    const Vector3 outer = parent->transform.lossyScale();
-    const bool mirrored = (outer.x < 0) != (outer.y < 0);
-    return parent->transform.rotation() + (mirrored ? -localRotation : localRotation);
+    return WorldPose().rotation;
 }
 
 }  // namespace platform

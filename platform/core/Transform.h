@@ -31,6 +31,16 @@ public:
     std::weak_ptr<void> LifeToken() const;
 
 private:
+    struct Pose {
+        Vector3 position;
+        Vector3 scale;
+        float rotation;
+        // Where a point given relative to this pose lies in the world.
+        Vector3 Place(Vector3 local) const;
+    };
+    // Position, scale and rotation in the world, found in one walk up the parents.
+    Pose WorldPose() const;
+
     GameObject* owner_;
 };
 

@@ -201,6 +201,27 @@ TEST_F(LifecycleTest, AMirroredParentTurnsItsChildrenTheOtherWay) {
     EXPECT_NEAR(hand.transform.position().y, std::sin(30 * 3.14159265f / 180), 1e-5f);
 }
 
+TEST_F(LifecycleTest, ADeepTurnedAndScaledChainPlacesAndFindsPointsBothWays) {
+    GameObject& outer = scene.CreateObject("outer");
+    outer.transform.localPosition = {2, -1, 0};
+    outer.transform.localScale = {-2, 1, 1};
+    outer.transform.localRotation = 20;
+    GameObject& middle = outer.CreateChild("middle");
+    middle.transform.localPosition = {1, 3, 0};
+    middle.transform.localScale = {1, 0.5f, 1};
+    middle.transform.localRotation = -50;
+    GameObject& inner = middle.CreateChild("inner");
+    inner.transform.localPosition = {0.5f, 0.25f, 0};
+
+    // The mirrored outer turns the middle's -50 the other way.
+    EXPECT_FLOAT_EQ(inner.transform.rotation(), 20 + 50);
+    EXPECT_EQ(inner.transform.lossyScale(), (Vector3{-2, 0.5f, 1}));
+    EXPECT_EQ(inner.transform.position(), middle.transform.TransformPoint({0.5f, 0.25f, 0}));
+    inner.transform.SetPosition({7, 4, 0});
+    EXPECT_NEAR(inner.transform.position().x, 7, 1e-4f);
+    EXPECT_NEAR(inner.transform.position().y, 4, 1e-4f);
+}
+
 TEST_F(LifecycleTest, TeardownDisablesAndDestroysEverything) {
     scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
     journal.clear();
