@@ -39,11 +39,9 @@ BattleUnit::~BattleUnit() = default;
 
 platform::GameObject& BattleUnit::TakeFromPool(platform::GameObject& pool,
                                                std::string_view prefab) {
-    for (platform::GameObject* child : pool.children()) {
-        if (!child->activeSelf()) {
-            child->SetActive(true);
-            return *child;
-        }
+    if (platform::GameObject* idle = pool.FirstInactiveChild()) {
+        idle->SetActive(true);
+        return *idle;
     }
     auto& created = platform::Resources::Instantiate(prefab);
     created.SetParent(&pool, true);

@@ -35,6 +35,9 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    if (!active && parent_) {
+        parent_->activeChildPrefix_ = 0;
+    }
     RefreshHierarchyActivity();
 }
 
@@ -77,6 +80,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         throw std::logic_error("An object cannot move to another scene: " + name);
     }
     const Vector3 world = transform.position();
+    if (parent_) {
+        parent_->activeChildPrefix_ = 0;
+    }
     auto& oldSiblings = parent_ ? parent_->children_ : scene_->roots_;
     std::erase(oldSiblings, this);
     parent_ = newParent;
@@ -93,6 +99,9 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    if (parent_) {
+        parent_->activeChildPrefix_ = 0;
+    }
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -109,6 +118,15 @@ void GameObject::SetAsFirstSibling() {
 
 GameObject& GameObject::CreateChild(std::string childName) {
     return scene_->CreateObject(std::move(childName), this);
+}
+
+GameObject* GameObject::FirstInactiveChild() {
+    for (; activeChildPrefix_ < children_.size(); ++activeChildPrefix_) {
+        if (!children_[activeChildPrefix_]->activeSelf_) {
+            return children_[activeChildPrefix_];
+        }
+    }
+    return nullptr;
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

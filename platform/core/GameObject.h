@@ -46,6 +46,10 @@ public:
 
     GameObject& CreateChild(std::string childName);
 
+    // The first child that is inactive in itself, in child order. A pool asks this for every
+    // object it hands out, so the search resumes past the children known to be active.
+    GameObject* FirstInactiveChild();
+
     // A direct child by name, or a path of names separated by "/".
     GameObject* Find(std::string_view path) const;
     // The first descendant (depth first, in child order) with this name.
@@ -84,6 +88,8 @@ private:
     Scene* scene_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
+    // The children before this index are active in themselves; 0 once that may have changed.
+    std::size_t activeChildPrefix_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     std::optional<RectTransform> rect_;
     bool activeSelf_ = true;

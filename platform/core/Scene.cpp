@@ -319,11 +319,18 @@ void Scene::Remove(const std::vector<GameObject*>& objects, const std::vector<Co
                           [&](const auto& owned) { return owned.get() == component; });
         }
     }
+    // Each surviving parent sheds all its doomed children in one pass, not one search apiece.
+    std::unordered_set<GameObject*> bereaved;
     for (GameObject* object : objects) {
         object->EndLife();
         if (object->parent_ && !doomedObjects.contains(object->parent_)) {
-            std::erase(object->parent_->children_, object);
+            bereaved.insert(object->parent_);
         }
+    }
+    for (GameObject* parent : bereaved) {
+        parent->activeChildPrefix_ = 0;
+        std::erase_if(parent->children_,
+                      [&](GameObject* child) { return doomedObjects.contains(child); });
     }
     std::erase_if(roots_, [&](GameObject* root) { return doomedObjects.contains(root); });
     std::erase_if(objects_, [&](const auto& owned) { return doomedObjects.contains(owned.get()); });

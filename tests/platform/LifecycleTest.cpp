@@ -222,6 +222,57 @@ TEST_F(LifecycleTest, ADeepTurnedAndScaledChainPlacesAndFindsPointsBothWays) {
     EXPECT_NEAR(inner.transform.position().y, 4, 1e-4f);
 }
 
+TEST_F(LifecycleTest, DestroyingManySiblingsKeepsTheOthersInOrder) {
+    GameObject& parent = scene.CreateObject("parent");
+    std::vector<GameObject*> kept;
+    for (int i = 0; i < 8; ++i) {
+        GameObject& child = parent.CreateChild("child" + std::to_string(i));
+        if (i % 3 == 0) {
+            kept.push_back(&child);
+        } else {
+            Destroy(child);
+        }
+    }
+    scene.Tick(kStep);
+    EXPECT_EQ(parent.children(), kept);
+}
+
+// A pool hands out the first child that is inactive in itself, whatever changed since.
+TEST_F(LifecycleTest, TheFirstInactiveChildFollowsActivationOrderAndRemoval) {
+    GameObject& pool = scene.CreateObject("pool");
+    GameObject& a = pool.CreateChild("a");
+    GameObject& b = pool.CreateChild("b");
+    GameObject& c = pool.CreateChild("c");
+    EXPECT_EQ(pool.FirstInactiveChild(), nullptr);
+
+    c.SetActive(false);
+    EXPECT_EQ(pool.FirstInactiveChild(), &c);
+    c.SetActive(true);
+    GameObject& d = pool.CreateChild("d");
+    d.SetActive(false);
+    EXPECT_EQ(pool.FirstInactiveChild(), &d) << "a child added later is searched too";
+
+    a.SetActive(false);
+    EXPECT_EQ(pool.FirstInactiveChild(), &a) << "one before those known active";
+    a.SetActive(true);
+    EXPECT_EQ(pool.FirstInactiveChild(), &d);
+    d.SetSiblingIndex(0);
+    EXPECT_EQ(pool.FirstInactiveChild(), &d) << "a child moved to the front";
+
+    d.SetActive(true);
+    c.SetActive(false);
+    EXPECT_EQ(pool.FirstInactiveChild(), &c);
+    d.SetParent(nullptr);
+    EXPECT_EQ(pool.FirstInactiveChild(), &c) << "after a child before it moved away";
+    Destroy(a);
+    Destroy(b);
+    scene.Tick(kStep);
+    EXPECT_EQ(pool.FirstInactiveChild(), &c) << "after children before it were destroyed";
+    c.SetActive(true);
+    pool.CreateChild("e").SetActive(false);
+    EXPECT_EQ(pool.FirstInactiveChild()->name, "e");
+}
+
 TEST_F(LifecycleTest, TeardownDisablesAndDestroysEverything) {
     scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
     journal.clear();
