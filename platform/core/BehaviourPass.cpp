@@ -38,20 +38,22 @@ void BehaviourPass::SortJoiners() {
 }
 
 void BehaviourPass::MergeJoiners() {
-    std::erase_if(listed_, [&](Behaviour* behaviour) {
-        PassMembership& entry = behaviour->*membership_;
-        entry.listed = entry.member;
-        return !entry.member;
-    });
+    if (joining_.empty() && sorted_) {
+        return;
+    }
     SortJoiners();
     const auto joined = static_cast<std::ptrdiff_t>(listed_.size());
     listed_.insert(listed_.end(), joining_.begin(), joining_.end());
     joining_.clear();
-    if (sorted_) {
-        std::inplace_merge(listed_.begin(), listed_.begin() + joined, listed_.end(), InStartOrder);
-    } else {
+    if (!sorted_) {
         std::stable_sort(listed_.begin(), listed_.end(), InStartOrder);
         sorted_ = true;
+        return;
+    }
+    // Joiners that all come after the listed ones are in place already.
+    const auto first = listed_.begin() + joined;
+    if (first != listed_.begin() && first != listed_.end() && InStartOrder(*first, *(first - 1))) {
+        std::inplace_merge(listed_.begin(), first, listed_.end(), InStartOrder);
     }
 }
 

@@ -43,15 +43,23 @@ public:
     template <class Each>
     void Run(const Each& each) {
         MergeJoiners();
+        // Leavers are dropped on the way, so that a frame walks the list only once.
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < listed_.size(); ++i) {
             Behaviour& behaviour = *listed_[i];
             if ((behaviour.*membership_).member) {
                 each(behaviour);
             }
+            if (PassMembership& entry = behaviour.*membership_; entry.member) {
+                listed_[kept++] = &behaviour;
+            } else {
+                entry.listed = false;
+            }
             if (latecomers_ == Latecomers::ThisPass && !joining_.empty()) {
                 MergeLatecomers(i);
             }
         }
+        listed_.resize(kept);
     }
 
 private:

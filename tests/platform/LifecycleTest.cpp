@@ -121,6 +121,38 @@ TEST_F(LifecycleTest, OneActivatedDuringUpdatesUpdatesInThatFrameWhenItComesLate
     EXPECT_EQ(journal, expected);
 }
 
+TEST_F(LifecycleTest, ThoseLeavingAndRejoiningDuringUpdatesUpdateOnceEachFrame) {
+    auto& a = scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
+    auto& b = scene.CreateObject("b").AddComponent<Recorder>(journal, "b");
+    auto& c = scene.CreateObject("c").AddComponent<Recorder>(journal, "c");
+    scene.Tick(kStep);
+    auto frame = [&] {
+        journal.clear();
+        scene.Tick(kStep);
+        return journal;
+    };
+    using Journal = std::vector<std::string>;
+
+    a.onUpdate = [&] {
+        b.gameObject().SetActive(false);
+        c.gameObject().SetActive(false);
+        c.gameObject().SetActive(true);
+    };
+    EXPECT_EQ(frame(),
+              (Journal{"a.Update", "b.OnDisable", "c.OnDisable", "c.OnEnable", "c.Update"}));
+    a.onUpdate = nullptr;
+    c.onUpdate = [&] { b.gameObject().SetActive(true); };
+    EXPECT_EQ(frame(), (Journal{"a.Update", "c.Update", "b.OnEnable"}))
+        << "one coming earlier than the updating one waits for the next frame";
+    c.onUpdate = [&] {
+        a.gameObject().SetActive(false);
+        a.gameObject().SetActive(true);
+    };
+    EXPECT_EQ(frame(), (Journal{"a.Update", "b.Update", "c.Update", "a.OnDisable", "a.OnEnable"}));
+    c.onUpdate = nullptr;
+    EXPECT_EQ(frame(), (Journal{"a.Update", "b.Update", "c.Update"}));
+}
+
 TEST_F(LifecycleTest, ParentDeactivationReachesChildren) {
     GameObject& parent = scene.CreateObject("parent");
     GameObject& child = parent.CreateChild("child");
