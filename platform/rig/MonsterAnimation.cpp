@@ -39,6 +39,7 @@ void MonsterAnimation::Build(const MonsterLook& look) {
         renderer.color = part.color;
         parts_.push_back({&joint, &renderer, part.sway, part.color});
     }
+    coloursAtRest_ = false;
     FindMotion();
     seconds_ = 0;
     Apply();
@@ -114,11 +115,19 @@ void MonsterAnimation::Apply() {
                                       motion.bob * std::abs(cycle) - motion.drop * u, 0};
     body_->transform.localScale = {1 + squash, 1 - squash, 1};
     body_->transform.localRotation = -motion.fall * u;
+    // Unfaded parts keep their own colours, so those are written only after a fade.
+    const bool fading = motion.fade != 0;
     for (BuiltPart& built : parts_) {
-        built.joint->transform.localRotation = built.sway * motion.sway * cycle;
-        built.renderer->color = built.color;
-        built.renderer->color.a *= 1 - motion.fade * u;
+        // A part that does not sway stays as built.
+        if (built.sway != 0) {
+            built.joint->transform.localRotation = built.sway * motion.sway * cycle;
+        }
+        if (fading || !coloursAtRest_) {
+            built.renderer->color = built.color;
+            built.renderer->color.a *= 1 - motion.fade * u;
+        }
     }
+    coloursAtRest_ = !fading;
 }
 
 }  // namespace platform

@@ -60,6 +60,9 @@ private:
     std::string current_;
     // The current animation's motion, looked up once when it changes rather than every frame.
     MonsterMotion motion_;
+    // Whether the parts' renderers show the parts' own colours. Nothing else sets them, so
+    // until a fade they need no rewriting.
+    bool coloursAtRest_ = false;
     bool loop_ = true;
     float seconds_ = 0;
 };
