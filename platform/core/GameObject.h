@@ -87,14 +87,15 @@ private:
 
     Scene* scene_;
     GameObject* parent_ = nullptr;
+    // Beside the parent, which every world position reads: a frame checks them per behaviour.
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyRequested_ = false;
     std::vector<GameObject*> children_;
     // The children before this index are active in themselves; 0 once that may have changed.
     std::size_t activeChildPrefix_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     std::optional<RectTransform> rect_;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyRequested_ = false;
 };
 
 // Removes the object (with its children) or the component at the end of the frame.
