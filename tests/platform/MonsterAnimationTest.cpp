@@ -77,6 +77,22 @@ TEST_F(MonsterAnimationTest, LoopingWrapsAndOneShotHoldsItsLastFrame) {
     EXPECT_EQ(monster->Part("Eye")->GetComponentInChildren<SpriteRenderer>()->color.a, alpha);
 }
 
+TEST_F(MonsterAnimationTest, AfterAFadeThePartsShowTheirOwnColoursAndOnlySwayingPartsTurn) {
+    auto alphaOf = [&](const char* part) {
+        return monster->Part(part)->GetComponentInChildren<SpriteRenderer>()->color.a;
+    };
+    monster->Play("Dead", false);
+    runner.RunGameSeconds(0.5);
+    ASSERT_LT(alphaOf("Eye"), 1);
+
+    monster->Play("Walk", true);
+    runner.RunGameSeconds(0.1);
+    EXPECT_EQ(alphaOf("Eye"), 1);
+    EXPECT_EQ(alphaOf("Body"), 1);
+    EXPECT_NE(monster->Part("Eye")->transform.localRotation, 0);
+    EXPECT_EQ(monster->Part("Body")->transform.localRotation, 0);
+}
+
 TEST_F(MonsterAnimationTest, OnRealTimeItPlaysWhileTheGameClockStandsStill) {
     monster->unscaledTime = true;
     monster->Play("Dead", false);
