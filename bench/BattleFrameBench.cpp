@@ -2,7 +2,7 @@
 // (sword, bow, staff, great sword) against one wave of `enemies` monsters nobody can kill, so
 // every unit keeps finding targets, walking, striking, shooting and showing damage numbers.
 //
-// Figures (RelWithDebInfo in build/, on a machine shared with seven other builds, load 15-20):
+// First pass (RelWithDebInfo in build/, on a machine shared with seven other builds, load 15-20):
 //
 //                      before (1 run)   after (median of 3 / of 5)
 //   BattleFrame/100       62 us            21 us / 24 us
@@ -14,9 +14,33 @@
 // Before, every frame walked all behaviours three times over fresh copies of the whole list,
 // and every new enemy, damage number and projectile searched the whole scene for its pool. Now
 // a frame walks only the behaviours that update or wait, the end-of-frame pass runs only when
-// something waits for it, and the pools are found once. What is left grows with the units'
-// own work (monster poses, state choice, attack cycles), whose cost per unit still rises from
-// 1000 to 2000 units as their data outgrows the caches.
+// something waits for it, and the pools are found once.
+//
+// Second pass (Release in build-rel/, load 10-20, so wall times swing by half between runs:
+// the best CPU time of 7 repetitions, and per frame from callgrind with a 1 MB last-level cache
+// like this machine's L2, counted between the start and the end of the timed loop):
+//
+//                      before                          after
+//                      best    instr.   1 MB misses    best    instr.   1 MB misses
+//   BattleFrame/100    14.2 us   189 k        4        10.3 us   126 k        3
+//   BattleFrame/1000    174 us  1672 k     42.7 k       124 us  1060 k     27.9 k
+//   BattleFrame/2000    350 us  3335 k     88.5 k       263 us  2117 k     60.9 k
+//   1000 / 100          12.3x    8.8x                   12.0x    8.4x
+//   2000 / 1000          2.0x    2.0x                    2.1x    2.0x
+//   BattleSetUp/1000    6.5 ms                          6.2 ms
+//
+// Then each monster looked its motion up by name three times a frame and rewrote every part's
+// colour and turn; each world position walked the parents once for scale, once per level for
+// the turn and once for the position; a pass walked all its members once more to drop leavers
+// and merged joiners with a fresh buffer; pools searched their children from the first for an
+// idle one, and destroying a wave took each enemy out of its parent's list one search at a
+// time. Now the motion is kept when it changes, only swaying parts turn and colours are written
+// only around a fade, a world pose is one walk, leavers drop out as a pass runs, a pool resumes
+// past the children known to be active, and destroyed children leave their parent in one pass.
+// The work per monster is linear (instructions 2000 / 1000 = 2.0x); what still makes 1000
+// monsters dearer each than 100 is memory: about 28 cache lines per monster a frame (its
+// behaviours, objects, part joints, routine entries and the life tokens its handles read),
+// which for 1000 monsters no longer fit in the 1 MB L2 that holds 100.
 
 #include <benchmark/benchmark.h>
 
