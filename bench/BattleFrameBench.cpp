@@ -1,6 +1,8 @@
 // Frames and set-up of a real battle in the headless game scene: the hero and three companions
 // (sword, bow, staff, great sword) against one wave of `enemies` monsters nobody can kill, so
 // every unit keeps finding targets, walking, striking, shooting and showing damage numbers.
+// A stage may hold only a few dozen enemies a wave, so the benchmark enters a stage of one and
+// makes the rest of the wave the way the battle's set-up does.
 //
 // First pass (RelWithDebInfo in build/, on a machine shared with seven other builds, load 15-20):
 //
@@ -40,7 +42,9 @@
 // The work per monster is linear (instructions 2000 / 1000 = 2.0x); what still makes 1000
 // monsters dearer each than 100 is memory: about 28 cache lines per monster a frame (its
 // behaviours, objects, part joints, routine entries and the life tokens its handles read),
-// which for 1000 monsters no longer fit in the 1 MB L2 that holds 100.
+// which for 1000 monsters no longer fit in the 1 MB L2 that holds 100. With the crowd made
+// beside a stage of one (the same units, set-up and places), the best of 7 after: 9.9 us,
+// 110 us, 242 us (11.1x, 2.2x), set-up of 1000 5.6 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -125,19 +129,35 @@ public:
     BattlePanel& panel() const { return *manager().battlePanel; }
     platform::HeadlessRunner& runner() { return runner_; }
 
-    // One wave of `count` enduring enemies of the first kind of the database.
-    std::shared_ptr<Adventure> Stage(std::int64_t count) const {
+    // A stage of one enduring enemy of the first kind of the database.
+    std::shared_ptr<Adventure> Stage() const {
         auto type = std::make_shared<AdventureType>();
         type->ID = 199000001;
         type->Chapter = 1;
         type->Num = 1;
         type->StarCondition = "999";
-        const auto& enemy = *GameManager::instance->GetDataBaseID().EnemyDB.front();
-        type->Enemys = std::to_string(enemy.ID) + "*0>" + std::to_string(count);
+        type->Enemys = std::to_string(FirstEnemy().ID) + "*0>1";
         type->Normal = type->Elite = type->Boss = kEnduring;
         auto save = std::make_shared<AdventureSave>();
         save->ID = type->ID;
         return std::make_shared<Adventure>(type, save);
+    }
+
+    // Enters the stage with a first wave of `count` such enemies. A stage may hold far fewer, so
+    // the rest join its one enemy as the battle's set-up makes them, and all take their places.
+    void EnterCrowdedStage(const std::shared_ptr<Adventure>& stage, std::int64_t count) {
+        panel().PanelInit(stage);
+        BattleManager& battle = manager();
+        const AttributeVector attributes = battle.ReadStage(*stage->adventureType).normal;
+        const std::string prefab = BattleManager::EnemyPrefabPath(FirstEnemy());
+        for (std::int64_t n = 1; n < count; ++n) {
+            auto& object = platform::Resources::Instantiate(prefab, battle.enemyParent.get());
+            auto& unit = *object.GetComponent<BattleUnit>();
+            unit.Init(attributes);
+            battle.enemy_List.emplace_back(&unit);
+            battle.curEnemy_List.emplace_back(&unit);
+        }
+        battle.SetCurEnemyPos();
     }
 
     // Whether the warm-up showed every kind of work a battle frame does.
@@ -172,13 +192,17 @@ private:
         }
     }
 
+    static const EnemyType& FirstEnemy() {
+        return *GameManager::instance->GetDataBaseID().EnemyDB.front();
+    }
+
     std::filesystem::path folder_;
     platform::HeadlessRunner runner_;
 };
 
 void BattleFrame(benchmark::State& state) {
     BattleWorld world;
-    world.panel().PanelInit(world.Stage(state.range(0)));
+    world.EnterCrowdedStage(world.Stage(), state.range(0));
     world.runner().RunFrames(kWarmFrames);
     if (const std::string missing = world.MissingWork(); !missing.empty()) {
         state.SkipWithError(missing.c_str());
@@ -193,9 +217,9 @@ void BattleFrame(benchmark::State& state) {
 // From entering the stage to the end of the first frame, in which the new units start.
 void BattleSetUp(benchmark::State& state) {
     BattleWorld world;
-    const auto stage = world.Stage(state.range(0));
+    const auto stage = world.Stage();
     for (auto _ : state) {
-        world.panel().PanelInit(stage);
+        world.EnterCrowdedStage(stage, state.range(0));
         world.runner().RunFrames(1);
         state.PauseTiming();
         if (world.manager().curEnemy_List.size() != static_cast<std::size_t>(state.range(0))) {
