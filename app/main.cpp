@@ -14,6 +14,7 @@
 #include "CommandLine.h"
 #include "GalleryScene.h"
 #include "QuitSignal.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/SceneSetup.h"
 #include "ScriptedPlay.h"
 #include "Static/Deployment.h"
@@ -231,7 +232,7 @@ bool FightStage(std::int64_t stageId) {
 }
 
 int HeadlessBattle(std::int64_t stageId, std::int64_t frames) {
-    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+    platform::SceneManager::LoadScene(GameScene::index);
     platform::HeadlessRunner runner(kFixedStep);
     runner.RunFrames(1);
     if (!FightStage(stageId)) {
@@ -278,7 +279,7 @@ int Battle(const CommandLine& line) {
         return HeadlessBattle(stageId, Frames(line, kMostBattleFrames));
     }
     platform::SdlApp app;
-    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+    platform::SceneManager::LoadScene(GameScene::index);
     app.Frame(kFixedStep);
     FightStage(stageId);
     if (const auto file = line.Value("--screenshot")) {

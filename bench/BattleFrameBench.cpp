@@ -61,6 +61,7 @@
 #include "DataBase/Companion.h"
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/SceneSetup.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/DataFolder.h"
@@ -108,7 +109,7 @@ public:
         platform::SceneManager::Reset();
         GameManager::ResetProcessValues();
         SceneSetup::RegisterAll();
-        platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+        platform::SceneManager::LoadScene(GameScene::index);
         runner_.RunFrames(1);
         HireParty();
     }

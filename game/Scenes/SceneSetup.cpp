@@ -8,10 +8,12 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/SlotPrefabs.h"
+#include "Scenes/StartScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 
 void SceneSetup::RegisterAll() {
+    platform::SceneManager::Register(StartScene::index, "Start", StartScene::Build);
     platform::SceneManager::Register(GameScene::index, "Game", GameScene::Build);
     NotificationLayer::RegisterPrefabs();
     BattlePrefabs::Register();
@@ -28,5 +30,5 @@ void SceneSetup::RegisterAll() {
 }
 
 int SceneSetup::FirstScene() {
-    return GameScene::index;
+    return StartScene::index;
 }

@@ -4,6 +4,7 @@
 
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/OfflineScreen.h"
 #include "Scenes/SceneSetup.h"
 #include "Static/Deployment.h"
@@ -34,7 +35,7 @@ void GameSceneFixture::TearDown() {
 
 void GameSceneFixture::StartGame() {
     runner = platform::HeadlessRunner{runner.step()};  // a quit ends the old runner's life
-    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+    platform::SceneManager::LoadScene(GameScene::index);
     runner.RunFrames(1);
 }
 

@@ -13,6 +13,7 @@
 #include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/OfflineScreen.h"
 #include "Scenes/SceneSetup.h"
 #include "Scenes/StartOrder.h"
@@ -36,7 +37,7 @@ class StartOrderTest : public testsupport::GameSceneFixture {
 protected:
     // Every behaviour of the game scene in the order its Start ran in the first frame.
     std::vector<const Behaviour*> RecordFirstFrame() {
-        platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+        platform::SceneManager::LoadScene(GameScene::index);
         std::vector<const Behaviour*> started;
         scene().startObserver = [&started](const Behaviour& behaviour) {
             started.push_back(&behaviour);

@@ -1,0 +1,252 @@
+#include "Managers/StartManager.h"
+
+#include <exception>
+
+#include "Json/JsonUse.h"
+#include "Managers/MusicManager.h"
+#include "Managers/RemindManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/sdk/PlatformException.h"
+
+namespace {
+
+constexpr platform::Vector2 kShown{0, 0};
+constexpr float kLoadPanelDelay = 0.1f;
+
+void MoveTo(const platform::Ref<platform::GameObject>& panel, platform::Vector2 position) {
+    if (panel) {
+        panel->rectTransform()->anchoredPosition = position;
+    }
+}
+
+void SetShown(const platform::Ref<platform::GameObject>& button, bool shown) {
+    if (button) {
+        button->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void StartManager::StartStep() {
+    SetShown(startButton, false);
+    SetShown(loginButton, false);
+    account().Init(Settings::gameID());
+    AntiAddictionInit();
+    StartCoroutine(AccountInit());
+}
+
+void StartManager::AntiAddictionInit() {
+    minorProtection().Init({Settings::gameID(), true, false});
+    // The service outlives this scene; its answer after the scene is gone changes nothing.
+    platform::Ref<StartManager> self = this;
+    minorProtection().RegisterCallback([self](int code, const std::string& extra) {
+        if (self) {
+            self->OnMinorProtection(code, extra);
+        }
+    });
+}
+
+platform::Routine StartManager::AccountInit() {
+    try {
+        const auto token = account().GetCurrentAccessToken();
+        co_await token.Wait();
+        token.Get();
+        const auto profile = account().FetchProfile();
+        co_await profile.Wait();
+        platform::Log::Debug("自动登录成功");
+        minorProtection().StartCheck(profile.Get().unionid);
+    } catch (const std::exception& error) {
+        ShowLogin();
+        platform::Log::Debug(std::string("当前未登录\n") + error.what());
+    }
+}
+
+void StartManager::OnLoginClick() {
+    StartCoroutine(AccountLogin());
+}
+
+platform::Routine StartManager::AccountLogin() {
+    PlayButtonSoundFx();
+    try {
+        const auto token = account().Login();
+        co_await token.Wait();
+        token.Get();
+        platform::Log::Debug("登录成功");
+        const auto profile = account().FetchProfile();
+        co_await profile.Wait();
+        platform::Log::Debug("获取用户信息成功");
+        minorProtection().StartCheck(profile.Get().unionid);
+    } catch (const platform::PlatformException& error) {
+        platform::Log::Debug("encounter exception:" + std::to_string(error.code) +
+                             " message:" + error.message);
+        if (error.code == platform::AccountService::kLoginCancelled) {
+            platform::Log::Debug("登录取消");
+        }
+        ShowLogin();
+    } catch (const std::exception& error) {
+        platform::Log::Debug(std::string("登录失败\n") + error.what());
+        ShowLogin();
+    }
+}
+
+void StartManager::OnMinorProtection(int code, const std::string& extra) {
+    platform::Log::Debug("code: " + std::to_string(code) + " error Message: " + extra);
+    const int ageRange = minorProtection().AgeRange();
+    const int seconds = minorProtection().RemainingTime();
+    const int minutes = minorProtection().RemainingTimeInMinutes();
+    platform::Log::Debug("年龄" + std::to_string(ageRange) + "剩余游玩时间" +
+                         std::to_string(minutes) + "分" + std::to_string(seconds) + "秒");
+    if (code != platform::MinorProtectionService::kSignedIn) {
+        ShowLogin();
+        return;
+    }
+    TipShow("登录成功");
+    if (minutes > 0 || seconds > 0) {
+        ShowStart();
+    } else {
+        ShowLogin();
+    }
+}
+
+void StartManager::OnDengChuClick() {
+    PlayButtonSoundFx();
+    Confirm("是否确认登出当前账号？", &StartManager::Logout);
+}
+
+void StartManager::Logout() {
+    SetShown(startButton, false);
+    try {
+        account().Logout();
+    } catch (const std::exception& error) {
+        platform::Log::Debug(std::string("登出账号失败\n") + error.what());
+    }
+    try {
+        minorProtection().Exit();
+    } catch (const std::exception& error) {
+        platform::Log::Debug(std::string("退出防沉迷失败\n") + error.what());
+    }
+    SetShown(loginButton, true);
+    TipShow("账号已登出");
+}
+
+void StartManager::OnStartClick() {
+    if (loading_) {
+        return;
+    }
+    loading_ = true;
+    if (anim) {
+        anim->SetTrigger(startTrigger);
+    }
+    PlayButtonSoundFx();
+    currentProgress = 0;
+    targetProgress = 0;
+    StartCoroutine(LoadingScene(gameSceneIndex));
+}
+
+platform::Routine StartManager::LoadingScene(int index) {
+    const auto operation = platform::SceneManager::LoadSceneAsync(index);
+    operation->allowSceneActivation = false;
+    co_await platform::WaitForSeconds{kLoadPanelDelay};
+    MoveTo(loadPanel, kShown);
+    while (operation->progress < heldProgress) {
+        targetProgress = static_cast<int>(operation->progress * 100);
+        co_await LoadProgress();
+        co_await platform::NextFrame{};
+    }
+    targetProgress = 100;
+    co_await LoadProgress();
+    operation->allowSceneActivation = true;
+}
+
+platform::Routine StartManager::LoadProgress() {
+    while (currentProgress < targetProgress) {
+        currentProgress += progressStep;
+        if (slider) {
+            slider->SetValue(static_cast<float>(currentProgress) / 100);
+        }
+        if (progressText) {
+            progressText->text = std::to_string(currentProgress) + "%";
+        }
+        co_await platform::EndOfFrame{};
+    }
+}
+
+void StartManager::OnSavesClick() {
+    PlayButtonSoundFx();
+    MoveTo(savesPanel, kShown);
+}
+
+void StartManager::OnSavesCloseClick() {
+    PlayButtonSoundFx();
+    MoveTo(savesPanel, defaultPostion);
+}
+
+void StartManager::OnSavesExportClick() {
+    PlayButtonSoundFx();
+    Confirm("若导出文件夹下存在存档，导出存档将会覆盖该存档，是否确定将存档导出？",
+            &StartManager::ConfirmedExport);
+}
+
+void StartManager::ConfirmedExport() {
+    TipShow(JsonUse::Write() ? "存档导出成功" : "存档导出失败");
+}
+
+void StartManager::OnSavesImportClick() {
+    PlayButtonSoundFx();
+    Confirm("导入存档将会覆盖当前存档，是否确定将存档导入？", &StartManager::ConfirmedImport);
+}
+
+void StartManager::ConfirmedImport() {
+    TipShow(JsonUse::Read() ? "存档导入成功" : "存档导入失败");
+}
+
+void StartManager::OnGongGaoOpenClick() {
+    PlayButtonSoundFx();
+    MoveTo(gongGaoPanel, kShown);
+}
+
+void StartManager::OnGongGaoCloseClick() {
+    PlayButtonSoundFx();
+    MoveTo(gongGaoPanel, defaultPostion);
+}
+
+void StartManager::OnExitGameClick() {
+    PlayButtonSoundFx();
+    platform::SceneManager::RequestQuit();
+}
+
+void StartManager::ShowLogin() {
+    SetShown(startButton, false);
+    SetShown(loginButton, true);
+}
+
+void StartManager::ShowStart() {
+    SetShown(loginButton, false);
+    SetShown(startButton, true);
+}
+
+void StartManager::PlayButtonSoundFx() const {
+    if (auto music = MusicManager::instance) {
+        music->PlayButtonSoundFx();
+    }
+}
+
+void StartManager::TipShow(const std::string& text) const {
+    if (auto remind = RemindManager::instance) {
+        remind->TipShow(text, false, true);
+    }
+}
+
+void StartManager::Confirm(const std::string& question, void (StartManager::*onConfirm)()) {
+    auto remind = RemindManager::instance;
+    if (!remind) {
+        return;
+    }
+    platform::Ref<StartManager> self = this;
+    remind->PanelDetermineShow(question, [self, onConfirm](bool confirmed) {
+        if (confirmed && self) {
+            (self.get()->*onConfirm)();
+        }
+    });
+}

@@ -1,0 +1,182 @@
+#include "Scenes/StartScene.h"
+
+#include <string>
+
+#include "Managers/RemindManager.h"
+#include "Managers/StartManager.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/GameServices.h"
+#include "Scenes/NotificationLayer.h"
+#include "Scenes/SoundObjects.h"
+#include "Scenes/StartOrder.h"
+#include "Scenes/UiParts.h"
+#include "Static/SceneTags.h"
+#include "UI/Look.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::RectTransform;
+using platform::TextAnchor;
+using platform::Vector2;
+using UiParts::AddFrame;
+using UiParts::AddImage;
+using UiParts::AddLabel;
+using UiParts::CreateUi;
+using UiParts::Inset;
+
+constexpr Vector2 kMainButton{420, 96};
+constexpr Vector2 kSmallButton{240, 80};
+constexpr Vector2 kWindow{900, 520};
+constexpr float kRowY = -400;
+constexpr float kRowSpacing = 280;
+
+constexpr const char* kAnnouncement =
+    "欢迎来到 Quillmere！\n\n"
+    "英雄与伙伴会自行战斗，挂机关卡每分钟发放收益，离线期间的收益最多累计 25 小时。\n"
+    "存档可在“存档”中导出到下载文件夹，换机时再导入。\n\n"
+    "祝冒险愉快。";
+
+RectTransform At(Vector2 position, Vector2 size) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
+
+// The button calls the manager only while the manager exists.
+platform::Button& AddButton(GameObject& parent, StartManager& manager, const std::string& name,
+                            const RectTransform& rect, const std::string& caption,
+                            void (StartManager::*handler)()) {
+    platform::Button& button = UiParts::AddButton(parent, name, rect, caption);
+    platform::Ref<StartManager> owner = &manager;
+    button.AddListener([owner, handler] {
+        if (owner) {
+            (owner.get()->*handler)();
+        }
+    });
+    return button;
+}
+
+// A window centred on a dimming layer that takes every press, parked at the hidden position.
+GameObject& BuildPanel(GameObject& canvas, const std::string& name, const std::string& title,
+                       StartManager& manager, platform::Ref<GameObject>& field) {
+    GameObject& panel = CreateUi(canvas, name, RectTransform::Stretch());
+    AddImage(panel, Look::dimming, true);
+    GameObject& window = CreateUi(panel, "Window", At({}, kWindow));
+    GameObject& inside = AddFrame(window, Look::slate);
+    AddLabel(inside, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {0, 64}}, Look::titleSize,
+             TextAnchor::MiddleCenter, title, Look::highlightGold);
+    panel.rectTransform()->anchoredPosition = manager.defaultPostion;
+    field = &panel;
+    return inside;
+}
+
+RectTransform BottomButton(float x) {
+    return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, 40}, kSmallButton};
+}
+
+void BuildSavesPanel(GameObject& canvas, StartManager& manager) {
+    GameObject& window = BuildPanel(canvas, "SavesPanel", "存档", manager, manager.savesPanel);
+    AddLabel(window, "Hint", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 40}, {-80, 200}},
+             Look::bodySize, TextAnchor::MiddleCenter,
+             "导出：把当前存档复制到下载文件夹的 Quillmere "
+             "中。\n导入：用该文件夹中的存档替换当前存档。");
+    AddButton(window, manager, "ExportBtn", BottomButton(-280), "导出存档",
+              &StartManager::OnSavesExportClick);
+    AddButton(window, manager, "ImportBtn", BottomButton(0), "导入存档",
+              &StartManager::OnSavesImportClick);
+    AddButton(window, manager, "CloseBtn", BottomButton(280), "关闭",
+              &StartManager::OnSavesCloseClick);
+}
+
+void BuildGongGaoPanel(GameObject& canvas, StartManager& manager) {
+    GameObject& window = BuildPanel(canvas, "GongGaoPanel", "公告", manager, manager.gongGaoPanel);
+    AddLabel(window, "Content", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-80, -240}},
+             Look::bodySize, TextAnchor::UpperLeft, kAnnouncement);
+    AddButton(window, manager, "CloseBtn", BottomButton(0), "关闭",
+              &StartManager::OnGongGaoCloseClick);
+}
+
+// Covers the whole screen while the game scene loads, so nothing else can be pressed.
+void BuildLoadPanel(GameObject& canvas, StartManager& manager) {
+    GameObject& panel = CreateUi(canvas, "LoadPanel", RectTransform::Stretch());
+    AddImage(panel, Look::slate, true);
+    AddLabel(panel, "Title", At({0, 120}, {1200, 80}), Look::titleSize, TextAnchor::MiddleCenter,
+             "正在进入游戏……", Look::highlightGold);
+    GameObject& bar = CreateUi(panel, "Slider", At({0, -20}, {1000, 32}));
+    GameObject& track = AddFrame(bar, Look::raisedSlate);
+    GameObject& fill = CreateUi(track, "Fill", RectTransform::Stretch());
+    AddImage(fill, Look::highlightGold);
+    auto& slider = bar.AddComponent<platform::Slider>();
+    slider.fillRect = &fill;
+    slider.interactable = false;
+    slider.SetValueWithoutNotify(0);
+    manager.slider = &slider;
+    manager.progressText = &AddLabel(panel, "ProgressText", At({0, -90}, {400, 60}),
+                                     Look::titleSize, TextAnchor::MiddleCenter, "0%");
+    panel.rectTransform()->anchoredPosition = manager.defaultPostion;
+    manager.loadPanel = &panel;
+}
+
+// The title, the login and start buttons in one place (never both shown), the row below.
+void BuildStartScreen(GameObject& canvas, StartManager& manager) {
+    GameObject& screen = CreateUi(canvas, "StartScreen", RectTransform::Stretch());
+    AddImage(screen, Look::slate);
+    AddLabel(screen, "Title", At({0, 220}, {1400, 140}), Look::bannerSize * 1.6f,
+             TextAnchor::MiddleCenter, "Quillmere", Look::highlightGold);
+    AddLabel(screen, "Subtitle", At({0, 110}, {1400, 80}), Look::titleSize,
+             TextAnchor::MiddleCenter, "挂机冒险");
+    manager.anim = &screen.AddComponent<platform::Animator>();
+    manager.loginButton = &AddButton(screen, manager, "LoginBtn", At({0, -180}, kMainButton),
+                                     "登录", &StartManager::OnLoginClick)
+                               .gameObject();
+    manager.startButton = &AddButton(screen, manager, "StartBtn", At({0, -180}, kMainButton),
+                                     "开始游戏", &StartManager::OnStartClick)
+                               .gameObject();
+    struct Entry {
+        const char* name;
+        const char* caption;
+        void (StartManager::*handler)();
+    };
+    constexpr Entry kRow[] = {{"SavesBtn", "存档", &StartManager::OnSavesClick},
+                              {"GongGaoBtn", "公告", &StartManager::OnGongGaoOpenClick},
+                              {"DengChuBtn", "登出", &StartManager::OnDengChuClick},
+                              {"ExitBtn", "退出游戏", &StartManager::OnExitGameClick}};
+    float x = -kRowSpacing * 1.5f;
+    for (const Entry& entry : kRow) {
+        AddButton(screen, manager, entry.name, At({x, kRowY + 60}, kSmallButton), entry.caption,
+                  entry.handler);
+        x += kRowSpacing;
+    }
+}
+
+GameObject& BuildCanvas(platform::Scene& scene) {
+    GameObject& canvas = scene.CreateObject(SceneTags::uiCanvas);
+    canvas.tag = SceneTags::uiCanvas;
+    canvas.AddRectTransform(RectTransform::Stretch());
+    canvas.AddComponent<platform::Canvas>();
+    return canvas;
+}
+
+}  // namespace
+
+void StartScene::Build(platform::Scene& scene) {
+    auto& remind = scene.CreateObject("RemindManager").AddComponent<RemindManager>();
+    remind.SetStartOrder(StartOrder::RemindManager);
+    SoundObjects::Build(scene, SoundObjects::startMusic).SetStartOrder(StartOrder::MusicManager);
+    auto& manager = scene.CreateObject("StartManager").AddComponent<StartManager>();
+    manager.services = GameServices::Get();
+    manager.gameSceneIndex = GameScene::index;
+
+    GameObject& canvas = BuildCanvas(scene);
+    BuildStartScreen(canvas, manager);
+    BuildSavesPanel(canvas, manager);
+    BuildGongGaoPanel(canvas, manager);
+    BuildLoadPanel(canvas, manager);
+    NotificationLayer::Build(canvas);
+}

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Json/JsonUse.h"
+#include "Managers/GameManager.h"
+#include "Managers/StartManager.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/GameServices.h"
+#include "Scenes/SceneSetup.h"
+#include "Scenes/StartScene.h"
+#include "Static/Deployment.h"
+#include "game/GameSceneFixture.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/sdk/LoginPanel.h"
+#include "platform/sdk/PlatformServices.h"
+#include "platform/sdk/ServiceCanvas.h"
+#include "platform/ui/UiDriver.h"
+
+namespace {
+
+using platform::PressButton;
+using platform::ReadText;
+
+constexpr const char* kScreen = "UI_Canvas/StartScreen/";
+constexpr const char* kLogin = "UI_Canvas/StartScreen/LoginBtn";
+constexpr const char* kStart = "UI_Canvas/StartScreen/StartBtn";
+constexpr const char* kSaves = "UI_Canvas/SavesPanel";
+constexpr const char* kSavesWindow = "UI_Canvas/SavesPanel/Window/Fill/";
+constexpr const char* kConfirmation = "UI_Canvas/RemindPanel/DeterminePanel/DeterminePanel/Window/";
+
+std::string LoginPanelButton(const char* button) {
+    return std::string(platform::ServiceCanvas::kName) + "/" + platform::LoginPanel::kName +
+           "/Window/" + button;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// The start scene as the game opens on it, with the platform services answering as set.
+class StartSceneTest : public testsupport::GameSceneFixture {
+protected:
+    // Exact in binary; three answers in a row take 0.75 s.
+    static constexpr double kLatency = 0.25;
+    static constexpr double kSignInSeconds = 1.5;
+
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        exportFolder = dataFolder.parent_path() / "Download" / "Quillmere";
+        setenv("QUILLMERE_EXPORT_DIR", exportFolder.c_str(), 1);
+        services.latencySeconds = kLatency;
+    }
+
+    void TearDown() override {
+        GameServices::Reset();
+        unsetenv("QUILLMERE_EXPORT_DIR");
+        GameSceneFixture::TearDown();
+    }
+
+    // Launches the game (again) with new services over the same data folder.
+    void Launch() {
+        runner = platform::HeadlessRunner{runner.step()};
+        GameServices::Use(platform::PlatformServices::Local(services));
+        platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+        runner.RunFrames(1);
+    }
+
+    void Relaunch() {
+        runner.Quit();
+        GameManager::ResetProcessValues();
+        Launch();
+    }
+
+    // Launches and signs in with the guest account through the login panel.
+    void LaunchSignedIn() {
+        Launch();
+        runner.RunRealSeconds(kSignInSeconds);
+        PressButton(kLogin);
+        PressButton(LoginPanelButton(platform::LoginPanel::kGuestButton));
+        runner.RunRealSeconds(kSignInSeconds);
+    }
+
+    bool Shown(const std::string& path) const {
+        const platform::GameObject* object = scene().Find(path);
+        return object && object->activeInHierarchy();
+    }
+
+    platform::Vector2 PositionOf(const std::string& path) const {
+        return scene().Find(path)->rectTransform()->anchoredPosition;
+    }
+
+    std::string Log() const { return ReadFile(dataFolder / "log.txt"); }
+
+    void Answer(const char* button) { PressButton(std::string(kConfirmation) + button); }
+
+    platform::ServiceSettings services;
+    std::filesystem::path exportFolder;
+};
+
+TEST_F(StartSceneTest, OpensOnTheStartButtonsAndAFirstLaunchIsLeftAtTheLoginButton) {
+    Launch();
+    ASSERT_NE(StartManager::instance, nullptr) << "the game opens on the start scene";
+    EXPECT_FALSE(Shown(kLogin));
+    EXPECT_FALSE(Shown(kStart));
+    for (const auto& [button, caption] :
+         {std::pair{"SavesBtn", "存档"}, std::pair{"GongGaoBtn", "公告"},
+          std::pair{"DengChuBtn", "登出"}, std::pair{"ExitBtn", "退出游戏"}}) {
+        EXPECT_EQ(ReadText(std::string(kScreen) + button + "/Text"), caption);
+    }
+
+    runner.RunRealSeconds(kSignInSeconds);
+    EXPECT_TRUE(Shown(kLogin));
+    EXPECT_FALSE(Shown(kStart));
+    EXPECT_EQ(ReadText(std::string(kLogin) + "/Text"), "登录");
+    EXPECT_NE(Log().find("当前未登录"), std::string::npos);
+}
+
+TEST_F(StartSceneTest, CancellingTheLoginLeavesTheLoginButtonAndLogsWhy) {
+    Launch();
+    runner.RunRealSeconds(kSignInSeconds);
+    PressButton(kLogin);
+    PressButton(LoginPanelButton(platform::LoginPanel::kCancelButton));
+    runner.RunRealSeconds(kSignInSeconds);
+
+    EXPECT_TRUE(Shown(kLogin));
+    EXPECT_FALSE(Shown(kStart));
+    EXPECT_NE(Log().find("encounter exception:80002"), std::string::npos);
+    EXPECT_NE(Log().find("登录取消"), std::string::npos);
+    EXPECT_TRUE(VisibleTips().empty());
+}
+
+struct Verdict {
+    const char* name;
+    int code;
+    std::optional<int> remainingSeconds;
+    bool mayPlay;
+    bool signedIn;  // the service let the account in, whatever the time left
+};
+
+void PrintTo(const Verdict& verdict, std::ostream* out) {
+    *out << verdict.name;
+}
+
+class StartSceneVerdictTest : public StartSceneTest, public testing::WithParamInterface<Verdict> {};
+
+TEST_P(StartSceneVerdictTest, TheMinorProtectionAnswerDecidesTheButtons) {
+    services.minorProtection.code = GetParam().code;
+    services.minorProtection.remainingSeconds = GetParam().remainingSeconds;
+    LaunchSignedIn();
+
+    EXPECT_EQ(Shown(kStart), GetParam().mayPlay);
+    EXPECT_EQ(Shown(kLogin), !GetParam().mayPlay);
+    EXPECT_EQ(VisibleTips(), GetParam().signedIn ? std::vector<std::string>{"登录成功"}
+                                                 : std::vector<std::string>{});
+    EXPECT_NE(Log().find("code: " + std::to_string(GetParam().code) + " error Message: "),
+              std::string::npos);
+    if (GetParam().mayPlay) {
+        EXPECT_EQ(ReadText(std::string(kStart) + "/Text"), "开始游戏");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StartSceneVerdictTest,
+                         testing::Values(Verdict{"SwitchAccount", 1001, std::nullopt, false, false},
+                                         Verdict{"NoPlayAtThisHour", 1030, std::nullopt, false,
+                                                 false},
+                                         Verdict{"NoTimeLeft", 500, 0, false, true},
+                                         Verdict{"HalfAMinuteLeft", 500, 30, true, true},
+                                         Verdict{"AdultUnlimited", 500, std::nullopt, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartSceneTest, ARememberedAccountSignsInByItselfAtTheNextLaunch) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Shown(kStart));
+
+    Relaunch();
+    EXPECT_FALSE(Shown(kStart));
+    runner.RunRealSeconds(kSignInSeconds);
+    EXPECT_TRUE(Shown(kStart)) << "no login was pressed";
+    EXPECT_FALSE(Shown(kLogin));
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{"登录成功"});
+    EXPECT_EQ(scene().Find(std::string(platform::ServiceCanvas::kName) + "/" +
+                           platform::LoginPanel::kName),
+              nullptr);
+}
+
+TEST_F(StartSceneTest, LogoutAsksFirstThenSignsOutForThisAndTheNextLaunch) {
+    LaunchSignedIn();
+    runner.RunRealSeconds(3);  // the sign-in tip is gone
+
+    PressButton(std::string(kScreen) + "DengChuBtn");
+    EXPECT_EQ(OpenConfirmations(), std::vector<std::string>{"是否确认登出当前账号？"});
+    Answer("CancelBtn");
+    runner.RunFrames(1);
+    EXPECT_TRUE(Shown(kStart));
+    EXPECT_TRUE(VisibleTips().empty());
+
+    PressButton(std::string(kScreen) + "DengChuBtn");
+    Answer("ConfirmBtn");
+    EXPECT_FALSE(Shown(kStart));
+    EXPECT_TRUE(Shown(kLogin));
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{"账号已登出"});
+
+    Relaunch();
+    runner.RunRealSeconds(kSignInSeconds);
+    EXPECT_TRUE(Shown(kLogin));
+    EXPECT_FALSE(Shown(kStart));
+}
+
+// What a player sees while the game scene loads, frame by frame.
+struct LoadingFrame {
+    std::string progress;
+    bool panelShown;
+};
+
+TEST_F(StartSceneTest, StartingLoadsTheGameSceneOnceInStepsOfTwentyAndSwitchesAfterAHundred) {
+    LaunchSignedIn();
+    ASSERT_TRUE(Shown(kStart));
+    int startTriggers = 0;
+    const auto subscription = StartManager::instance->anim->onTrigger.Subscribe(
+        [&](const std::string& name) { startTriggers += name == StartManager::startTrigger; });
+
+    PressButton(kStart);
+    runner.RunFrames(1);
+    PressButton(kStart);  // before the loading panel covers the button
+
+    // Read as each frame is drawn, as the player sees it.
+    std::vector<LoadingFrame> frames;
+    runner.SetDraw([&] {
+        if (platform::SceneManager::ActiveSceneIndex() == StartScene::index) {
+            frames.push_back({ReadText("UI_Canvas/LoadPanel/ProgressText"),
+                              PositionOf("UI_Canvas/LoadPanel") == platform::Vector2{0, 0}});
+        }
+    });
+    runner.RunUntil([] { return platform::SceneManager::ActiveSceneIndex() == GameScene::index; },
+                    60);
+    runner.SetDraw({});
+    ASSERT_EQ(platform::SceneManager::ActiveSceneIndex(), GameScene::index);
+    EXPECT_EQ(startTriggers, 1);
+
+    // The bar shows only once the panel is up, and never goes back.
+    std::vector<std::string> shownSteps;
+    for (const LoadingFrame& frame : frames) {
+        if (frame.panelShown && frame.progress != "0%") {
+            shownSteps.push_back(frame.progress);
+        }
+    }
+    EXPECT_EQ(shownSteps, (std::vector<std::string>{"20%", "40%", "60%", "80%", "100%"}));
+    EXPECT_EQ(frames.back().progress, "100%") << "the switch comes after 100% is shown";
+    EXPECT_EQ(StartManager::instance, nullptr) << "the start scene is gone";
+    EXPECT_NE(GameManager::instance, nullptr);
+}
+
+TEST_F(StartSceneTest, SavesPanelExportsAndImportsBehindConfirmations) {
+    const std::string save = JsonUse::EncodeSaveText(J_Data{}, Deployment::Get().saveKey);
+    Launch();
+    PressButton(std::string(kScreen) + "SavesBtn");
+    EXPECT_EQ(PositionOf(kSaves), (platform::Vector2{0, 0}));
+    EXPECT_EQ(ReadText(std::string(kSavesWindow) + "ExportBtn/Text"), "导出存档");
+    EXPECT_EQ(ReadText(std::string(kSavesWindow) + "ImportBtn/Text"), "导入存档");
+
+    // Nothing stored yet, nothing to import.
+    PressButton(std::string(kSavesWindow) + "ExportBtn");
+    Answer("ConfirmBtn");
+    PressButton(std::string(kSavesWindow) + "ImportBtn");
+    Answer("ConfirmBtn");
+    EXPECT_EQ(VisibleTips(), (std::vector<std::string>{"存档导出失败", "存档导入失败"}));
+    EXPECT_TRUE(OpenErrors().empty());
+    runner.RunRealSeconds(3);
+
+    platform::PlayerPrefs::SetString(JsonUse::saveKeyName, save);
+    PressButton(std::string(kSavesWindow) + "ExportBtn");
+    EXPECT_EQ(OpenConfirmations(),
+              std::vector<std::string>{
+                  "若导出文件夹下存在存档，导出存档将会覆盖该存档，是否确定将存档导出？"});
+    Answer("CancelBtn");
+    EXPECT_FALSE(std::filesystem::exists(exportFolder / "save.txt"));
+    PressButton(std::string(kSavesWindow) + "ExportBtn");
+    Answer("ConfirmBtn");
+    EXPECT_EQ(ReadFile(exportFolder / "save.txt"), save);
+
+    platform::PlayerPrefs::SetString(JsonUse::saveKeyName, "");
+    PressButton(std::string(kSavesWindow) + "ImportBtn");
+    EXPECT_EQ(OpenConfirmations(),
+              std::vector<std::string>{"导入存档将会覆盖当前存档，是否确定将存档导入？"});
+    Answer("CancelBtn");
+    EXPECT_EQ(platform::PlayerPrefs::GetString(JsonUse::saveKeyName), "");
+    PressButton(std::string(kSavesWindow) + "ImportBtn");
+    Answer("ConfirmBtn");
+    EXPECT_EQ(platform::PlayerPrefs::GetString(JsonUse::saveKeyName), save);
+    EXPECT_EQ(VisibleTips(), (std::vector<std::string>{"存档导出成功", "存档导入成功"}));
+
+    PressButton(std::string(kSavesWindow) + "CloseBtn");
+    EXPECT_EQ(PositionOf(kSaves), Settings::ui_init_pos);
+}
+
+TEST_F(StartSceneTest, AnnouncementOpensAndClosesAndExitQuits) {
+    Launch();
+    PressButton(std::string(kScreen) + "GongGaoBtn");
+    EXPECT_EQ(PositionOf("UI_Canvas/GongGaoPanel"), (platform::Vector2{0, 0}));
+    PressButton("UI_Canvas/GongGaoPanel/Window/Fill/CloseBtn");
+    EXPECT_EQ(PositionOf("UI_Canvas/GongGaoPanel"), Settings::ui_init_pos);
+
+    PressButton(std::string(kScreen) + "ExitBtn");
+    runner.RunFrames(1);
+    EXPECT_TRUE(runner.quit());
+}
+
+}  // namespace
