@@ -7,11 +7,13 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/GameServices.h"
 #include "Scenes/NotificationLayer.h"
+#include "Scenes/SettingsScreen.h"
 #include "Scenes/SoundObjects.h"
 #include "Scenes/StartOrder.h"
 #include "Scenes/UiParts.h"
 #include "Static/SceneTags.h"
 #include "UI/Look.h"
+#include "UI/SettingsPanel.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
@@ -35,8 +37,8 @@ using UiParts::Inset;
 constexpr Vector2 kMainButton{420, 96};
 constexpr Vector2 kSmallButton{240, 80};
 constexpr Vector2 kWindow{900, 520};
-constexpr float kRowY = -400;
-constexpr float kRowSpacing = 280;
+constexpr float kRowY = -340;
+constexpr float kRowSpacing = 270;
 
 constexpr const char* kAnnouncement =
     "欢迎来到 Quillmere！\n\n"
@@ -48,17 +50,11 @@ RectTransform At(Vector2 position, Vector2 size) {
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
 }
 
-// The button calls the manager only while the manager exists.
 platform::Button& AddButton(GameObject& parent, StartManager& manager, const std::string& name,
                             const RectTransform& rect, const std::string& caption,
                             void (StartManager::*handler)()) {
     platform::Button& button = UiParts::AddButton(parent, name, rect, caption);
-    platform::Ref<StartManager> owner = &manager;
-    button.AddListener([owner, handler] {
-        if (owner) {
-            (owner.get()->*handler)();
-        }
-    });
+    UiParts::Wire(button, manager, handler);
     return button;
 }
 
@@ -96,7 +92,7 @@ void BuildSavesPanel(GameObject& canvas, StartManager& manager) {
 
 void BuildGongGaoPanel(GameObject& canvas, StartManager& manager) {
     GameObject& window = BuildPanel(canvas, "GongGaoPanel", "公告", manager, manager.gongGaoPanel);
-    AddLabel(window, "Content", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-80, -240}},
+    AddLabel(window, "Content", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -10}, {-80, -260}},
              Look::bodySize, TextAnchor::UpperLeft, kAnnouncement);
     AddButton(window, manager, "CloseBtn", BottomButton(0), "关闭",
               &StartManager::OnGongGaoCloseClick);
@@ -124,7 +120,7 @@ void BuildLoadPanel(GameObject& canvas, StartManager& manager) {
 }
 
 // The title, the login and start buttons in one place (never both shown), the row below.
-void BuildStartScreen(GameObject& canvas, StartManager& manager) {
+GameObject& BuildStartScreen(GameObject& canvas, StartManager& manager) {
     GameObject& screen = CreateUi(canvas, "StartScreen", RectTransform::Stretch());
     AddImage(screen, Look::slate);
     AddLabel(screen, "Title", At({0, 220}, {1400, 140}), Look::bannerSize * 1.6f,
@@ -143,16 +139,25 @@ void BuildStartScreen(GameObject& canvas, StartManager& manager) {
         const char* caption;
         void (StartManager::*handler)();
     };
+    // The settings button closes the row.
     constexpr Entry kRow[] = {{"SavesBtn", "存档", &StartManager::OnSavesClick},
                               {"GongGaoBtn", "公告", &StartManager::OnGongGaoOpenClick},
                               {"DengChuBtn", "登出", &StartManager::OnDengChuClick},
                               {"ExitBtn", "退出游戏", &StartManager::OnExitGameClick}};
-    float x = -kRowSpacing * 1.5f;
+    float x = -kRowSpacing * 2;
     for (const Entry& entry : kRow) {
-        AddButton(screen, manager, entry.name, At({x, kRowY + 60}, kSmallButton), entry.caption,
+        AddButton(screen, manager, entry.name, At({x, kRowY}, kSmallButton), entry.caption,
                   entry.handler);
         x += kRowSpacing;
     }
+    return screen;
+}
+
+void BuildSettings(GameObject& canvas, GameObject& screen) {
+    SettingsPanel& panel = SettingsScreen::Build(canvas);
+    UiParts::Wire(UiParts::AddButton(screen, "SettingsBtn",
+                                     At({kRowSpacing * 2, kRowY}, kSmallButton), "设置"),
+                  panel, &SettingsPanel::OnSettingsClick);
 }
 
 GameObject& BuildCanvas(platform::Scene& scene) {
@@ -174,9 +179,10 @@ void StartScene::Build(platform::Scene& scene) {
     manager.gameSceneIndex = GameScene::index;
 
     GameObject& canvas = BuildCanvas(scene);
-    BuildStartScreen(canvas, manager);
+    GameObject& screen = BuildStartScreen(canvas, manager);
     BuildSavesPanel(canvas, manager);
     BuildGongGaoPanel(canvas, manager);
+    BuildSettings(canvas, screen);
     BuildLoadPanel(canvas, manager);
     NotificationLayer::Build(canvas);
 }

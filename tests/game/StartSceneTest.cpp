@@ -10,13 +10,16 @@
 
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
+#include "Managers/MusicManager.h"
 #include "Managers/StartManager.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameServices.h"
 #include "Scenes/SceneSetup.h"
 #include "Scenes/StartScene.h"
 #include "Static/Deployment.h"
+#include "Static/Settings.h"
 #include "game/GameSceneFixture.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -315,6 +318,28 @@ TEST_F(StartSceneTest, AnnouncementOpensAndClosesAndExitQuits) {
     PressButton(std::string(kScreen) + "ExitBtn");
     runner.RunFrames(1);
     EXPECT_TRUE(runner.quit());
+}
+
+TEST_F(StartSceneTest, SettingsOpenFromTheStartSceneAndWhatIsSavedHoldsAtTheNextLaunch) {
+    constexpr const char* kWindow = "UI_Canvas/SettingsPanel/Window/";
+    const std::string on = std::string(kWindow) + "SoundSwitch/SwitchOn";
+    const std::string off = std::string(kWindow) + "SoundSwitch/SwitchOff";
+    Launch();
+    PressButton(std::string(kScreen) + "SettingsBtn");
+    EXPECT_EQ(PositionOf("UI_Canvas/SettingsPanel"), (platform::Vector2{0, 0}));
+    EXPECT_EQ(ReadText(std::string(kWindow) + "Music/Value"), "100");
+    PressButton(on);
+    EXPECT_EQ(Settings::isSoundOn, 0);
+    EXPECT_FALSE(MusicManager::instance->bgm->isPlaying());
+    PressButton(std::string(kWindow) + "SaveBtn");
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{"设置已保存"});
+    PressButton(std::string(kWindow) + "CloseBtn");
+    EXPECT_EQ(PositionOf("UI_Canvas/SettingsPanel"), Settings::ui_init_pos);
+
+    Relaunch();
+    PressButton(std::string(kScreen) + "SettingsBtn");
+    EXPECT_TRUE(Shown(off));
+    EXPECT_FALSE(Shown(on));
 }
 
 }  // namespace
