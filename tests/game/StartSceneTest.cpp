@@ -308,6 +308,22 @@ TEST_F(StartSceneTest, SavesPanelExportsAndImportsBehindConfirmations) {
     EXPECT_EQ(PositionOf(kSaves), Settings::ui_init_pos);
 }
 
+TEST_F(StartSceneTest, AnExportTheFolderRefusesShowsTheReasonAndTheFailure) {
+    platform::PlayerPrefs::SetString(JsonUse::saveKeyName,
+                                     JsonUse::EncodeSaveText(J_Data{}, Deployment::Get().saveKey));
+    // A file where the export folder should be.
+    std::filesystem::create_directories(exportFolder.parent_path());
+    std::ofstream(exportFolder) << "not a folder";
+    Launch();
+    PressButton(std::string(kScreen) + "SavesBtn");
+    PressButton(std::string(kSavesWindow) + "ExportBtn");
+    Answer("ConfirmBtn");
+
+    EXPECT_EQ(OpenErrors().size(), 1u);
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{"存档导出失败"});
+    EXPECT_EQ(ReadFile(exportFolder), "not a folder");
+}
+
 TEST_F(StartSceneTest, AnnouncementOpensAndClosesAndExitQuits) {
     Launch();
     PressButton(std::string(kScreen) + "GongGaoBtn");
