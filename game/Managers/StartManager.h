@@ -50,8 +50,6 @@ public:
     void OnGongGaoCloseClick();
     void OnExitGameClick();
 
-    bool loading() const { return loading_; }
-
 protected:
     void StartStep() override;
 

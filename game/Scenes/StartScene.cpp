@@ -32,7 +32,6 @@ using UiParts::AddFrame;
 using UiParts::AddImage;
 using UiParts::AddLabel;
 using UiParts::CreateUi;
-using UiParts::Inset;
 
 constexpr Vector2 kMainButton{420, 96};
 constexpr Vector2 kSmallButton{240, 80};
