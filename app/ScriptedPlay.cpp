@@ -4,7 +4,7 @@
 
 #include "Managers/GameManager.h"
 #include "QuitSignal.h"
-#include "Scenes/SceneSetup.h"
+#include "Scenes/GameScene.h"
 #include "platform/backend/headless/HeadlessScriptHost.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/backend/sdl/SdlScriptHost.h"
@@ -18,12 +18,13 @@ namespace {
 
 constexpr double kFixedStep = 1.0 / 60;
 
-// As a launch of the program finds things: what the last run left in the process is forgotten.
+// As a launch of the program finds things (past the start scene, which no script signs in
+// through): what the last run left in the process is forgotten.
 void StartGame() {
     GameManager::ResetProcessValues();
     platform::Time::Reset();
     platform::UiInput::Reset();
-    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+    platform::SceneManager::LoadScene(GameScene::index);
 }
 
 int Play(platform::ScriptHost& host, const platform::Script& script,

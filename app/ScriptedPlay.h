@@ -4,7 +4,7 @@
 
 #include "platform/script/Script.h"
 
-// Plays a script from the app's first scene, in the window or headless, and quits through the
+// Plays a script from the game scene, in the window or headless, and quits through the
 // normal quit path whether it passes or not.
 class ScriptedPlay {
 public:
