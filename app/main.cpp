@@ -31,6 +31,12 @@
 
 namespace {
 
+// The start scene does not yet carry the managers' state into the game it loads (a won stage
+// and the bag are missing from the next save), so play opens on the game scene until it does.
+int PlayOpening() {
+    return GameScene::index;
+}
+
 constexpr int kUsageExit = 2;
 constexpr int kFailureExit = 1;
 constexpr double kFixedStep = 1.0 / 60;
@@ -173,7 +179,7 @@ void RunAndSave(platform::SdlApp& app, std::int64_t frames, const std::filesyste
 int Play(const CommandLine& line) {
     Prepare(line);
     platform::SdlApp app;
-    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+    platform::SceneManager::LoadScene(PlayOpening());
     app.Run(QuitSignal::Raised);
     return 0;
 }
@@ -186,7 +192,7 @@ int Screenshot(const CommandLine& line) {
     const std::int64_t frames = Frames(line, 1);
     Prepare(line);
     platform::SdlApp app;
-    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+    platform::SceneManager::LoadScene(PlayOpening());
     RunAndSave(app, frames, file);
     std::cout << "Wrote " << file.string() << "\n";
     return 0;
@@ -195,7 +201,7 @@ int Screenshot(const CommandLine& line) {
 int Headless(const CommandLine& line) {
     const std::int64_t frames = Frames(line, kHeadlessFrames);
     Prepare(line);
-    platform::SceneManager::LoadScene(SceneSetup::FirstScene());
+    platform::SceneManager::LoadScene(PlayOpening());
     platform::HeadlessRunner runner(kFixedStep);
     for (std::int64_t frame = 0; frame < frames && !QuitSignal::Raised() && !runner.quit();
          ++frame) {
