@@ -35,12 +35,9 @@ constexpr Vector2 kButtonRect{240, 72};
 using UiParts::AddFrame;
 using UiParts::AddImage;
 using UiParts::AddLabel;
+using UiParts::Centred;
 using UiParts::CreateUi;
 using UiParts::Inset;
-
-RectTransform Centred(Vector2 position, Vector2 size) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
 
 // Hangs from the top edge of the canvas, below the top bar.
 RectTransform TopColumn(float centreX, float width) {

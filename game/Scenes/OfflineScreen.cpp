@@ -27,8 +27,6 @@ constexpr Vector2 kWindowSize{1240, 860};
 constexpr Vector2 kButtonSize{320, 84};
 constexpr Vector2 kSlotCell{112, 112};
 constexpr float kRowWidth = -80;  // the window's width less the margins
-constexpr platform::Color kGrey{190 / 255.0f, 181 / 255.0f, 182 / 255.0f, 1};
-constexpr platform::Color kPaleYellow{251 / 255.0f, 244 / 255.0f, 190 / 255.0f, 1};
 
 // A row across the window, `top` reference pixels below its upper edge.
 RectTransform Row(float top, float height) {
@@ -42,10 +40,9 @@ RectTransform FromBottom(Vector2 position, Vector2 size) {
 // One currency: its name over its amount; returns the amount.
 platform::Text& AddCurrency(GameObject& row, const std::string& name, const std::string& caption,
                             float centreX) {
-    GameObject& cell =
-        CreateUi(row, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {centreX, 0}, {340, 96}});
+    GameObject& cell = CreateUi(row, name, UiParts::Centred({centreX, 0}, {340, 96}));
     AddLabel(cell, "Caption", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}}, Look::bodySize,
-             TextAnchor::MiddleCenter, caption, kGrey);
+             TextAnchor::MiddleCenter, caption, Look::notLearnedGrey);
     return AddLabel(cell, "Value", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 52}}, Look::buttonSize,
                     TextAnchor::MiddleCenter, "0", Look::highlightGold);
 }
@@ -54,7 +51,7 @@ platform::Text& AddCurrency(GameObject& row, const std::string& name, const std:
 GameObject& AddSlotStrip(GameObject& window, const std::string& name, const std::string& caption,
                          float top) {
     AddLabel(window, name + "Caption", Row(top, 40), Look::bodySize, TextAnchor::MiddleLeft,
-             caption, kPaleYellow);
+             caption, Look::learnedYellow);
     GameObject& strip = CreateUi(window, name, Row(top + 44, kSlotCell.y));
     auto& grid = strip.AddComponent<platform::GridLayoutGroup>();
     grid.cellSize = kSlotCell;
@@ -84,8 +81,7 @@ OfflinePanel& OfflineScreen::Build(GameObject& uiCanvas) {
     UiParts::AddImage(root, Look::dimming, true);
     auto& panel = root.AddComponent<OfflinePanel>();
 
-    GameObject& window =
-        CreateUi(root, kWindow, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kWindowSize});
+    GameObject& window = CreateUi(root, kWindow, UiParts::Centred({0, 0}, kWindowSize));
     UiParts::AddFrame(window, Look::slate);
     AddLabel(window, "Title", Row(28, 56), Look::titleSize, TextAnchor::MiddleCenter, "离线收益",
              Look::highlightGold);
@@ -122,7 +118,7 @@ OfflinePanel& OfflineScreen::Build(GameObject& uiCanvas) {
     panel.adCount = &AddLabel(window, "AdCount", FromBottom({220, 150}, {kButtonSize.x, 40}),
                               Look::bodySize, TextAnchor::MiddleCenter);
     panel.infoText = &AddLabel(window, "InfoText", FromBottom({0, 14}, {1160, 32}), 20,
-                               TextAnchor::MiddleCenter, "", kGrey);
+                               TextAnchor::MiddleCenter, "", Look::notLearnedGrey);
     panel.rewardVideoService = LocalVideoService();
     return panel;
 }

@@ -13,12 +13,9 @@ using platform::RectTransform;
 using platform::TextAnchor;
 using platform::Vector2;
 using UiParts::AddLabel;
+using UiParts::Centred;
 using UiParts::CreateUi;
 using UiParts::Wire;
-
-RectTransform Centred(Vector2 position, Vector2 size) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
 
 struct VolumeRow {
     platform::Slider& slider;

@@ -45,10 +45,6 @@ constexpr const char* kAnnouncement =
     "存档可在“存档”中导出到下载文件夹，换机时再导入。\n\n"
     "祝冒险愉快。";
 
-RectTransform At(Vector2 position, Vector2 size) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
-
 platform::Button& AddButton(GameObject& parent, StartManager& manager, const std::string& name,
                             const RectTransform& rect, const std::string& caption,
                             void (StartManager::*handler)()) {
@@ -62,7 +58,7 @@ GameObject& BuildPanel(GameObject& canvas, const std::string& name, const std::s
                        StartManager& manager, platform::Ref<GameObject>& field) {
     GameObject& panel = CreateUi(canvas, name, RectTransform::Stretch());
     AddImage(panel, Look::dimming, true);
-    GameObject& window = CreateUi(panel, "Window", At({}, kWindow));
+    GameObject& window = CreateUi(panel, "Window", UiParts::Centred({}, kWindow));
     GameObject& inside = AddFrame(window, Look::slate);
     AddLabel(inside, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {0, 64}}, Look::titleSize,
              TextAnchor::MiddleCenter, title, Look::highlightGold);
@@ -101,9 +97,9 @@ void BuildGongGaoPanel(GameObject& canvas, StartManager& manager) {
 void BuildLoadPanel(GameObject& canvas, StartManager& manager) {
     GameObject& panel = CreateUi(canvas, "LoadPanel", RectTransform::Stretch());
     AddImage(panel, Look::slate, true);
-    AddLabel(panel, "Title", At({0, 120}, {1200, 80}), Look::titleSize, TextAnchor::MiddleCenter,
-             "正在进入游戏……", Look::highlightGold);
-    GameObject& bar = CreateUi(panel, "Slider", At({0, -20}, {1000, 32}));
+    AddLabel(panel, "Title", UiParts::Centred({0, 120}, {1200, 80}), Look::titleSize,
+             TextAnchor::MiddleCenter, "正在进入游戏……", Look::highlightGold);
+    GameObject& bar = CreateUi(panel, "Slider", UiParts::Centred({0, -20}, {1000, 32}));
     GameObject& track = AddFrame(bar, Look::raisedSlate);
     GameObject& fill = CreateUi(track, "Fill", RectTransform::Stretch());
     AddImage(fill, Look::highlightGold);
@@ -112,7 +108,7 @@ void BuildLoadPanel(GameObject& canvas, StartManager& manager) {
     slider.interactable = false;
     slider.SetValueWithoutNotify(0);
     manager.slider = &slider;
-    manager.progressText = &AddLabel(panel, "ProgressText", At({0, -90}, {400, 60}),
+    manager.progressText = &AddLabel(panel, "ProgressText", UiParts::Centred({0, -90}, {400, 60}),
                                      Look::titleSize, TextAnchor::MiddleCenter, "0%");
     panel.rectTransform()->anchoredPosition = manager.defaultPostion;
     manager.loadPanel = &panel;
@@ -122,17 +118,19 @@ void BuildLoadPanel(GameObject& canvas, StartManager& manager) {
 GameObject& BuildStartScreen(GameObject& canvas, StartManager& manager) {
     GameObject& screen = CreateUi(canvas, "StartScreen", RectTransform::Stretch());
     AddImage(screen, Look::slate);
-    AddLabel(screen, "Title", At({0, 220}, {1400, 140}), Look::bannerSize * 1.6f,
+    AddLabel(screen, "Title", UiParts::Centred({0, 220}, {1400, 140}), Look::bannerSize * 1.6f,
              TextAnchor::MiddleCenter, "Quillmere", Look::highlightGold);
-    AddLabel(screen, "Subtitle", At({0, 110}, {1400, 80}), Look::titleSize,
+    AddLabel(screen, "Subtitle", UiParts::Centred({0, 110}, {1400, 80}), Look::titleSize,
              TextAnchor::MiddleCenter, "挂机冒险");
     manager.anim = &screen.AddComponent<platform::Animator>();
-    manager.loginButton = &AddButton(screen, manager, "LoginBtn", At({0, -180}, kMainButton),
-                                     "登录", &StartManager::OnLoginClick)
-                               .gameObject();
-    manager.startButton = &AddButton(screen, manager, "StartBtn", At({0, -180}, kMainButton),
-                                     "开始游戏", &StartManager::OnStartClick)
-                               .gameObject();
+    manager.loginButton =
+        &AddButton(screen, manager, "LoginBtn", UiParts::Centred({0, -180}, kMainButton), "登录",
+                   &StartManager::OnLoginClick)
+             .gameObject();
+    manager.startButton =
+        &AddButton(screen, manager, "StartBtn", UiParts::Centred({0, -180}, kMainButton),
+                   "开始游戏", &StartManager::OnStartClick)
+             .gameObject();
     struct Entry {
         const char* name;
         const char* caption;
@@ -145,8 +143,8 @@ GameObject& BuildStartScreen(GameObject& canvas, StartManager& manager) {
                               {"ExitBtn", "退出游戏", &StartManager::OnExitGameClick}};
     float x = -kRowSpacing * 2;
     for (const Entry& entry : kRow) {
-        AddButton(screen, manager, entry.name, At({x, kRowY}, kSmallButton), entry.caption,
-                  entry.handler);
+        AddButton(screen, manager, entry.name, UiParts::Centred({x, kRowY}, kSmallButton),
+                  entry.caption, entry.handler);
         x += kRowSpacing;
     }
     return screen;
@@ -154,9 +152,10 @@ GameObject& BuildStartScreen(GameObject& canvas, StartManager& manager) {
 
 void BuildSettings(GameObject& canvas, GameObject& screen) {
     SettingsPanel& panel = SettingsScreen::Build(canvas);
-    UiParts::Wire(UiParts::AddButton(screen, "SettingsBtn",
-                                     At({kRowSpacing * 2, kRowY}, kSmallButton), "设置"),
-                  panel, &SettingsPanel::OnSettingsClick);
+    UiParts::Wire(
+        UiParts::AddButton(screen, "SettingsBtn",
+                           UiParts::Centred({kRowSpacing * 2, kRowY}, kSmallButton), "设置"),
+        panel, &SettingsPanel::OnSettingsClick);
 }
 
 GameObject& BuildCanvas(platform::Scene& scene) {

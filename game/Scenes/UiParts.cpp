@@ -15,6 +15,10 @@ RectTransform Inset(float margin) {
     return rect;
 }
 
+RectTransform Centred(platform::Vector2 position, platform::Vector2 size) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
+
 GameObject& CreateUi(GameObject& parent, const std::string& name, const RectTransform& rect) {
     GameObject& object = parent.CreateChild(name);
     object.AddRectTransform(rect);

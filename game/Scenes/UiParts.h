@@ -15,6 +15,9 @@ namespace UiParts {
 // A rectangle stretched over its parent, `margin` in from every edge.
 platform::RectTransform Inset(float margin);
 
+// A rectangle of `size` whose centre sits `position` from its parent's centre.
+platform::RectTransform Centred(platform::Vector2 position, platform::Vector2 size);
+
 platform::GameObject& CreateUi(platform::GameObject& parent, const std::string& name,
                                const platform::RectTransform& rect);
 // The root of a template, under `parent` or, when none, at the top of the scene.

@@ -9,6 +9,8 @@ struct Look {
     static constexpr platform::Color raisedSlate{0x2A / 255.0f, 0x30 / 255.0f, 0x42 / 255.0f, 1};
     static constexpr platform::Color borderGold{0xC8 / 255.0f, 0xA4 / 255.0f, 0x5A / 255.0f, 1};
     static constexpr platform::Color highlightGold{252 / 255.0f, 228 / 255.0f, 132 / 255.0f, 1};
+    static constexpr platform::Color learnedYellow{251 / 255.0f, 244 / 255.0f, 190 / 255.0f, 1};
+    static constexpr platform::Color notLearnedGrey{190 / 255.0f, 181 / 255.0f, 182 / 255.0f, 1};
     static constexpr platform::Color dimming{0, 0, 0, 0.6f};
 
     static constexpr float border = 2;

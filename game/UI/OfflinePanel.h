@@ -28,22 +28,11 @@ class AdventureManager;
 // (idle rewards, saves on pause and quit) only once it is settled.
 class OfflinePanel : public platform::Behaviour {
 public:
-    // The service's privacy questions, all answered no.
+    // The service's privacy questions, all answered no (the service's own answers).
     class FormalCustomControllerWrapper : public platform::CustomController {
     public:
         explicit FormalCustomControllerWrapper(platform::Ref<OfflinePanel> example)
             : example(std::move(example)) {}
-
-        bool CanUseLocation() override { return false; }
-        std::optional<Location> GetLocation() override { return std::nullopt; }
-        bool CanUsePhoneState() override { return false; }
-        std::string GetDevImei() override { return {}; }
-        bool CanUseWifiState() override { return false; }
-        bool CanUseWriteExternal() override { return false; }
-        std::optional<std::string> GetDevOaid() override { return std::nullopt; }
-        bool CanReadInstalledPackages() override { return false; }
-        bool CanUseAndroidId() override { return false; }
-        std::optional<std::string> GetCustomUserProfile() override { return std::nullopt; }
 
         platform::Ref<OfflinePanel> example;
     };

@@ -7,6 +7,7 @@ namespace platform {
 
 // The game's answers to the ad service's privacy questions, which the service may ask at any
 // time and from any thread. The local ad network collects no device data, so it asks none.
+// Every question is answered no unless a game overrides it.
 class CustomController {
 public:
     struct Location {
@@ -16,16 +17,16 @@ public:
 
     virtual ~CustomController() = default;
 
-    virtual bool CanUseLocation() = 0;
-    virtual std::optional<Location> GetLocation() = 0;
-    virtual bool CanUsePhoneState() = 0;
-    virtual std::string GetDevImei() = 0;
-    virtual bool CanUseWifiState() = 0;
-    virtual bool CanUseWriteExternal() = 0;
-    virtual std::optional<std::string> GetDevOaid() = 0;
-    virtual bool CanReadInstalledPackages() = 0;
-    virtual bool CanUseAndroidId() = 0;
-    virtual std::optional<std::string> GetCustomUserProfile() = 0;
+    virtual bool CanUseLocation() { return false; }
+    virtual std::optional<Location> GetLocation() { return std::nullopt; }
+    virtual bool CanUsePhoneState() { return false; }
+    virtual std::string GetDevImei() { return {}; }
+    virtual bool CanUseWifiState() { return false; }
+    virtual bool CanUseWriteExternal() { return false; }
+    virtual std::optional<std::string> GetDevOaid() { return std::nullopt; }
+    virtual bool CanReadInstalledPackages() { return false; }
+    virtual bool CanUseAndroidId() { return false; }
+    virtual std::optional<std::string> GetCustomUserProfile() { return std::nullopt; }
 };
 
 }  // namespace platform

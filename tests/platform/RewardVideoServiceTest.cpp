@@ -78,20 +78,6 @@ private:
     std::vector<Call> calls_;
 };
 
-class RefusingController : public CustomController {
-public:
-    bool CanUseLocation() override { return false; }
-    std::optional<Location> GetLocation() override { return std::nullopt; }
-    bool CanUsePhoneState() override { return false; }
-    std::string GetDevImei() override { return {}; }
-    bool CanUseWifiState() override { return false; }
-    bool CanUseWriteExternal() override { return false; }
-    std::optional<std::string> GetDevOaid() override { return std::nullopt; }
-    bool CanReadInstalledPackages() override { return false; }
-    bool CanUseAndroidId() override { return false; }
-    std::optional<std::string> GetCustomUserProfile() override { return std::nullopt; }
-};
-
 class RewardVideoServiceTest : public ServiceSceneFixture {
 protected:
     static MediaConfig Media() {
@@ -101,7 +87,7 @@ protected:
     void Start(ServiceSettings::RewardVideo settings = {}, bool initialise = true) {
         service.emplace(std::move(settings), kLatency);
         if (initialise) {
-            service->Init(Media(), std::make_shared<RefusingController>());
+            service->Init(Media(), std::make_shared<CustomController>());
             runner.RunRealSeconds(kLatency + 0.02);
             ASSERT_TRUE(service->IsInitialized());
         }
@@ -143,11 +129,11 @@ TEST_F(RewardVideoServiceTest, InitialisesAfterTheLatencyOnlyWithACompleteConfig
     service->RequestPermissionIfNecessary();
     MediaConfig keyless = Media();
     keyless.mediaKey.clear();
-    service->Init(keyless, std::make_shared<RefusingController>());
+    service->Init(keyless, std::make_shared<CustomController>());
     runner.RunRealSeconds(1);
     EXPECT_FALSE(service->IsInitialized());
 
-    service->Init(Media(), std::make_shared<RefusingController>());
+    service->Init(Media(), std::make_shared<CustomController>());
     EXPECT_FALSE(service->IsInitialized());
     runner.RunRealSeconds(kLatency + 0.02);
     EXPECT_TRUE(service->IsInitialized());
@@ -276,7 +262,7 @@ TEST_F(RewardVideoServiceTest, UserActionsUploadOnceTheServiceIsInitialised) {
     Start({}, false);
     service->UploadUserActions(actions, recorder);
     runner.RunRealSeconds(kLatency + 0.02);
-    service->Init(Media(), std::make_shared<RefusingController>());
+    service->Init(Media(), std::make_shared<CustomController>());
     runner.RunRealSeconds(kLatency + 0.02);
     service->UploadUserActions(actions, recorder);
     service->UploadUserActions({}, recorder);
