@@ -1,10 +1,11 @@
 #include "ScriptedPlay.h"
 
 #include <iostream>
+#include <utility>
 
 #include "Managers/GameManager.h"
 #include "QuitSignal.h"
-#include "Scenes/GameScene.h"
+#include "Scenes/StartScene.h"
 #include "platform/backend/headless/HeadlessScriptHost.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/backend/sdl/SdlScriptHost.h"
@@ -18,13 +19,15 @@ namespace {
 
 constexpr double kFixedStep = 1.0 / 60;
 
-// As a launch of the program finds things (past the start scene, which no script signs in
-// through): what the last run left in the process is forgotten.
-void StartGame() {
-    GameManager::ResetProcessValues();
-    platform::Time::Reset();
-    platform::UiInput::Reset();
-    platform::SceneManager::LoadScene(GameScene::index);
+// Every launch, a restart's too, forgets what the last run left in the process; the first opens
+// on `firstScene`, each later one on the start scene.
+std::function<void()> Launcher(int firstScene) {
+    return [scene = firstScene]() mutable {
+        GameManager::ResetProcessValues();
+        platform::Time::Reset();
+        platform::UiInput::Reset();
+        platform::SceneManager::LoadScene(std::exchange(scene, StartScene::index));
+    };
 }
 
 int Play(platform::ScriptHost& host, const platform::Script& script,
@@ -46,13 +49,13 @@ int Play(platform::ScriptHost& host, const platform::Script& script,
 
 }  // namespace
 
-int ScriptedPlay::Run(const platform::Script& script, bool headless,
+int ScriptedPlay::Run(const platform::Script& script, bool headless, int firstScene,
                       const std::function<void()>& opening) {
     if (headless) {
-        platform::HeadlessScriptHost host(kFixedStep, StartGame, QuitSignal::Raised);
+        platform::HeadlessScriptHost host(kFixedStep, Launcher(firstScene), QuitSignal::Raised);
         return Play(host, script, opening);
     }
     platform::SdlApp app;
-    platform::SdlScriptHost host(app, StartGame, QuitSignal::Raised);
+    platform::SdlScriptHost host(app, Launcher(firstScene), QuitSignal::Raised);
     return Play(host, script, opening);
 }

@@ -16,6 +16,7 @@
 #include "QuitSignal.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/SceneSetup.h"
+#include "Scenes/StartScene.h"
 #include "ScriptedPlay.h"
 #include "Static/Deployment.h"
 #include "UI/ButtonPanel.h"
@@ -30,12 +31,6 @@
 #include "platform/script/Script.h"
 
 namespace {
-
-// The start scene does not yet carry the managers' state into the game it loads (a won stage
-// and the bag are missing from the next save), so play opens on the game scene until it does.
-int PlayOpening() {
-    return GameScene::index;
-}
 
 constexpr int kUsageExit = 2;
 constexpr int kFailureExit = 1;
@@ -179,7 +174,7 @@ void RunAndSave(platform::SdlApp& app, std::int64_t frames, const std::filesyste
 int Play(const CommandLine& line) {
     Prepare(line);
     platform::SdlApp app;
-    platform::SceneManager::LoadScene(PlayOpening());
+    platform::SceneManager::LoadScene(StartScene::index);
     app.Run(QuitSignal::Raised);
     return 0;
 }
@@ -192,7 +187,7 @@ int Screenshot(const CommandLine& line) {
     const std::int64_t frames = Frames(line, 1);
     Prepare(line);
     platform::SdlApp app;
-    platform::SceneManager::LoadScene(PlayOpening());
+    platform::SceneManager::LoadScene(StartScene::index);
     RunAndSave(app, frames, file);
     std::cout << "Wrote " << file.string() << "\n";
     return 0;
@@ -201,7 +196,7 @@ int Screenshot(const CommandLine& line) {
 int Headless(const CommandLine& line) {
     const std::int64_t frames = Frames(line, kHeadlessFrames);
     Prepare(line);
-    platform::SceneManager::LoadScene(PlayOpening());
+    platform::SceneManager::LoadScene(StartScene::index);
     platform::HeadlessRunner runner(kFixedStep);
     for (std::int64_t frame = 0; frame < frames && !QuitSignal::Raised() && !runner.quit();
          ++frame) {
@@ -277,7 +272,7 @@ int Battle(const CommandLine& line) {
         }
         const auto script = platform::Script::Load(*file);
         Prepare(line);
-        return ScriptedPlay::Run(script, line.Has("--headless"),
+        return ScriptedPlay::Run(script, line.Has("--headless"), GameScene::index,
                                  [stageId] { FightStage(stageId); });
     }
     Prepare(line);
@@ -319,7 +314,7 @@ int Script(const CommandLine& line) {
     // A script that cannot be read stops the game before it touches the data folder.
     const auto script = platform::Script::Load(*line.Value("--script"));
     Prepare(line);
-    return ScriptedPlay::Run(script, line.Has("--headless"));
+    return ScriptedPlay::Run(script, line.Has("--headless"), StartScene::index);
 }
 
 int Help(const CommandLine&) {

@@ -101,6 +101,13 @@ void SceneManager::AdvanceLoading() {
 }
 
 void SceneManager::Tick(double realSeconds, const std::function<void()>& draw) {
+    // Switching first lets the new scene start within the same frame, so that nothing (a
+    // press, a script's step) reaches it before its start steps have run.
+    AdvanceLoading();
+    if (pendingIndex_ >= 0) {
+        const int index = std::exchange(pendingIndex_, -1);
+        Activate(Build(index), index);
+    }
     if (active_) {
         ticking_ = true;
         try {
@@ -110,11 +117,6 @@ void SceneManager::Tick(double realSeconds, const std::function<void()>& draw) {
             throw;
         }
         ticking_ = false;
-    }
-    AdvanceLoading();
-    if (pendingIndex_ >= 0) {
-        const int index = std::exchange(pendingIndex_, -1);
-        Activate(Build(index), index);
     }
 }
 

@@ -24,14 +24,14 @@ public:
 
     static void Register(int index, std::string name, Builder builder);
 
-    // Switches at once, or at the end of the frame when called during one.
+    // Switches at once, or at the start of the next frame when called during one.
     static void LoadScene(int index);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
 
     static Scene* ActiveScene();
     static int ActiveSceneIndex();
 
-    // One frame of the active scene, then any due scene switch.
+    // Any due scene switch, then one frame of the active scene.
     static void Tick(double realSeconds, const std::function<void()>& draw = {});
 
     static void SendApplicationPause(bool paused);

@@ -25,6 +25,29 @@ private:
     std::vector<std::string>& journal_;
 };
 
+// Asks for a scene switch from inside a frame, as a button's handler does.
+class Switcher : public Behaviour {
+public:
+    explicit Switcher(int target) : target_(target) {}
+
+protected:
+    void Update() override { SceneManager::LoadScene(target_); }
+
+private:
+    int target_;
+};
+
+class Starter : public Behaviour {
+public:
+    explicit Starter(std::vector<std::string>& journal) : journal_(journal) {}
+
+protected:
+    void Start() override { journal_.push_back(gameObject().scene().name() + ".Start"); }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
 class SceneManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,6 +93,32 @@ TEST_F(SceneManagerTest, BackgroundLoadHoldsActivationUntilAllowed) {
     EXPECT_EQ(SceneManager::ActiveScene()->name(), "scene1");
     EXPECT_EQ(journal,
               (std::vector<std::string>{"scene0.Awake", "scene0.Destroy", "scene1.Awake"}));
+}
+
+// Between frames a player's press or a script's step may reach the active scene: a scene that
+// switched in must already have started by then.
+TEST_F(SceneManagerTest, ASceneThatSwitchesInStartsWithinTheSameFrame) {
+    SceneManager::Register(2, "next", [this](Scene& scene) {
+        scene.CreateObject("starter").AddComponent<Starter>(journal);
+    });
+    SceneManager::Register(3, "switching", [](Scene& scene) {
+        scene.CreateObject("switcher").AddComponent<Switcher>(2);
+    });
+
+    SceneManager::LoadScene(3);
+    SceneManager::Tick(kStep);
+    ASSERT_EQ(SceneManager::ActiveScene()->name(), "switching");
+    SceneManager::Tick(kStep);
+    EXPECT_EQ(SceneManager::ActiveScene()->name(), "next");
+    EXPECT_EQ(journal, (std::vector<std::string>{"next.Start"}));
+
+    journal.clear();
+    auto loading = SceneManager::LoadSceneAsync(2);
+    while (!loading->isDone) {
+        SceneManager::Tick(kStep);
+        EXPECT_EQ(journal.empty(), !loading->isDone);
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"next.Start"}));
 }
 
 TEST_F(SceneManagerTest, QuitReachesEveryBehaviourBeforeTeardown) {
