@@ -4,13 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "Scenes/GameServices.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/UiParts.h"
 #include "UI/Look.h"
 #include "UI/OfflinePanel.h"
 #include "platform/core/Log.h"
-#include "platform/sdk/LocalRewardVideoService.h"
-#include "platform/sdk/ServiceSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 
@@ -59,11 +58,11 @@ GameObject& AddSlotStrip(GameObject& window, const std::string& name, const std:
     return strip;
 }
 
-std::shared_ptr<platform::RewardVideoService> LocalVideoService() {
+// The run's one video service, kept alive with the services it belongs to.
+std::shared_ptr<platform::RewardVideoService> SharedVideoService() {
     try {
-        const auto settings = platform::ServiceSettings::Load();
-        return std::make_shared<platform::LocalRewardVideoService>(settings.rewardVideo,
-                                                                   settings.latencySeconds);
+        const auto services = GameServices::Get();
+        return {services, services->rewardVideo.get()};
     } catch (const std::exception& error) {
         platform::Log::Error(std::string("Rewarded videos are off: ") + error.what());
         return nullptr;
@@ -119,6 +118,6 @@ OfflinePanel& OfflineScreen::Build(GameObject& uiCanvas) {
                               Look::bodySize, TextAnchor::MiddleCenter);
     panel.infoText = &AddLabel(window, "InfoText", FromBottom({0, 14}, {1160, 32}), 20,
                                TextAnchor::MiddleCenter, "", Look::notLearnedGrey);
-    panel.rewardVideoService = LocalVideoService();
+    panel.rewardVideoService = SharedVideoService();
     return panel;
 }

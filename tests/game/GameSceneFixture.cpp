@@ -5,6 +5,7 @@
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/GameServices.h"
 #include "Scenes/OfflineScreen.h"
 #include "Scenes/SceneSetup.h"
 #include "Static/Deployment.h"
@@ -24,6 +25,7 @@ void GameSceneFixture::SetUp() {
     SceneTest::SetUp();
     shippedAssets_ = platform::Resources::AssetFolder();
     GameManager::ResetProcessValues();
+    GameServices::Reset();
     SceneSetup::RegisterAll();
 }
 
@@ -31,6 +33,7 @@ void GameSceneFixture::TearDown() {
     SceneTest::TearDown();
     platform::Resources::SetAssetFolder(shippedAssets_);
     GameManager::ResetProcessValues();
+    GameServices::Reset();
 }
 
 void GameSceneFixture::StartGame() {

@@ -14,6 +14,7 @@
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
+#include "Scenes/GameServices.h"
 #include "Scenes/OfflineScreen.h"
 #include "UI/OfflinePanel.h"
 #include "game/GameSceneFixture.h"
@@ -58,6 +59,7 @@ protected:
         std::ofstream(file) << R"({"services": {"latencySeconds": 0.25, "rewardVideo": )"
                             << rewardVideo << "}}";
         setenv("QUILLMERE_SERVICES", file.c_str(), 1);
+        GameServices::Reset();
     }
 
     // A player whose idle stage pays `value` a minute, back after `secondsAway`.
@@ -421,6 +423,17 @@ TEST_F(OfflinePanelTest, APlainClaimWhileTheVideoPlaysIsTheOnlyPayment) {
     EXPECT_EQ(Power().coin, 271);
     EXPECT_EQ(GameManager::adCount, 6);
     EXPECT_EQ(StoredRecord().adCount, 6);
+}
+
+// The start scene signs in through the same services object: one video service, one worker
+// thread, one cache, however often the game scene is loaded.
+TEST_F(OfflinePanelTest, ThePanelShowsVideosThroughTheRunsSharedServices) {
+    Return("0>10", kHour);
+    const auto first = Panel().rewardVideoService;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first.get(), GameServices::Get()->rewardVideo.get());
+    RestartGame();
+    EXPECT_EQ(Panel().rewardVideoService.get(), first.get());
 }
 
 }  // namespace
