@@ -29,7 +29,8 @@ using UiParts::Wire;
 
 constexpr Vector2 kStageSlotSize{320, 200};
 constexpr Vector2 kRewardSlotSize{112, 112};
-constexpr Color kLockShade{0, 0, 0, 0.7f};
+// Opaque, so that a locked stage's number and stars do not show through.
+constexpr Color kLockShade{0.05f, 0.06f, 0.08f, 1};
 constexpr Color kEmptyStar{0.25f, 0.27f, 0.34f, 1};
 
 RectTransform At(Vector2 anchor, Vector2 position, Vector2 size) {

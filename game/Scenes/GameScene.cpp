@@ -5,6 +5,7 @@
 #include "Bag/BagManager.h"
 #include "Battle/BattleManager.h"
 #include "Character/CharacterEquipmet.h"
+#include "Character/CharacterInfo.h"
 #include "Companion/CompanionManager.h"
 #include "Companion/PartyLooks.h"
 #include "DataBase/ItemContext.h"
@@ -22,6 +23,8 @@
 #include "Shop/ShopManager.h"
 #include "Skill/SkillManager.h"
 #include "Static/SceneTags.h"
+#include "UI/ButtonPanel.h"
+#include "UI/HomePanel.h"
 #include "UI/Look.h"
 #include "UI/OfflinePanel.h"
 #include "platform/art/CharacterArt.h"
@@ -74,10 +77,11 @@ GameObject& CreateAt(Scene& scene, const char* name, platform::Vector3 position)
 }
 
 // The hero's fighter wears the equipment.
-void DressHero(GameObject& hero) {
+CharacterEquipmet& DressHero(GameObject& hero) {
     auto& equipment = hero.AddComponent<CharacterEquipmet>();
     // Stands in for the bag screen's start until that screen is built.
     equipment.equipSavedAtStart = true;
+    return equipment;
 }
 
 // The wardrobe has no head to choose: every fighter starts with the first one, which a
@@ -96,8 +100,13 @@ GameObject& AddFighter(Scene& scene, GameObject& fighters, int id,
     return fighter;
 }
 
-BattlePanel& BuildBattle(Scene& scene, GameObject& canvas,
-                         const platform::SpriteCollection& sprites) {
+struct BattleParts {
+    BattlePanel& panel;
+    CharacterEquipmet& heroEquipment;
+};
+
+BattleParts BuildBattle(Scene& scene, GameObject& canvas,
+                        const platform::SpriteCollection& sprites) {
     BattlePrefabs::BuildPools(scene);
     GameObject& fighters = scene.CreateObject("Characters");
     GameObject& hero = AddFighter(scene, fighters, 0, sprites);
@@ -105,7 +114,7 @@ BattlePanel& BuildBattle(Scene& scene, GameObject& canvas,
         AddFighter(scene, fighters, id, sprites);
     }
     hero.tag = SceneTags::player;
-    DressHero(hero);
+    CharacterEquipmet& equipment = DressHero(hero);
 
     auto& manager = AddManager<BattleManager>(scene, "BattleManager", StartOrder::BattleManager);
     manager.charactersParent = &fighters;
@@ -114,7 +123,22 @@ BattlePanel& BuildBattle(Scene& scene, GameObject& canvas,
     manager.enemyPos_DownRight = &CreateAt(scene, "EnemyPos_DownRight", kEnemyAreaDownRight);
     const BattleScreen::Parts screen = BattleScreen::Build(canvas);
     manager.bossHpSlider = &screen.bossBar;
-    return screen.panel;
+    return {screen.panel, equipment};
+}
+
+// The hero as the home screen shows it: a rig of its own that follows the hero's looks and
+// weapons, standing large at the left of the screen.
+constexpr platform::Vector3 kHomeFigurePosition{-4.6f, -3.3f, 0};
+constexpr float kHomeFigureScale = 2.6f;
+
+GameObject& BuildHomeFigure(Scene& scene, CharacterEquipmet& heroEquipment,
+                            const platform::SpriteCollection& sprites) {
+    GameObject& figure = CreateAt(scene, "HomeHero", kHomeFigurePosition);
+    figure.transform.localScale = {kHomeFigureScale, kHomeFigureScale, 1};
+    figure.CreateChild("Character").AddComponent<platform::CharacterRig>().head =
+        DefaultHead(sprites);
+    heroEquipment.characterInfos.push_back(&figure.AddComponent<CharacterInfo>());
+    return figure;
 }
 
 // Companion looks are loaded into the scratch rig to read their parts; it is never drawn.
@@ -166,7 +190,9 @@ void GameScene::Build(Scene& scene) {
 
     BuildCamera(scene);
     GameObject& canvas = BuildCanvas(scene);
-    MainMenu::Build(canvas, BuildBattle(scene, canvas, sprites), adventures);
+    const BattleParts battle = BuildBattle(scene, canvas, sprites);
+    ButtonPanel& menu = MainMenu::Build(canvas, battle.panel, adventures);
+    menu.home_Panel->heroFigure = &BuildHomeFigure(scene, battle.heroEquipment, sprites);
     // Stands in for the companion screen's start until that screen is built.
     AddManager<PartyLooks>(scene, "PartyLooks", StartOrder::Screens);
 

@@ -5,9 +5,7 @@
 #include "Adventure/AdventureManager.h"
 #include "Adventure/AdventurePanel.h"
 #include "Battle/BattlePanel.h"
-#include "Battle/BattleUnitSlot.h"
 #include "Scenes/AdventureScreen.h"
-#include "Scenes/BattleScreen.h"
 #include "Scenes/SettingsScreen.h"
 #include "Scenes/UiParts.h"
 #include "UI/ButtonPanel.h"
@@ -32,8 +30,6 @@ using UiParts::Wire;
 constexpr float kTop = MainMenu::topBarHeight;
 constexpr float kBottom = MainMenu::menuBarHeight;
 constexpr platform::Color kBarShade{0.08f, 0.09f, 0.13f, 0.92f};
-constexpr platform::Color kBackdrop{0.16f, 0.20f, 0.27f, 1};
-constexpr platform::Color kGround{0.22f, 0.27f, 0.22f, 1};
 
 RectTransform LeftAt(float x, float width) {
     return {{0, 0}, {0, 1}, {0, 0.5f}, {x, 0}, {width, 0}};
@@ -54,13 +50,12 @@ EmptyScreen& BuildEmptyScreen(GameObject& area, const std::string& name, const s
     return root.AddComponent<EmptyScreen>();
 }
 
-HomePanel& BuildHome(GameObject& area) {
+// No backdrop of its own: the screen is a window onto the world, where the hero's figure stands
+// on the idle stage's field.
+HomePanel& BuildHome(GameObject& area, BattlePanel& battlePanel) {
     GameObject& root = CreateUi(area, "HomePanel", RectTransform::Stretch());
-    AddImage(root, kBackdrop, true);
-    AddImage(CreateUi(root, "Ground", {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 220}}), kGround);
     auto& home = root.AddComponent<HomePanel>();
-    home.hero = &BattleScreen::BuildPortrait(
-        root, "Hero", 0, {{0.3f, 0.5f}, {0.3f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {520, 520}});
+    home.backdrop = battlePanel.backdrop;
     GameObject& card =
         CreateUi(root, "GuaJi", {{0.72f, 0.5f}, {0.72f, 0.5f}, {0.5f, 0.5f}, {}, {760, 240}});
     UiParts::AddFrame(card, Look::slate);
@@ -132,7 +127,7 @@ ButtonPanel& BuildMenuBar(GameObject& canvas) {
 ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel,
                              AdventureManager& adventures) {
     GameObject& area = BuildScreenArea(uiCanvas);
-    HomePanel& home = BuildHome(area);
+    HomePanel& home = BuildHome(area, battlePanel);
     AdventurePanel& adventure = AdventureScreen::Build(area);
     EmptyScreen& skill = BuildEmptyScreen(area, "SkillPanel", "职业");
     EmptyScreen& bag = BuildEmptyScreen(area, "BagPanel", "背包");

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Adventure/AdventureManager.h"
-#include "Battle/BattleUnitSlot.h"
+#include "Battle/BattleBackdrop.h"
 #include "DataBase/TextSyntax.h"
 #include "Managers/PowerManager.h"
 #include "Static/ContentError.h"
@@ -47,8 +47,8 @@ void HomePanel::Awake() {
 void HomePanel::PanelInit() {
     gameObject().SetActive(true);
     panelPos->anchoredPosition = {0, 0};
-    if (hero) {
-        hero->Init();
+    if (heroFigure) {
+        heroFigure->SetActive(true);
     }
     ShowGuaJi();
 }
@@ -56,12 +56,21 @@ void HomePanel::PanelInit() {
 void HomePanel::PanelDeInit() {
     panelPos->anchoredPosition = Settings::ui_init_pos;
     gameObject().SetActive(false);
+    if (heroFigure) {
+        heroFigure->SetActive(false);
+    }
+    if (backdrop) {
+        backdrop->Hide();
+    }
 }
 
 void HomePanel::ShowGuaJi() {
     const auto adventures = AdventureManager::instance;
     const auto stage =
         adventures ? adventures->GetGuaJiAdventure(adventures->guaJiAdventureID) : nullptr;
+    if (backdrop) {
+        backdrop->Show(stage ? stage->adventureType->Chapter : 1);
+    }
     if (!stage) {
         guaJiStage->text = "挂机关卡：尚未设置";
         guaJiIncome->text = "通关一个关卡后，它会成为挂机关卡";

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 
-class BattleUnitSlot;
+class BattleBackdrop;
 
 namespace platform {
 class Text;
@@ -12,7 +12,10 @@ class Text;
 class HomePanel : public platform::Behaviour {
 public:
     platform::RectTransform* panelPos = nullptr;
-    platform::Ref<BattleUnitSlot> hero;
+    // The hero's own rig, drawn large in the world in front of the idle stage's field; the
+    // screen leaves a window onto the world for it.
+    platform::Ref<platform::GameObject> heroFigure;
+    platform::Ref<BattleBackdrop> backdrop;
     platform::Ref<platform::Text> guaJiStage;
     platform::Ref<platform::Text> guaJiIncome;
 

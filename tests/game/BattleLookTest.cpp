@@ -16,6 +16,7 @@
 #include "DataBase/Adventure.h"
 #include "DataBase/EnemyType.h"
 #include "Managers/GameManager.h"
+#include "UI/ButtonPanel.h"
 #include "UI/DialogMotion.h"
 #include "game/BattleSceneFixture.h"
 #include "platform/core/Time.h"
@@ -127,8 +128,11 @@ class BackdropChapterTest : public BattleLookTest,
 INSTANTIATE_TEST_SUITE_P(Chapters, BackdropChapterTest, ::testing::Values(1, 2, 3, 4, 5),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param); });
 
-TEST_P(BackdropChapterTest, IsBehindTheWholeBattleAndLeavesWithIt) {
+// Home stands on the first chapter's field until a stage is won.
+TEST_P(BackdropChapterTest, IsBehindTheWholeBattleAndGivesWayToHomesField) {
     const std::int32_t chapter = GetParam();
+    ButtonPanel& menu = *panel().buttonPanel;
+    menu.Init();
     EXPECT_FALSE(BackdropDrawn()) << "no backdrop before a battle";
 
     panel().PanelInit(EasyStageOf(chapter));
@@ -143,8 +147,9 @@ TEST_P(BackdropChapterTest, IsBehindTheWholeBattleAndLeavesWithIt) {
 
     PressButton("UI_Canvas/BattlePanel/ExitBtn");
     runner.RunFrames(1);
-    EXPECT_EQ(panel().backdrop->shownChapter(), 0);
-    EXPECT_FALSE(BackdropDrawn()) << "the field leaves with the battle";
+    EXPECT_EQ(panel().backdrop->shownChapter(), 1);
+    EXPECT_EQ(Backmost()->sprite->name(), BattleBackdrop::SpriteName(1))
+        << "the battle's field gives way to home's";
 }
 
 TEST_F(BattleLookTest, TheNextBattleShowsItsOwnChapterAndAChapterWithoutPictureStillFights) {

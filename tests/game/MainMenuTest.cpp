@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Adventure/AdventureManager.h"
+#include "Battle/BattleBackdrop.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
@@ -12,6 +15,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/rig/CharacterRig.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiDriver.h"
 
@@ -112,6 +116,35 @@ TEST_F(MainMenuTest, EachMenuButtonShowsItsScreenAloneAtNormalSpeed) {
     PressMenu("BagBtn");
     EXPECT_FALSE(scene().Find(std::string(kScreens) + "HomePanel")->activeSelf())
         << "the hidden home screen is also inactive";
+}
+
+// The hero stands on the idle stage's field, dressed as its fighter is; both leave with the
+// home screen, since the other screens and the battle draw over the world.
+TEST_F(MainMenuTest, HomeShowsTheHeroOnTheIdleStagesField) {
+    const auto* figure = scene().Find("HomeHero");
+    const auto& backdrop = *scene().Find("BattleBackdrop")->GetComponent<BattleBackdrop>();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->activeSelf());
+    EXPECT_EQ(backdrop.shownChapter(), 1) << "a new player's home is the first chapter's field";
+    const auto& rig = *figure->GetComponentInChildren<platform::CharacterRig>();
+    const auto& fighter =
+        *scene().Find("Characters/Player")->GetComponentInChildren<platform::CharacterRig>(true);
+    EXPECT_NE(rig.hair, nullptr);
+    EXPECT_EQ(rig.hair, fighter.hair);
+
+    PressMenu("AdventureBtn");
+    EXPECT_FALSE(figure->activeSelf());
+    EXPECT_EQ(backdrop.shownChapter(), 0);
+
+    auto& adventures = *AdventureManager::instance;
+    const auto stage = std::ranges::find_if(adventures.adventure_List, [](const auto& each) {
+        return each->adventureType->Chapter == 2;
+    });
+    ASSERT_NE(stage, adventures.adventure_List.end());
+    adventures.SetGuaJiAdventure(*stage);
+    PressMenu("HomeBtn");
+    EXPECT_TRUE(figure->activeSelf());
+    EXPECT_EQ(backdrop.shownChapter(), 2);
 }
 
 TEST_F(MainMenuTest, TheTopBarFollowsTheCurrencies) {
