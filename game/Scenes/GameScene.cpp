@@ -15,6 +15,7 @@
 #include "Managers/RemindManager.h"
 #include "Scenes/BattlePrefabs.h"
 #include "Scenes/BattleScreen.h"
+#include "Scenes/CurrencyIcons.h"
 #include "Scenes/MainMenu.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/OfflineScreen.h"
@@ -151,6 +152,15 @@ void AddCompanionManager(Scene& scene, ItemContext& items) {
     scratch.SetActive(false);
 }
 
+void AddPowerManager(Scene& scene, ItemContext& items) {
+    auto& manager = AddManager<PowerManager>(scene, "PowerManager", StartOrder::PowerManager);
+    manager.itemContext = items;
+    manager.professionExp_Icon = CurrencyIcons::Of(CountType::professionExp);
+    manager.skillExp_Icon = CurrencyIcons::Of(CountType::skillExp);
+    manager.coin_Icon = CurrencyIcons::Of(CountType::coin);
+    manager.gem_Icon = CurrencyIcons::Of(CountType::gem);
+}
+
 // The rig's wardrobe goes in before the managers wake: items built at the bag's start look
 // their icons up in it.
 const platform::SpriteCollection& AddAppearanceManager(Scene& scene, ItemContext& items) {
@@ -182,7 +192,7 @@ void GameScene::Build(Scene& scene) {
     AddManager<BagManager>(scene, "BagManager", StartOrder::BagManager).itemContext = items;
     AddManager<SkillManager>(scene, "SkillManager", StartOrder::SkillManager).itemContext = items;
     AddCompanionManager(scene, items);
-    AddManager<PowerManager>(scene, "PowerManager", StartOrder::PowerManager).itemContext = items;
+    AddPowerManager(scene, items);
     auto& adventures =
         AddManager<AdventureManager>(scene, "AdventureManager", StartOrder::AdventureManager);
     AddManager<ShopManager>(scene, "ShopManager", StartOrder::ShopManager);

@@ -1,11 +1,13 @@
 #include "Scenes/MainMenu.h"
 
 #include <string>
+#include <utility>
 
 #include "Adventure/AdventureManager.h"
 #include "Adventure/AdventurePanel.h"
 #include "Battle/BattlePanel.h"
 #include "Scenes/AdventureScreen.h"
+#include "Scenes/CurrencyIcons.h"
 #include "Scenes/SettingsScreen.h"
 #include "Scenes/UiParts.h"
 #include "UI/ButtonPanel.h"
@@ -67,12 +69,20 @@ HomePanel& BuildHome(GameObject& area, BattlePanel& battlePanel) {
     return home;
 }
 
+// A currency's cell starts with its picture; the derived counters have none.
 platform::Text& AddCounter(GameObject& bar, const std::string& name, const std::string& caption,
-                           float x) {
+                           float x, CountType kind) {
     GameObject& cell = CreateUi(bar, name, {{0, 0}, {0, 1}, {0, 0.5f}, {x, 0}, {236, -16}});
     AddImage(cell, Look::raisedSlate);
-    AddLabel(cell, "Caption", LeftAt(14, 120), Look::bodySize, TextAnchor::MiddleLeft, caption,
-             Look::highlightGold);
+    float captionX = 14;
+    if (auto icon = CurrencyIcons::Of(kind)) {
+        auto& picture = AddImage(CreateUi(cell, "Icon", LeftAt(8, 40)), platform::Color::White());
+        picture.sprite = std::move(icon);
+        picture.preserveAspect = true;
+        captionX = 52;
+    }
+    AddLabel(cell, "Caption", LeftAt(captionX, 120), Look::bodySize, TextAnchor::MiddleLeft,
+             caption, Look::highlightGold);
     return AddLabel(cell, "Value", {{0, 0}, {1, 1}, {1, 0.5f}, {-14, 0}, {-134, 0}}, Look::bodySize,
                     TextAnchor::MiddleRight);
 }
@@ -81,13 +91,14 @@ UpBarPanel& BuildUpBar(GameObject& canvas, SettingsPanel& settings) {
     GameObject& bar = CreateUi(canvas, "UpBarPanel", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTop}});
     AddImage(bar, kBarShade, true);
     auto& upBar = bar.AddComponent<UpBarPanel>();
-    upBar.professionExp = &AddCounter(bar, "ProfessionExp", "职业经验", 16);
-    upBar.skillExp = &AddCounter(bar, "SkillExp", "技能经验", 264);
-    upBar.coin = &AddCounter(bar, "Coin", "金币", 512);
-    upBar.gem = &AddCounter(bar, "Gem", "钻石", 760);
-    upBar.energy = &AddCounter(bar, "Energy", "体力", 1008);
-    upBar.power = &AddCounter(bar, "Power", "战力", 1256);
-    upBar.totalLevel = &AddCounter(bar, "TotalLevel", "总等级", 1504);
+    upBar.professionExp =
+        &AddCounter(bar, "ProfessionExp", "职业经验", 16, CountType::professionExp);
+    upBar.skillExp = &AddCounter(bar, "SkillExp", "技能经验", 264, CountType::skillExp);
+    upBar.coin = &AddCounter(bar, "Coin", "金币", 512, CountType::coin);
+    upBar.gem = &AddCounter(bar, "Gem", "钻石", 760, CountType::gem);
+    upBar.energy = &AddCounter(bar, "Energy", "体力", 1008, CountType::energy);
+    upBar.power = &AddCounter(bar, "Power", "战力", 1256, CountType::power);
+    upBar.totalLevel = &AddCounter(bar, "TotalLevel", "总等级", 1504, CountType::totalLevel);
     // The rest of the bar's right end is the settings button.
     Wire(AddButton(bar, "SettingsBtn", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-12, 0}, {120, 66}},
                    "设置"),

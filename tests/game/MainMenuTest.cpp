@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Adventure/AdventureManager.h"
@@ -11,6 +12,7 @@
 #include "Managers/PowerManager.h"
 #include "Static/CountType.h"
 #include "Static/Settings.h"
+#include "UI/Tip.h"
 #include "game/GameSceneFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -158,6 +160,19 @@ TEST_F(MainMenuTest, TheTopBarFollowsTheCurrencies) {
     EXPECT_EQ(TopBar("Energy"), "150 / 100") << "the maximum is shown whatever the count";
     EXPECT_EQ(TopBar("Power"), PowerManager::NumToNumAndChinese(power.power));
     EXPECT_EQ(TopBar("TotalLevel"), std::to_string(power.totalLevel));
+
+    // A gain tip shows the same picture as the currency's cell in the bar.
+    const auto tips =
+        scene().Find("UI_Canvas/RemindPanel/GetItemPanel")->GetComponentsInChildren<Tip>();
+    ASSERT_EQ(tips.size(), 2u) << "energy has no tip";
+    for (const auto& [tip, cell] :
+         {std::pair{tips[0], "Coin"}, std::pair{tips[1], "ProfessionExp"}}) {
+        SCOPED_TRACE(cell);
+        const auto* bar = scene().Find(std::string("UI_Canvas/UpBarPanel/") + cell + "/Icon");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NE(tip->icon->sprite, nullptr);
+        EXPECT_EQ(tip->icon->sprite, bar->GetComponent<platform::Image>()->sprite);
+    }
 }
 
 TEST_F(MainMenuTest, UnsavedSettingsAreDroppedOnClose) {
