@@ -4,6 +4,7 @@
 
 #include "DbCheck.h"
 #include "SaveCommands.h"
+#include "Sim/SimCommands.h"
 
 namespace {
 
@@ -18,7 +19,14 @@ void PrintHelp(std::ostream& out) {
            "  save show [--data-dir DIR]\n"
            "                  print the stored save's JSON, decrypted\n"
            "  save put FILE [--data-dir DIR]\n"
-           "                  encrypt the JSON record in FILE and store it as the save\n";
+           "                  encrypt the JSON record in FILE and store it as the save\n"
+           "  sim battle STAGE_ID [--save FILE] [--runs N] [--seed S]\n"
+           "                  fight the stage N times (100) with the hero of the save FILE (a\n"
+           "                  new hero without one) and print the win rate, the seconds and\n"
+           "                  the stars\n"
+           "  sim progress [--hours H] [--seed S]\n"
+           "                  play a new game for H simulated hours (168) and print when\n"
+           "                  each stage was cleared, then the combat power\n";
 }
 
 // Takes "--data-dir DIR" out of the arguments.
@@ -49,6 +57,9 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 2 && args[0] == "save" && args[1] == "show") {
         return RunSaveShow(dataFolder, std::cout, std::cerr);
+    }
+    if (!args.empty() && args[0] == "sim") {
+        return RunSim({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
     if (args.size() == 3 && args[0] == "save" && args[1] == "put") {
         return RunSavePut(args[2], dataFolder, std::cout, std::cerr);

@@ -1,0 +1,102 @@
+#include "Sim/SimGame.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Adventure/AdventureManager.h"
+#include "Adventure/AdventurePanel.h"
+#include "Battle/BattlePanel.h"
+#include "Json/JsonUse.h"
+#include "Managers/GameManager.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/SceneSetup.h"
+#include "Static/Deployment.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+// As the game's own frames; a battle of an hour has long been decided.
+constexpr double kStep = 1.0 / 60;
+constexpr int kMostBattleFrames = 60 * 60 * 60;
+// Long enough for the once-a-second reward check to see the time that passed.
+constexpr double kIdleCheckSeconds = 2;
+
+std::filesystem::path FreshFolder(std::uint32_t seed) {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("quillmere-sim-" + std::to_string(seed) + "-" +
+                   std::to_string(reinterpret_cast<std::uintptr_t>(&seed)));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+AdventurePanel& Screen() {
+    const auto adventures = AdventureManager::instance;
+    if (!adventures || !adventures->adventurePanel || !adventures->adventurePanel->battlePanel) {
+        throw std::runtime_error("the game scene has no adventure screen");
+    }
+    return *adventures->adventurePanel;
+}
+
+}  // namespace
+
+SimGame::SimGame(std::uint32_t seed, const std::optional<J_Data>& record)
+    : folder_(FreshFolder(seed)), runner_(kStep) {
+    platform::Log::SetQuiet(true);
+    platform::MainThread::Adopt();
+    platform::DataFolder::Set(folder_);
+    platform::Random::Seed(seed);
+    platform::PlayerPrefs::Open();
+    platform::Resources::AssetFolder();
+    Deployment::Get();
+    if (record) {
+        JsonUse::StoreRecord(*record);
+    }
+    SceneSetup::RegisterAll();
+    platform::SceneManager::LoadScene(GameScene::index);
+    runner_.RunFrames(1);
+}
+
+SimGame::~SimGame() {
+    runner_.Quit();
+    platform::PlayerPrefs::Close();
+    platform::DataFolder::Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+SimGame::Fight SimGame::FightStage(const Adventure& stage) {
+    AdventurePanel& screen = Screen();
+    BattlePanel& battle = *screen.battlePanel;
+    screen.OpenInfoPanel(AdventureManager::instance->adventure_Dic.at(stage.adventureType->ID));
+    screen.OnEnterClick();
+    // As a player sees it: the battle screen opened, or the stage's texts could not be read.
+    if (battle.gameObject().rectTransform()->anchoredPosition != platform::Vector2{0, 0}) {
+        throw std::runtime_error("stage " + stage.StageNumber() + " cannot be fought");
+    }
+    if (platform::Time::timeScale < 2) {
+        battle.OnAccelerateClick();
+    }
+    const double before = platform::Time::realtimeSinceStartup;
+    runner_.RunUntil([&] { return battle.battleOver(); }, kMostBattleFrames);
+    seconds_ += platform::Time::realtimeSinceStartup - before;
+    const bool lost = battle.failPanel && battle.failPanel->activeSelf();
+    const Fight fight{battle.battleOver() && !lost, lost ? 0 : battle.earnedStars(),
+                      battle.timerCnt};
+    battle.OnExitClick();
+    runner_.RunFrames(1);
+    return fight;
+}
+
+void SimGame::Idle(double seconds) {
+    runner_.Skip(seconds);
+    runner_.RunRealSeconds(kIdleCheckSeconds);
+    seconds_ += seconds + kIdleCheckSeconds;
+}

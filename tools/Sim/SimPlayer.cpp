@@ -1,0 +1,168 @@
+#include "Sim/SimPlayer.h"
+
+#include <algorithm>
+#include <functional>
+#include <iomanip>
+#include <limits>
+
+#include "Adventure/AdventureManager.h"
+#include "Bag/BagManager.h"
+#include "Character/CharacterEquipmet.h"
+#include "Companion/CompanionManager.h"
+#include "DataBase/Companion.h"
+#include "DataBase/Profession.h"
+#include "Managers/PowerManager.h"
+#include "Skill/SkillManager.h"
+#include "Static/ItemEnum.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+
+namespace {
+
+CharacterEquipmet& HeroEquipment() {
+    auto* hero = platform::SceneManager::ActiveScene()->Find("Characters/Player");
+    return *hero->GetComponent<CharacterEquipmet>();
+}
+
+bool IsEquipment(const Item& item) {
+    return item.itemType->Type == static_cast<std::int32_t>(ItemEnum::Equipment);
+}
+
+// What a level costs in all, the measure by which the cheapest thing is raised first.
+std::int64_t Total(const UpgradePrice& price) {
+    std::int64_t total = 0;
+    for (const std::int64_t amount : price.countPrice) {
+        total += amount;
+    }
+    return total;
+}
+
+// The next step of growth a player can pay for now: the cheapest level among professions and
+// companions, or none.
+std::function<void()> CheapestAffordable() {
+    const PowerManager& power = *PowerManager::instance;
+    std::int64_t cheapest = std::numeric_limits<std::int64_t>::max();
+    std::function<void()> raise;
+    const auto consider = [&](const std::optional<UpgradePrice>& cost, std::function<void()> act) {
+        if (cost && power.CanPay(*cost) && Total(*cost) < cheapest) {
+            cheapest = Total(*cost);
+            raise = std::move(act);
+        }
+    };
+    SkillManager& skills = *SkillManager::instance;
+    for (const auto& profession : skills.GetProfessionList()) {
+        if (profession->professionSave->Level < profession->professionType->MaxLevel) {
+            consider(skills.UpgradePriceCal(*profession),
+                     [&skills, profession] { skills.UpgradeProfession(*profession); });
+        }
+    }
+    CompanionManager& companions = *CompanionManager::instance;
+    for (const auto& companion : companions.GetCompanionList()) {
+        if (companion->companionSave->Level < companion->companionType->MaxLevel) {
+            consider(companions.UpgradePriceCal(*companion),
+                     [&companions, companion] { companions.UpgradeCompanion(*companion); });
+        }
+    }
+    return raise;
+}
+
+}  // namespace
+
+SimPlayer::SimPlayer(SimGame& game) : game_(game) {
+    for (const auto& stage : AdventureManager::instance->adventure_List) {
+        clears_.push_back({stage->adventureType->ID, std::nullopt});
+    }
+}
+
+void SimPlayer::Play(double hours) {
+    while (game_.hours() < hours &&
+           std::ranges::any_of(clears_, [](const Clear& clear) { return !clear.hours; })) {
+        TryNextStage();
+        Grow();
+        game_.Idle(tryEverySeconds);
+    }
+}
+
+void SimPlayer::TryNextStage() {
+    AdventureManager& adventures = *AdventureManager::instance;
+    const auto next = std::ranges::find_if(adventures.adventure_List, [](const auto& stage) {
+        return stage->adventureSave->Stars <= 0;
+    });
+    if (next == adventures.adventure_List.end() || !(*next)->isUnlock) {
+        return;
+    }
+    if (game_.FightStage(**next).won) {
+        clears_[static_cast<std::size_t>(next - adventures.adventure_List.begin())].hours =
+            game_.hours();
+        // The best stage won pays best.
+        adventures.SetGuaJiAdventure(*next);
+    }
+}
+
+void SimPlayer::Grow() {
+    WearStrongest();
+    DecomposeTheRest();
+    RaiseWhatIsAffordable();
+}
+
+void SimPlayer::WearStrongest() {
+    CharacterEquipmet& equipment = HeroEquipment();
+    PowerManager& power = *PowerManager::instance;
+    std::vector<std::shared_ptr<Item>> pieces;
+    for (const auto& item : BagManager::instance->GetItemList()) {
+        if (IsEquipment(*item)) {
+            pieces.push_back(item);
+        }
+    }
+    std::ranges::sort(pieces, std::greater<>{}, [](const auto& item) { return item->power; });
+    // Tried on one by one; a piece that leaves the hero weaker comes off again.
+    for (const auto& piece : pieces) {
+        if (piece->itemSave->isEquiped) {
+            continue;
+        }
+        const auto before = equipment.GetEquipmeints();
+        const std::int64_t powerBefore = power.power;
+        equipment.Equip(piece, true);
+        if (power.power <= powerBefore) {
+            equipment.UnEquip(piece, false);
+            for (const auto& worn : before) {
+                if (worn && !worn->itemSave->isEquiped) {
+                    equipment.Equip(worn, false);
+                }
+            }
+            power.AttributeUpdate(false);
+        }
+    }
+}
+
+void SimPlayer::DecomposeTheRest() {
+    BagManager& bag = *BagManager::instance;
+    std::vector<std::shared_ptr<Item>> spare;
+    for (const auto& item : bag.GetItemList()) {
+        if (IsEquipment(*item) && !item->itemSave->isEquiped) {
+            spare.push_back(item);
+        }
+    }
+    for (const auto& item : spare) {
+        bag.DecomposeItem(*item, item->itemSave->Count, false);
+    }
+}
+
+void SimPlayer::RaiseWhatIsAffordable() {
+    while (const auto raise = CheapestAffordable()) {
+        raise();
+    }
+}
+
+void SimPlayer::Report(std::ostream& out) const {
+    const auto& adventures = AdventureManager::instance->adventure_Dic;
+    for (const Clear& clear : clears_) {
+        out << "stage " << adventures.at(clear.stageId)->StageNumber();
+        if (clear.hours) {
+            out << " cleared at " << std::fixed << std::setprecision(1) << *clear.hours << " h\n";
+        } else {
+            out << " not cleared\n";
+        }
+    }
+    out << "power " << PowerManager::instance->power << "\n";
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "Sim/SimGame.h"
+
+// A player from a new game who idles on the best stage won, grows the hero with everything the
+// idle rewards bring and tries the next stage every ten minutes.
+class SimPlayer {
+public:
+    struct Clear {
+        std::int32_t stageId = 0;
+        std::optional<double> hours;  // none while not cleared
+    };
+
+    explicit SimPlayer(SimGame& game);
+
+    // Plays until `hours` have passed or the last stage is cleared.
+    void Play(double hours);
+    const std::vector<Clear>& clears() const { return clears_; }
+    // One line per stage, "stage C-N cleared at H.H h" or "stage C-N not cleared", then the
+    // hero's combat power.
+    void Report(std::ostream& out) const;
+
+    static constexpr double tryEverySeconds = 600;
+
+private:
+    void TryNextStage();
+    void Grow();
+    void WearStrongest();
+    void DecomposeTheRest();
+    void RaiseWhatIsAffordable();
+
+    SimGame& game_;
+    std::vector<Clear> clears_;
+};
