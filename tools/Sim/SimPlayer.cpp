@@ -75,28 +75,37 @@ SimPlayer::SimPlayer(SimGame& game) : game_(game) {
 }
 
 void SimPlayer::Play(double hours) {
-    while (game_.hours() < hours &&
-           std::ranges::any_of(clears_, [](const Clear& clear) { return !clear.hours; })) {
-        TryNextStage();
+    while (game_.hours() < hours && !AllCleared()) {
+        // A win sends the player straight on to the next stage; a defeat waits for the idle
+        // rewards to make the hero stronger.
+        while (TryNextStage() && !AllCleared()) {
+            Grow();
+        }
         Grow();
         game_.Idle(tryEverySeconds);
     }
 }
 
-void SimPlayer::TryNextStage() {
+bool SimPlayer::AllCleared() const {
+    return std::ranges::all_of(clears_, [](const Clear& clear) { return clear.hours.has_value(); });
+}
+
+bool SimPlayer::TryNextStage() {
     AdventureManager& adventures = *AdventureManager::instance;
     const auto next = std::ranges::find_if(adventures.adventure_List, [](const auto& stage) {
         return stage->adventureSave->Stars <= 0;
     });
     if (next == adventures.adventure_List.end() || !(*next)->isUnlock) {
-        return;
+        return false;
     }
-    if (game_.FightStage(**next).won) {
-        clears_[static_cast<std::size_t>(next - adventures.adventure_List.begin())].hours =
-            game_.hours();
-        // The best stage won pays best.
-        adventures.SetGuaJiAdventure(*next);
+    if (!game_.FightStage(**next).won) {
+        return false;
     }
+    clears_[static_cast<std::size_t>(next - adventures.adventure_List.begin())].hours =
+        game_.hours();
+    // The best stage won pays best.
+    adventures.SetGuaJiAdventure(*next);
+    return true;
 }
 
 void SimPlayer::Grow() {

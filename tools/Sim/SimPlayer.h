@@ -8,7 +8,8 @@
 #include "Sim/SimGame.h"
 
 // A player from a new game who idles on the best stage won, grows the hero with everything the
-// idle rewards bring and tries the next stage every ten minutes.
+// idle rewards bring, goes on to the next stage after each win and tries again every ten
+// minutes after a defeat.
 class SimPlayer {
 public:
     struct Clear {
@@ -28,7 +29,9 @@ public:
     static constexpr double tryEverySeconds = 600;
 
 private:
-    void TryNextStage();
+    bool AllCleared() const;
+    // Whether the next stage was there to fight and was won.
+    bool TryNextStage();
     void Grow();
     void WearStrongest();
     void DecomposeTheRest();
