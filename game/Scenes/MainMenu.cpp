@@ -7,6 +7,7 @@
 #include "Adventure/AdventurePanel.h"
 #include "Battle/BattlePanel.h"
 #include "Scenes/AdventureScreen.h"
+#include "Scenes/AppearanceScreen.h"
 #include "Scenes/CurrencyIcons.h"
 #include "Scenes/SettingsScreen.h"
 #include "Scenes/UiParts.h"
@@ -142,6 +143,7 @@ ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel,
     AdventurePanel& adventure = AdventureScreen::Build(area);
     EmptyScreen& skill = BuildEmptyScreen(area, "SkillPanel", "职业");
     EmptyScreen& bag = BuildEmptyScreen(area, "BagPanel", "背包");
+    AppearanceScreen::AddOpenButton(bag.gameObject(), AppearanceScreen::Build(bag.gameObject()));
     EmptyScreen& companion = BuildEmptyScreen(area, "CompanionPanel", "伙伴");
 
     ButtonPanel& menu = BuildMenuBar(uiCanvas);

@@ -6,6 +6,7 @@
 #include "UI/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ using platform::TextAnchor;
 constexpr platform::Vector2 kSlotSize{112, 112};
 constexpr float kIconInset = 12;
 constexpr float kCountHeight = 36;
+constexpr float kSmallSize = 22;
+constexpr platform::Color kLockShade{0, 0, 0, 0.55f};
 
 RectTransform Centred() {
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kSlotSize};
@@ -49,12 +52,50 @@ GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
     return root;
 }
 
+// Dims a part the player does not own yet; the press still reaches the slot, to try it on.
+GameObject& AddLock(GameObject& root) {
+    GameObject& lock = UiParts::CreateUi(root, "Locked", UiParts::Inset(Look::border));
+    UiParts::AddImage(lock, kLockShade);
+    UiParts::AddLabel(lock, "Text", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {0, kCountHeight}},
+                      kSmallSize, TextAnchor::MiddleCenter, "未拥有", Look::notLearnedGrey);
+    return lock;
+}
+
+GameObject& AddNameplate(GameObject& root) {
+    GameObject& plate = UiParts::CreateUi(
+        root, "Nameplate", {{0, 0}, {1, 0}, {0.5f, 0}, {0, Look::border}, {-2 * Look::border, 40}});
+    UiParts::AddImage(plate, kLockShade);
+    UiParts::AddLabel(plate, "Name", RectTransform::Stretch(), kSmallSize,
+                      TextAnchor::MiddleCenter);
+    return plate;
+}
+
+GameObject& AddOwnedBadge(GameObject& root) {
+    GameObject& badge =
+        UiParts::CreateUi(root, "Equiped", {{1, 1}, {1, 1}, {1, 1}, {-4, -4}, {64, kCountHeight}});
+    UiParts::AddImage(badge, Look::borderGold);
+    UiParts::AddLabel(badge, "Text", RectTransform::Stretch(), kSmallSize, TextAnchor::MiddleCenter,
+                      {}, Look::slate);
+    return badge;
+}
+
 GameObject& BuildAppearanceSlot(platform::Scene& scene, GameObject* parent) {
     platform::Image* icon = nullptr;
     GameObject& root = BuildShell(scene, parent, "AppearanceSlot", icon);
+    // Woken once its parts are in place.
+    root.SetActive(false);
+    // The whole square takes the press.
+    UiParts::AddImage(root, platform::Color::Clear(), true);
+    auto& button = root.AddComponent<platform::Button>();
+    button.targetGraphic = root.Find("Fill")->GetComponent<platform::Image>();
     auto& slot = root.AddComponent<AppearanceSlot>();
+    UiParts::Wire(button, slot, &AppearanceSlot::OnAppearanceSlotClick);
     slot.icon = icon;
-    slot.text = &AddCount(root, "Text", TextAnchor::LowerRight);
+    slot.locked = &AddLock(root);
+    slot.nameplate = &AddNameplate(root);
+    slot.equiped = &AddOwnedBadge(root);
+    slot.text_Count = &AddCount(root, "Text_Count", TextAnchor::LowerRight);
+    root.SetActive(true);
     return root;
 }
 

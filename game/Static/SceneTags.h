@@ -6,5 +6,6 @@ namespace SceneTags {
 
 inline constexpr const char* uiCanvas = "UI_Canvas";
 inline constexpr const char* player = "Player";
+inline constexpr const char* appearancePanel = "AppearancePanel";
 
 }  // namespace SceneTags

@@ -189,7 +189,7 @@ TEST_F(AdventurePanelTest, TheInfoPanelShowsTheRewardsAndReusesItsSlots) {
     EXPECT_EQ(ActiveChildren("Items"), 3u);
     EXPECT_EQ(ActiveChildren("Appearances"), 1u);
     EXPECT_EQ(ReadText(std::string(kInfo) + "Items/ItemSlot/Text_Count"), "1") << "a count";
-    EXPECT_EQ(ReadText(std::string(kInfo) + "Appearances/AppearanceSlot/Text"), "5%");
+    EXPECT_EQ(ReadText(std::string(kInfo) + "Appearances/AppearanceSlot/Text_Count"), "5%");
     Press(std::string(kInfo) + "CloseBtn");
     EXPECT_FALSE(InfoOpen());
     EXPECT_EQ(ActiveChildren("Items"), 0u);

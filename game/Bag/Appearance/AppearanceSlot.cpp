@@ -1,21 +1,96 @@
 #include "Bag/Appearance/AppearanceSlot.h"
 
-void AppearanceSlot::SetSlot(const std::shared_ptr<Appearance>& appearance, int num,
-                             const std::string& value) {
-    if (!appearance) {
+#include "Bag/Appearance/AppearanceManager.h"
+#include "Managers/MusicManager.h"
+
+namespace {
+
+bool Owned(const Appearance& part) {
+    return part.appearanceSave && part.appearanceSave->isUnlock;
+}
+
+}  // namespace
+
+void AppearanceSlot::Awake() {
+    equiped->SetActive(false);
+    text_Count->gameObject().SetActive(false);
+    if (const auto manager = AppearanceManager::instance) {
+        const platform::Ref<AppearanceSlot> self = this;
+        unlockSubscription_ =
+            manager->OnAppearanceUnlock.Subscribe([self](const std::shared_ptr<Appearance>& ap) {
+                if (self) {
+                    self->OnAppearanceUnlock(ap);
+                }
+            });
+    }
+}
+
+void AppearanceSlot::SetSlot(const std::shared_ptr<Appearance>& part) {
+    if (!part) {
         return;
     }
-    appearance_ = appearance;
+    appearance = part;
+    num = 0;
+    text_Count->gameObject().SetActive(false);
+    nameplate->SetActive(true);
+    nameplate->GetComponentInChildren<platform::Text>()->text = part->appearanceType->Name;
+    UpdateSlot();
+}
+
+void AppearanceSlot::SetSlot(const std::shared_ptr<Appearance>& part, std::int32_t rewardNum,
+                             const std::string& value) {
+    if (!part) {
+        return;
+    }
+    appearance = part;
+    num = rewardNum;
+    nameplate->SetActive(false);
+    equiped->SetActive(Owned(*part));
+    if (Owned(*part)) {
+        equiped->GetComponentInChildren<platform::Text>()->text = "解锁";
+    }
+    if (!value.empty()) {
+        text_Count->gameObject().SetActive(true);
+        const auto colon = value.find(':');
+        const std::string kind = value.substr(0, colon);
+        const std::string number = colon == std::string::npos ? "" : value.substr(colon + 1);
+        if (num == 1 && kind == "C") {
+            text_Count->text = number;
+        } else if (num == 1 && kind == "%") {
+            text_Count->text = number + "%";
+        }
+    }
+    UpdateSlot();
+    // The reward is the unlock itself.
+    locked->SetActive(false);
+}
+
+void AppearanceSlot::UpdateSlot() {
     icon->sprite = appearance->icon;
-    // "C:count" shows the count, "%:chance" the chance with its sign.
-    const auto colon = value.find(':');
-    const std::string kind = value.substr(0, colon);
-    const std::string number = colon == std::string::npos ? "" : value.substr(colon + 1);
-    if (num == 1 && kind == "C") {
-        text->text = number;
-    } else if (num == 1 && kind == "%") {
-        text->text = number + "%";
+    locked->SetActive(!Owned(*appearance));
+}
+
+void AppearanceSlot::OnAppearanceSlotClick() {
+    if (const auto music = MusicManager::instance) {
+        music->PlayButtonSoundFx();
+    }
+    const auto manager = AppearanceManager::instance;
+    if (num != 0 || !appearance || !manager) {
+        return;
+    }
+    const AppearanceChange change =
+        isMelee1H_2 ? AppearanceChange::SecondHandWeapon : AppearanceChange::Part;
+    const auto code = static_cast<std::int32_t>(change);
+    if (Owned(*appearance)) {
+        manager->AppearanceUpdate(code, appearance);
     } else {
-        text->text = value;
+        manager->LockedAppearanceUpdate(code, appearance);
+    }
+}
+
+void AppearanceSlot::OnAppearanceUnlock(const std::shared_ptr<Appearance>& ap) {
+    // A set and its pieces share one record.
+    if (appearance && ap && appearance->appearanceSave == ap->appearanceSave) {
+        UpdateSlot();
     }
 }

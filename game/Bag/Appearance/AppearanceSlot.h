@@ -1,23 +1,44 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "DataBase/Appearance.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-// One cosmetic part shown in a grid. Only the reward form is built so far.
+// One cosmetic part in a grid: on the appearance screen (`num` 0) a part to wear or try on, as
+// a reward (`num` 1) a detached copy with its amount.
 class AppearanceSlot : public platform::Behaviour {
 public:
+    std::shared_ptr<Appearance> appearance;
     platform::Ref<platform::Image> icon;
-    platform::Ref<platform::Text> text;
+    platform::Ref<platform::GameObject> locked;
+    platform::Ref<platform::GameObject> equiped;
+    platform::Ref<platform::Text> text_Count;
+    // The part's name under its icon, which only the screen's slots show.
+    platform::Ref<platform::GameObject> nameplate;
+    // Offers its one-handed weapon for the second hand.
+    bool isMelee1H_2 = false;
+    std::int32_t num = 0;
 
     // A null part leaves the slot as it was.
-    void SetSlot(const std::shared_ptr<Appearance>& appearance, int num, const std::string& value);
-    std::shared_ptr<Appearance> GetAppearance() const { return appearance_; }
+    void SetSlot(const std::shared_ptr<Appearance>& part);
+    // `value` is "C:count" or "%:chance"; empty shows no amount.
+    void SetSlot(const std::shared_ptr<Appearance>& part, std::int32_t rewardNum,
+                 const std::string& value);
+    void UpdateSlot();
+    std::shared_ptr<Appearance> GetAppearance() const { return appearance; }
+
+    void OnAppearanceSlotClick();
+    void OnAppearanceUnlock(const std::shared_ptr<Appearance>& ap);
+
+protected:
+    void Awake() override;
 
 private:
-    std::shared_ptr<Appearance> appearance_;
+    platform::Subscription unlockSubscription_;
 };

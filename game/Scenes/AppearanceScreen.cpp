@@ -1,0 +1,178 @@
+#include "Scenes/AppearanceScreen.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Bag/Appearance/AppearancePanel.h"
+#include "Battle/BattleUnitSlot.h"
+#include "Scenes/BattleScreen.h"
+#include "Scenes/UiParts.h"
+#include "Static/SceneTags.h"
+#include "UI/Look.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::RectTransform;
+using platform::TextAnchor;
+using platform::Vector2;
+using UiParts::AddButton;
+using UiParts::AddLabel;
+using UiParts::CreateUi;
+using UiParts::Wire;
+
+// The toggle captions, by kind.
+constexpr std::array<const char*, AppearancePanel::toggleCount> kKindNames{
+    "头盔",     "套装",     "衣服", "肩甲", "手套", "腰带",    "鞋子", "盾牌",
+    "单手武器", "双手武器", "法杖", "弓",   "披风", "头发",    "胡子", "眉毛",
+    "眼睛",     "耳朵",     "嘴巴", "面具", "眼镜", "副手武器"};
+constexpr std::size_t kTogglesPerRow = 11;
+constexpr Vector2 kToggleSize{150, 60};
+constexpr float kToggleGap = 10;
+constexpr float kMargin = 40;
+constexpr Vector2 kSlotSize{168, 168};
+constexpr float kGridWidth = 1260;
+constexpr float kSideWidth = 520;
+constexpr Vector2 kSideButtonSize{240, 72};
+constexpr Color kToggleOn{0.42f, 0.34f, 0.16f, 1};
+
+RectTransform TopLeft(Vector2 position, Vector2 size) {
+    return {{0, 1}, {0, 1}, {0, 1}, position, size};
+}
+
+// Centred on `position` below the middle of the side column's top.
+RectTransform InSideColumn(Vector2 position, Vector2 size) {
+    return {
+        {1, 1}, {1, 1}, {0.5f, 0.5f}, {position.x - kMargin - kSideWidth / 2, position.y}, size};
+}
+
+void AddToggle(GameObject& row, platform::ToggleGroup& group, AppearancePanel& panel,
+               std::size_t kind) {
+    const float column = static_cast<float>(kind % kTogglesPerRow);
+    const float line = static_cast<float>(kind / kTogglesPerRow);
+    GameObject& object = CreateUi(row, std::string("Toggle_") + kKindNames[kind],
+                                  TopLeft({kMargin + column * (kToggleSize.x + kToggleGap),
+                                           -24 - line * (kToggleSize.y + kToggleGap)},
+                                          kToggleSize));
+    UiParts::AddImage(object, Color::Clear(), true);
+    auto& fill = *UiParts::AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
+    auto& mark = UiParts::AddImage(CreateUi(object, "On", UiParts::Inset(Look::border)), kToggleOn);
+    AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize, TextAnchor::MiddleCenter,
+             kKindNames[kind]);
+    auto& toggle = object.AddComponent<platform::Toggle>();
+    toggle.targetGraphic = &fill;
+    toggle.graphic = &mark;
+    toggle.SetGroup(&group);
+    toggle.SetIsOnWithoutNotify(kind == 0);
+    const platform::Ref<AppearancePanel> owner = &panel;
+    const auto index = static_cast<std::int32_t>(kind);
+    toggle.AddListener([owner, index](bool) {
+        if (owner) {
+            owner->OnAppearanceToggleClick(index);
+        }
+    });
+    panel.toggles_Arr[kind] = &toggle;
+}
+
+// The kind toggles in one group, and the paint button as the first button beside them.
+void BuildToggles(GameObject& root, AppearancePanel& panel) {
+    GameObject& row = CreateUi(root, "Toggles", RectTransform::Stretch());
+    auto& group = row.AddComponent<platform::ToggleGroup>();
+    Wire(AddButton(row, "PaintBtn", InSideColumn({130, -660}, kSideButtonSize), "调色"), panel,
+         &AppearancePanel::OnPaintClick);
+    for (std::size_t kind = 0; kind < AppearancePanel::toggleCount; ++kind) {
+        AddToggle(row, group, panel, kind);
+    }
+}
+
+void BuildGrid(GameObject& root, AppearancePanel& panel) {
+    const float top = 24 + 2 * (kToggleSize.y + kToggleGap) + 16;
+    GameObject& slots =
+        CreateUi(root, "Slots", {{0, 0}, {0, 1}, {0, 1}, {kMargin, -top}, {kGridWidth, -top - 32}});
+    auto& grid = slots.AddComponent<platform::GridLayoutGroup>();
+    grid.cellSize = kSlotSize;
+    grid.spacing = {14, 14};
+    panel.transformParent = &slots;
+}
+
+void BuildSide(GameObject& root, AppearancePanel& panel) {
+    panel.hero = &BattleScreen::BuildPortrait(root, "Hero", 0, InSideColumn({0, -390}, {400, 400}));
+    Wire(AddButton(root, "FullHairBtn", InSideColumn({-130, -660}, kSideButtonSize), "全发"), panel,
+         &AppearancePanel::OnFullHairClick);
+    Wire(AddButton(root, "ShowHelmetBtn", InSideColumn({-130, -750}, kSideButtonSize), "头盔显隐"),
+         panel, &AppearancePanel::OnShowHelmetClick);
+    Wire(AddButton(root, "CloseBtn", InSideColumn({130, -750}, kSideButtonSize), "关闭"), panel,
+         &AppearancePanel::OnAppearancePanelCloseClick);
+}
+
+// A channel's caption, its slider and, inside the slider, the value it shows.
+platform::Slider& AddChannel(GameObject& window, AppearancePanel& panel, const char* channel,
+                             float y) {
+    GameObject& row =
+        CreateUi(window, std::string("Row") + channel, UiParts::Centred({-120, y}, {760, 72}));
+    AddLabel(row, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {80, 0}}, Look::buttonSize,
+             TextAnchor::MiddleLeft, channel, Look::highlightGold);
+    platform::Slider& slider = UiParts::AddSlider(row, std::string(channel) + "_Slider",
+                                                  UiParts::Centred({0, 0}, {520, 24}), 0, 255);
+    AddLabel(slider.gameObject(), "Value", {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {40, 0}, {100, 56}},
+             Look::buttonSize, TextAnchor::MiddleRight, "0");
+    const platform::Ref<AppearancePanel> owner = &panel;
+    const std::string type = channel;
+    slider.AddListener([owner, type](float) {
+        if (owner) {
+            owner->OnSliderChanged(type);
+        }
+    });
+    return slider;
+}
+
+void BuildPaintPanel(GameObject& root, AppearancePanel& panel) {
+    GameObject& layer = CreateUi(root, "PaintPanel", RectTransform::Stretch());
+    UiParts::AddImage(layer, Look::dimming, true);
+    // Left of centre, so that the hero's head stays in sight.
+    GameObject& window = CreateUi(layer, "Window", UiParts::Centred({-150, 0}, {1100, 560}));
+    UiParts::AddFrame(window, Look::slate);
+    AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -36}, {-64, 64}}, Look::titleSize,
+             TextAnchor::MiddleCenter, "调色", Look::highlightGold);
+    panel.r_Slider = &AddChannel(window, panel, "R", 120);
+    panel.g_Slider = &AddChannel(window, panel, "G", 20);
+    panel.b_Slider = &AddChannel(window, panel, "B", -80);
+    GameObject& swatch = CreateUi(window, "Preview", UiParts::Centred({400, 20}, {160, 160}));
+    panel.colourPreview = UiParts::AddFrame(swatch, Color::White()).GetComponent<platform::Image>();
+    const auto bottomAt = [](float x) { return UiParts::Centred({x, -200}, {240, 80}); };
+    Wire(AddButton(window, "DetermineBtn", bottomAt(-150), "确定"), panel,
+         &AppearancePanel::OnPaintDetermineClick);
+    Wire(AddButton(window, "CancelBtn", bottomAt(150), "取消"), panel,
+         &AppearancePanel::OnPaintCancelClick);
+    Wire(AddButton(window, "CloseBtn", {{1, 1}, {1, 1}, {1, 1}, {-16, -16}, {72, 72}}, "×"), panel,
+         &AppearancePanel::OnPaintPanelCloseClick);
+    panel.paintPanel = &layer;
+}
+
+}  // namespace
+
+AppearancePanel& AppearanceScreen::Build(GameObject& bagScreen) {
+    GameObject& root = CreateUi(bagScreen, "AppearancePanel", RectTransform::Stretch());
+    root.tag = SceneTags::appearancePanel;
+    UiParts::AddImage(root, Look::slate, true);
+    auto& panel = root.AddComponent<AppearancePanel>();
+    BuildToggles(root, panel);
+    BuildGrid(root, panel);
+    BuildSide(root, panel);
+    BuildPaintPanel(root, panel);
+    return panel;
+}
+
+void AppearanceScreen::AddOpenButton(GameObject& bagScreen, AppearancePanel& panel) {
+    Wire(AddButton(bagScreen, "AppearanceBtn",
+                   {{1, 1}, {1, 1}, {1, 1}, {-kMargin, -24}, kSideButtonSize}, "外观"),
+         panel, &AppearancePanel::OnAppearancePanelClick);
+    // The open wardrobe covers the bag, this button too.
+    panel.gameObject().SetAsLastSibling();
+}
