@@ -441,11 +441,11 @@ TEST_F(AppearancePanelTest, ARewardSlotShowsItsAmountAndIsOnlyLookedAt) {
     };
     platform::GameObject& row = scene().CreateObject("Rewards", scene().Find("UI_Canvas"));
     row.AddRectTransform(platform::RectTransform::Stretch());
+    // One slot for every case, as a pool hands it out again.
+    auto& slot = *platform::Resources::Instantiate(SlotPrefabs::appearanceSlot, &row)
+                      .GetComponent<AppearanceSlot>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        platform::GameObject& object =
-            platform::Resources::Instantiate(SlotPrefabs::appearanceSlot, &row);
-        auto& slot = *object.GetComponent<AppearanceSlot>();
         slot.SetSlot(Looks().GetNewAppearance(c.id), 1, c.value);
         EXPECT_EQ(slot.text_Count->gameObject().activeSelf(), c.amountShown);
         if (c.amountShown) {

@@ -7,6 +7,7 @@
 #include "Managers/MusicManager.h"
 #include "Scenes/SlotPrefabs.h"
 #include "Static/SceneTags.h"
+#include "UI/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
@@ -92,6 +93,14 @@ void ChangeLook(AppearanceChange change, const AppearanceObject& obj = {}) {
     }
 }
 
+// Greyed as well, since a dimmed frame alone is hard to tell on the dark panel.
+void SetUsable(platform::Toggle& toggle, bool usable) {
+    toggle.interactable = usable;
+    if (auto* caption = toggle.gameObject().GetComponentInChildren<platform::Text>()) {
+        caption->color = usable ? platform::Color::White() : Look::notLearnedGrey;
+    }
+}
+
 void ShowValue(platform::Slider& slider, std::uint8_t value) {
     slider.gameObject().GetComponentInChildren<platform::Text>()->text = std::to_string(value);
 }
@@ -164,7 +173,7 @@ void AppearancePanel::SetWeaponType(WeaponType kind) {
             continue;
         }
         for (std::size_t i = 0; i < kWeaponToggles.size(); ++i) {
-            toggles_Arr[Index(kWeaponToggles[i])]->interactable = row.usable[i];
+            SetUsable(*toggles_Arr[Index(kWeaponToggles[i])], row.usable[i]);
         }
     }
     toggles_Arr[Index(AppearanceEnum::Helmet)]->SetIsOn(true);

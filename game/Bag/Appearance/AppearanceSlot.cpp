@@ -49,8 +49,9 @@ void AppearanceSlot::SetSlot(const std::shared_ptr<Appearance>& part, std::int32
     if (Owned(*part)) {
         equiped->GetComponentInChildren<platform::Text>()->text = "解锁";
     }
+    // A pooled slot shows no amount left from its last reward.
+    text_Count->gameObject().SetActive(!value.empty());
     if (!value.empty()) {
-        text_Count->gameObject().SetActive(true);
         const auto colon = value.find(':');
         const std::string kind = value.substr(0, colon);
         const std::string number = colon == std::string::npos ? "" : value.substr(colon + 1);
