@@ -173,7 +173,7 @@ void RunAndSave(platform::SdlApp& app, std::int64_t frames, const std::filesyste
 
 int Play(const CommandLine& line) {
     Prepare(line);
-    platform::SdlApp app;
+    platform::SdlApp app({.remember = true});
     platform::SceneManager::LoadScene(StartScene::index);
     app.Run(QuitSignal::Raised);
     return 0;

@@ -1,6 +1,7 @@
 #include "Scenes/SettingsScreen.h"
 
 #include <string>
+#include <utility>
 
 #include "Scenes/UiParts.h"
 #include "UI/Look.h"
@@ -34,18 +35,27 @@ VolumeRow AddVolumeRow(GameObject& window, const std::string& name, const std::s
     return {slider, value};
 }
 
-void AddSwitch(GameObject& window, SettingsPanel& panel) {
-    GameObject& row = CreateUi(window, "SoundSwitch", Centred({0, -90}, {760, 72}));
-    AddLabel(row, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {140, 0}}, Look::buttonSize,
-             TextAnchor::MiddleLeft, "声音");
+struct SwitchRow {
+    std::string name;
+    std::string caption;
+    float y;
+    std::string onLabel;
+    std::string offLabel;
+    void (SettingsPanel::*handler)(int);
+};
+
+// The two halves of an on/off switch; each, pressed, turns it the other way.
+std::pair<GameObject*, GameObject*> AddSwitch(GameObject& window, SettingsPanel& panel,
+                                              const SwitchRow& spec) {
+    GameObject& row = CreateUi(window, spec.name, Centred({0, spec.y}, {760, 72}));
+    AddLabel(row, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {200, 0}}, Look::buttonSize,
+             TextAnchor::MiddleLeft, spec.caption);
     const RectTransform place = Centred({0, 0}, {240, 72});
-    // Each half of the switch, pressed, turns it the other way.
-    platform::Button& on = UiParts::AddButton(row, "SwitchOn", place, "已开启");
-    Wire(on, panel, &SettingsPanel::OnSoundSwitchClick, 0);
-    platform::Button& off = UiParts::AddButton(row, "SwitchOff", place, "已静音");
-    Wire(off, panel, &SettingsPanel::OnSoundSwitchClick, 1);
-    panel.switchOn = &on.gameObject();
-    panel.switchOff = &off.gameObject();
+    platform::Button& on = UiParts::AddButton(row, "SwitchOn", place, spec.onLabel);
+    Wire(on, panel, spec.handler, 0);
+    platform::Button& off = UiParts::AddButton(row, "SwitchOff", place, spec.offLabel);
+    Wire(off, panel, spec.handler, 1);
+    return {&on.gameObject(), &off.gameObject()};
 }
 
 }  // namespace
@@ -59,8 +69,8 @@ SettingsPanel& SettingsScreen::Build(GameObject& uiCanvas) {
              TextAnchor::MiddleCenter, "设置", Look::highlightGold);
 
     auto& panel = layer.AddComponent<SettingsPanel>();
-    const VolumeRow soundFx = AddVolumeRow(window, "SoundFx", "音效", 130);
-    const VolumeRow music = AddVolumeRow(window, "Music", "音乐", 30);
+    const VolumeRow soundFx = AddVolumeRow(window, "SoundFx", "音效", 160);
+    const VolumeRow music = AddVolumeRow(window, "Music", "音乐", 70);
     panel.soundFx_Slider = &soundFx.slider;
     panel.soundFx_Text = &soundFx.value;
     panel.music_Slider = &music.slider;
@@ -76,7 +86,17 @@ SettingsPanel& SettingsScreen::Build(GameObject& uiCanvas) {
             owner->OnMusicSliderChanged();
         }
     });
-    AddSwitch(window, panel);
+    const auto sound = AddSwitch(
+        window, panel,
+        {"SoundSwitch", "声音", -20, "已开启", "已静音", &SettingsPanel::OnSoundSwitchClick});
+    panel.switchOn = sound.first;
+    panel.switchOff = sound.second;
+    const auto power = AddSwitch(window, panel,
+                                 {"PowerSaving", "省电模式", -110,
+                                  "每秒" + std::to_string(SettingsPanel::powerSavingRate) + "帧",
+                                  "不限帧率", &SettingsPanel::OnPowerSavingClick});
+    panel.powerSavingOn = power.first;
+    panel.powerSavingOff = power.second;
 
     const auto bottomAt = [](float x) {
         return RectTransform{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, 40}, {240, 72}};

@@ -46,6 +46,7 @@ public:
     // Hidden screens are parked here, far off any phone screen.
     static platform::Vector2 ui_init_pos;
     static int isSoundOn;
+    static int isPowerSaving;
     static float soundFx;
     static float music;
     static std::string jsonDir_Path;

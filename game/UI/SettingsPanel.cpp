@@ -6,6 +6,7 @@
 #include "Managers/MusicManager.h"
 #include "Managers/RemindManager.h"
 #include "Static/Settings.h"
+#include "platform/core/FrameRate.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -33,7 +34,17 @@ void SettingsPanel::Awake() {
 
 void SettingsPanel::Start() {
     MusicManager::ReadSoundPreferences();
+    ReadPowerSaving();
     ShowSwitch();
+}
+
+void SettingsPanel::ReadPowerSaving() {
+    Settings::isPowerSaving = platform::PlayerPrefs::GetInt(powerSavingKey, 0);
+    ApplyPowerSaving();
+}
+
+void SettingsPanel::ApplyPowerSaving() {
+    platform::FrameRate::cap = Settings::isPowerSaving == 1 ? powerSavingRate : 0;
 }
 
 void SettingsPanel::UpdateSound() {
@@ -45,6 +56,8 @@ void SettingsPanel::UpdateSound() {
 void SettingsPanel::ShowSwitch() {
     switchOn->SetActive(Settings::isSoundOn == 1);
     switchOff->SetActive(Settings::isSoundOn != 1);
+    powerSavingOn->SetActive(Settings::isPowerSaving == 1);
+    powerSavingOff->SetActive(Settings::isPowerSaving != 1);
 }
 
 void SettingsPanel::OnSettingsClick() {
@@ -78,11 +91,19 @@ void SettingsPanel::OnSoundSwitchClick(int temp) {
     UpdateSound();
 }
 
+void SettingsPanel::OnPowerSavingClick(int temp) {
+    PlayClick();
+    Settings::isPowerSaving = temp;
+    ShowSwitch();
+    ApplyPowerSaving();
+}
+
 void SettingsPanel::OnSettingsSaveClick() {
     PlayClick();
     platform::PlayerPrefs::SetFloat(MusicManager::soundFxKey, Settings::soundFx);
     platform::PlayerPrefs::SetFloat(MusicManager::musicKey, Settings::music);
     platform::PlayerPrefs::SetInt(MusicManager::isSoundOnKey, Settings::isSoundOn);
+    platform::PlayerPrefs::SetInt(powerSavingKey, Settings::isPowerSaving);
     if (auto remind = RemindManager::instance) {
         remind->TipShow("设置已保存", false, true);
     }
@@ -91,6 +112,7 @@ void SettingsPanel::OnSettingsSaveClick() {
 void SettingsPanel::OnSettingsCloseClick() {
     PlayClick();
     MusicManager::ReadSoundPreferences();
+    ReadPowerSaving();
     settingsPanel->anchoredPosition = defaultPostion;
     ShowSwitch();
     UpdateSound();

@@ -7,17 +7,23 @@ class Slider;
 class Text;
 }  // namespace platform
 
-// The sound settings: effect and music volumes and the sound switch. The sliders and the switch
-// change the working copy in Settings and the live sound at once; only the save button stores
-// them, and closing drops what was not saved.
+// The sound settings (effect and music volumes, the sound switch) and the power-saving switch.
+// The sliders and switches change the working copy in Settings and the live sound and frame
+// rate at once; only the save button stores them, and closing drops what was not saved.
 class SettingsPanel : public platform::Behaviour {
 public:
+    static constexpr const char* powerSavingKey = "powerSaving";
+    // Frames a second while saving power.
+    static constexpr int powerSavingRate = 30;
+
     platform::Ref<platform::Slider> soundFx_Slider;
     platform::Ref<platform::Slider> music_Slider;
     platform::Ref<platform::Text> soundFx_Text;
     platform::Ref<platform::Text> music_Text;
     platform::Ref<platform::GameObject> switchOn;
     platform::Ref<platform::GameObject> switchOff;
+    platform::Ref<platform::GameObject> powerSavingOn;
+    platform::Ref<platform::GameObject> powerSavingOff;
     platform::RectTransform* settingsPanel = nullptr;
     platform::Vector2 defaultPostion;
 
@@ -29,6 +35,10 @@ public:
     void OnSoundFxSliderChanged();
     void OnMusicSliderChanged();
     void OnSoundSwitchClick(int temp);
+    void OnPowerSavingClick(int temp);
+
+    // Reads the stored power saving into Settings and caps the frame rate by it.
+    static void ReadPowerSaving();
 
 protected:
     void Awake() override;
@@ -36,5 +46,6 @@ protected:
 
 private:
     static void UpdateSound();
+    static void ApplyPowerSaving();
     void ShowSwitch();
 };

@@ -1,13 +1,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backend/sdl/SdlApp.h"
+#include "platform/core/FrameRate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -149,6 +152,91 @@ TEST_F(SdlAppTest, MinimisingPausesAndClosingTheWindowTakesTheQuitPath) {
     EXPECT_EQ(SceneManager::ActiveScene(), nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume", "quit", "destroy"}))
         << "OnApplicationQuit comes before the teardown";
+}
+
+TEST_F(SdlAppTest, AnUnseenWindowTicksSlowlyAndDrawsNothingUntilItShowsAgain) {
+    const int rate = app->plan().framesPerSecond;
+    app->Frame(kStep);
+    const auto presented = app->renderer().presentCount();
+    Text& label = *scene().Find("UI_Canvas/Count")->GetComponent<Text>();
+
+    for (const Uint8 hiding : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+        PushWindowEvent(hiding);
+        app->Frame(kStep);
+        EXPECT_EQ(app->plan(), (FramePlan{FramePlan::kUnseenRate, false}));
+        const std::uint64_t frames = Time::frameCount;
+        label.text = "点击次数：" + std::to_string(frames);
+        app->Frame(kStep);
+        EXPECT_EQ(Time::frameCount, frames + 1) << "the game still ticks";
+        EXPECT_EQ(app->renderer().presentCount(), presented) << "a changed label is not drawn";
+    }
+    PushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    app->Frame(kStep);
+    EXPECT_EQ(app->plan(), (FramePlan{rate, true}));
+    EXPECT_EQ(app->renderer().presentCount(), presented + 1) << "drawn again once it shows";
+}
+
+TEST_F(SdlAppTest, TheGamesCapLimitsTheRateOfAShownWindow) {
+    const int display = app->plan().framesPerSecond;
+    FrameRate::cap = 30;
+    EXPECT_EQ(app->plan(), (FramePlan{std::min(display, 30), true}));
+    FrameRate::cap = 0;
+    EXPECT_EQ(app->plan().framesPerSecond, display);
+}
+
+// A player's window, which keeps its place in the data folder, instead of the fixture's.
+class RememberedWindowTest : public SdlAppTest {
+protected:
+    void Reopen() {
+        app.reset();
+        app = std::make_unique<SdlApp>(WindowOptions{.hidden = true, .remember = true});
+    }
+    void PressF11() {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = app->window().id();
+        event.key.keysym.sym = SDLK_F11;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        app->Frame(kStep);
+    }
+};
+
+TEST_F(RememberedWindowTest, ThePlaceSizeAndFullscreenOutliveARestart) {
+    Reopen();
+    EXPECT_FALSE(WindowState::Load(WindowState::File())) << "a first run has nothing kept";
+    SDL_SetWindowPosition(&app->window().window(), 40, 30);
+    SDL_SetWindowSize(&app->window().window(), 800, 500);
+    const WindowState windowed{40, 30, 800, 500, false};
+    EXPECT_EQ(app->window().state(), windowed);
+
+    PressF11();
+    EXPECT_TRUE(app->window().fullscreen());
+    WindowState filling = windowed;
+    filling.fullscreen = true;
+    EXPECT_EQ(app->window().state(), filling) << "the size out of fullscreen is kept";
+    EXPECT_EQ(WindowState::Load(WindowState::File()), filling) << "F11 is kept at once";
+
+    app->Quit();
+    Reopen();
+    EXPECT_TRUE(app->window().fullscreen());
+    PressF11();
+    EXPECT_FALSE(app->window().fullscreen());
+    EXPECT_EQ(app->window().state(), windowed);
+    app->Quit();
+    EXPECT_EQ(WindowState::Load(WindowState::File()), windowed);
+}
+
+TEST_F(RememberedWindowTest, AWindowLeftOnADisplayThatIsGoneOpensOnTheMainOne) {
+    const std::vector<ScreenArea> displays = SdlWindow::Displays();
+    ASSERT_FALSE(displays.empty());
+    ASSERT_TRUE(
+        (WindowState{displays.front().width * 3, 0, 640, 400, false}).Save(WindowState::File()));
+    Reopen();
+    const ScreenArea& main = displays.front();
+    EXPECT_EQ(app->window().state(),
+              (WindowState{main.x + (main.width - 640) / 2, main.y + (main.height - 400) / 2, 640,
+                           400, false}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/FrameRate.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -32,6 +33,7 @@ void SceneTest::TearDown() {
     platform::SceneManager::Reset();
     platform::Resources::Reset();
     platform::Time::Reset();
+    platform::FrameRate::cap = 0;
     platform::Clock::UseSystem();
     platform::Random::Reseed();
     platform::PlayerPrefs::Close();

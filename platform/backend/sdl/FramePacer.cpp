@@ -12,8 +12,13 @@ constexpr int kFallbackRate = 60;
 
 }  // namespace
 
-FramePacer::FramePacer(int framesPerSecond)
-    : period_(1.0 / std::max(1, framesPerSecond)), frequency_(SDL_GetPerformanceFrequency()) {}
+FramePacer::FramePacer(int framesPerSecond) : frequency_(SDL_GetPerformanceFrequency()) {
+    SetRate(framesPerSecond);
+}
+
+void FramePacer::SetRate(int framesPerSecond) {
+    period_ = 1.0 / std::max(1, framesPerSecond);
+}
 
 double FramePacer::Now() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(frequency_);

@@ -10,6 +10,9 @@ class FramePacer {
 public:
     explicit FramePacer(int framesPerSecond);
 
+    // Paces the frames from the next wait on at this rate.
+    void SetRate(int framesPerSecond);
+
     // Seconds since the previous call (the first call: one frame's worth).
     double BeginFrame();
     // Sleeps until the next frame is due; a loop that fell behind starts afresh, it does not

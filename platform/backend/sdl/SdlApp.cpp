@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/backend/sdl/FontLocator.h"
 #include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/SdlError.h"
+#include "platform/core/FrameRate.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/DrawListBuilder.h"
@@ -13,6 +16,14 @@
 namespace platform {
 
 namespace {
+
+std::optional<WindowState> RememberedPlace(const WindowOptions& options) {
+    if (!options.remember) {
+        return std::nullopt;
+    }
+    const auto kept = WindowState::Load(WindowState::File());
+    return kept ? std::optional(kept->OnDisplays(SdlWindow::Displays())) : std::nullopt;
+}
 
 std::unique_ptr<SdlAudioDevice> OpenAudio() {
     try {
@@ -27,9 +38,11 @@ std::unique_ptr<SdlAudioDevice> OpenAudio() {
 
 SdlApp::SdlApp(const WindowOptions& options)
     : fonts_(FontLocator::FindChineseFont()),
-      window_(options),
+      window_(options, RememberedPlace(options)),
       renderer_(window_.renderer(), fonts_),
-      audio_(OpenAudio()) {
+      audio_(OpenAudio()),
+      remember_(options.remember),
+      displayRate_(FramePacer::DisplayRate()) {
     AudioDevice::Install(audio_.get());
     Screen::width = window_.width();
     Screen::height = window_.height();
@@ -42,13 +55,18 @@ SdlApp::~SdlApp() {
     }
 }
 
+FramePlan SdlApp::plan() const {
+    return FramePlan::For({displayRate_, FrameRate::cap, shown_});
+}
+
 void SdlApp::Run(const std::function<bool()>& stop) {
-    FramePacer pacer(FramePacer::DisplayRate());
+    FramePacer pacer(plan().framesPerSecond);
     while (!quit_) {
         Frame(pacer.BeginFrame());
         if (closeRequested_ || SceneManager::quitRequested() || (stop && stop())) {
             break;
         }
+        pacer.SetRate(plan().framesPerSecond);
         pacer.WaitForNextFrame();
     }
     Quit();
@@ -66,7 +84,14 @@ void SdlApp::Quit() {
         return;
     }
     quit_ = true;
+    KeepPlace();
     SceneManager::Quit();
+}
+
+void SdlApp::KeepPlace() const {
+    if (remember_) {
+        window_.state().Save(WindowState::File());
+    }
 }
 
 void SdlApp::HandleEvents() {
@@ -90,6 +115,7 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
                 window_.ToggleFullscreen();
+                KeepPlace();
             }
             break;
         case SDL_APP_DIDENTERBACKGROUND:
@@ -111,10 +137,20 @@ void SdlApp::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         // Losing focus is not a pause: an idle game keeps running beside other windows.
         case SDL_WINDOWEVENT_MINIMIZED:
+            shown_ = false;
             SetPaused(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
+            shown_ = true;
             SetPaused(false);
+            renderer_.Invalidate();
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            shown_ = false;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            shown_ = true;
             renderer_.Invalidate();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -139,7 +175,7 @@ void SdlApp::SetPaused(bool paused) {
 
 void SdlApp::Draw() {
     Scene* scene = SceneManager::ActiveScene();
-    if (scene == nullptr || window_.minimized()) {
+    if (scene == nullptr || !plan().draw) {
         return;
     }
     renderer_.Show(BuildDrawList(*scene, window_.width(), window_.height()));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/backend/sdl/FontSet.h"
+#include "platform/backend/sdl/FramePlan.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlLibrary.h"
 #include "platform/backend/sdl/SdlPointerInput.h"
@@ -26,13 +27,16 @@ public:
     SdlApp& operator=(const SdlApp&) = delete;
     ~SdlApp();
 
-    // Frames at the display's rate until the window closes, the game asks to quit or `stop`
-    // returns true; then the quit path runs.
+    // Frames as `plan` says until the window closes, the game asks to quit or `stop` returns
+    // true; then the quit path runs.
     void Run(const std::function<bool()>& stop = {});
     // The waiting events, then one frame that took `realSeconds`.
     void Frame(double realSeconds);
     // The quit path: OnApplicationQuit reaches every behaviour, then the scene is torn down.
     void Quit();
+    // The rate and drawing of the coming frames: the display's rate or the game's cap while
+    // the window shows, a few undrawn frames a second while it is minimised or hidden.
+    FramePlan plan() const;
     void SaveScreenshot(const std::filesystem::path& file) { renderer_.SaveScreenshot(file); }
 
     bool closeRequested() const { return closeRequested_; }
@@ -46,6 +50,7 @@ private:
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPaused(bool paused);
+    void KeepPlace() const;
     void Draw();
 
     SdlLibrary library_;
@@ -54,6 +59,11 @@ private:
     SdlRenderer renderer_;
     std::unique_ptr<SdlAudioDevice> audio_;
     SdlPointerInput pointer_;
+    bool remember_;
+    int displayRate_;
+    // Whether the player can see the window, from its events: a window opened hidden for a
+    // screenshot still draws.
+    bool shown_ = true;
     bool paused_ = false;
     bool closeRequested_ = false;
     bool quit_ = false;

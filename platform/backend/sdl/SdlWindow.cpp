@@ -18,13 +18,21 @@ bool OnlySoftwareDrawing() {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowOptions& options) {
+SdlWindow::SdlWindow(const WindowOptions& options, const std::optional<WindowState>& place) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (place) {
+        window_ =
+            SDL_CreateWindow(options.title.c_str(), place->x, place->y, place->width, place->height,
+                             flags | (place->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    } else {
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    }
     if (window_ == nullptr) {
         throw SdlError::Last("The game window cannot be opened");
     }
+    windowed_ = place ? *place : state();
+    windowed_.fullscreen = false;
     if (!OnlySoftwareDrawing()) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (renderer_ == nullptr) {
@@ -64,15 +72,49 @@ int SdlWindow::height() const {
     return height;
 }
 
-bool SdlWindow::minimized() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+void SdlWindow::ToggleFullscreen() {
+    const bool wasFullscreen = fullscreen();
+    if (!wasFullscreen) {
+        windowed_ = state();
+    }
+    if (SDL_SetWindowFullscreen(window_, wasFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(std::string("Fullscreen cannot be changed: ") + SDL_GetError());
+        return;
+    }
+    // Not every video driver puts the window back where it was.
+    if (wasFullscreen) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
-void SdlWindow::ToggleFullscreen() {
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Log::Warning(std::string("Fullscreen cannot be changed: ") + SDL_GetError());
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+WindowState SdlWindow::state() const {
+    if (fullscreen()) {
+        WindowState kept = windowed_;
+        kept.fullscreen = true;
+        return kept;
     }
+    WindowState now;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    return now;
+}
+
+std::vector<ScreenArea> SdlWindow::Displays() {
+    std::vector<ScreenArea> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int index = 0; index < count; ++index) {
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(index, &area) == 0) {
+            displays.push_back({area.x, area.y, area.w, area.h});
+        }
+    }
+    return displays;
 }
 
 }  // namespace platform

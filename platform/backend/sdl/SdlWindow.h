@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/backend/sdl/WindowState.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -13,13 +17,16 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool hidden = false;
+    // Opens where the last run left the window (WindowState::File) and keeps it there on quit.
+    bool remember = false;
 };
 
 // The game's resizable window and its renderer: accelerated where the driver offers it, else
 // software (always software on SDL's dummy driver, which has nothing else).
 class SdlWindow {
 public:
-    explicit SdlWindow(const WindowOptions& options);
+    // Opens at `place` when given, else in the middle of the screen at the options' size.
+    explicit SdlWindow(const WindowOptions& options, const std::optional<WindowState>& place = {});
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
@@ -32,14 +39,21 @@ public:
     // Drawable size in pixels, the size draw lists are built for.
     int width() const;
     int height() const;
-    bool minimized() const;
     // Between a window and the desktop filling the screen (F11).
     void ToggleFullscreen();
+    bool fullscreen() const;
+    // Where the window is and its size out of fullscreen, in screen coordinates.
+    WindowState state() const;
+
+    // The usable areas of the connected displays, the main one first.
+    static std::vector<ScreenArea> Displays();
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
+    // The window's place before it went fullscreen, to keep while it fills the screen.
+    WindowState windowed_;
 };
 
 }  // namespace platform
