@@ -1,7 +1,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -39,6 +41,66 @@ TEST(SdlAudioDeviceTest, VoicesStartAndStopTheirOwnChannelsOnly) {
     EXPECT_EQ(Mix_Playing(-1), 1) << "starting a voice again replaces its sound";
     device.Stop(2);
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// A long sound whose synthesis waits until `release` is set.
+std::shared_ptr<const AudioClip> HeldMusic(std::shared_future<void> release) {
+    constexpr double kSeconds = 2;
+    return std::make_shared<AudioClip>("music", kSeconds, [release] {
+        release.wait();
+        return std::vector<std::int16_t>(
+            static_cast<std::size_t>(kSeconds * AudioClip::sampleRate) * AudioClip::channels, 1000);
+    });
+}
+
+// Updates until some channel plays, for as long as the worker could reasonably take.
+bool UpdateUntilPlaying(SdlAudioDevice& device) {
+    for (int attempt = 0; attempt < 100'000 && Mix_Playing(-1) == 0; ++attempt) {
+        device.Update();
+        std::this_thread::yield();
+    }
+    return Mix_Playing(-1) != 0;
+}
+
+TEST(SdlAudioDeviceTest, LongMusicIsMadeAsideAndStartsAsLastAskedOnceMade) {
+    SdlAudioDevice device;
+    std::promise<void> release;
+    const auto music = HeldMusic(release.get_future().share());
+    device.Start(1, music, 1, true);
+    device.Start(2, Tone(0.25), 1, false);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the click sounds at once; the music is still being made";
+
+    device.SetVolume(1, 0.5f);
+    device.Pause(1);
+    device.Update();
+    device.Stop(2);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    release.set_value();
+    ASSERT_TRUE(UpdateUntilPlaying(device));
+    int channel = 0;
+    while (Mix_Playing(channel) == 0) {
+        ++channel;
+    }
+    EXPECT_EQ(Mix_Paused(channel), 1) << "paused while it was being made";
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    device.Resume(1);
+    EXPECT_EQ(Mix_Paused(channel), 0);
+}
+
+TEST(SdlAudioDeviceTest, MusicStoppedWhileBeingMadeNeverPlays) {
+    SdlAudioDevice device;
+    std::promise<void> release;
+    const auto music = HeldMusic(release.get_future().share());
+    device.Start(1, music, 1, true);
+    device.Stop(1);
+    release.set_value();
+    music->Samples();
+    device.Start(2, Tone(0.25), 1, false);
+    ASSERT_TRUE(UpdateUntilPlaying(device));
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        device.Update();
+    }
+    EXPECT_EQ(Mix_Playing(-1), 1) << "only the click";
 }
 
 }  // namespace

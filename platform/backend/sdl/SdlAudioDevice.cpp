@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <span>
 
@@ -70,6 +71,9 @@ std::vector<Uint8> WaveFile(const std::vector<std::int16_t>& samples) {
     }
     return file;
 }
+
+// Shorter sounds (clicks, hits) are made at once: they must sound on the frame they are asked for.
+constexpr double kMadeAsideFromSeconds = 1;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -160,6 +164,43 @@ void SdlAudioDevice::Start(Voice voice, std::shared_ptr<const AudioClip> clip, f
     if (!clip) {
         return;
     }
+    if (!clip->generated() && clip->length() >= kMadeAsideFromSeconds) {
+        auto made = std::async(std::launch::async, [clip] { clip->Samples(); });
+        waiting_.push_back({voice, std::move(clip), volume, loop, false, std::move(made)});
+        return;
+    }
+    Play(voice, clip, volume, loop);
+}
+
+namespace {
+
+bool Ready(const std::future<void>& made) {
+    return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
+void SdlAudioDevice::Update() {
+    std::erase_if(abandoned_, Ready);
+    std::erase_if(waiting_, [this](Waiting& waiting) {
+        if (!Ready(waiting.made)) {
+            return false;
+        }
+        Play(waiting.voice, waiting.clip, waiting.volume, waiting.loop);
+        if (waiting.paused) {
+            Pause(waiting.voice);
+        }
+        return true;
+    });
+}
+
+SdlAudioDevice::Waiting* SdlAudioDevice::WaitingFor(Voice voice) {
+    const auto found = std::ranges::find(waiting_, voice, &Waiting::voice);
+    return found == waiting_.end() ? nullptr : &*found;
+}
+
+void SdlAudioDevice::Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, float volume,
+                          bool loop) {
     Mix_Chunk* chunk = ChunkFor(clip);
     if (chunk == nullptr) {
         return;
@@ -216,6 +257,13 @@ void SdlAudioDevice::Limit(void* device, Uint8* stream, int bytes) {
 }
 
 void SdlAudioDevice::Stop(Voice voice) {
+    std::erase_if(waiting_, [this, voice](Waiting& waiting) {
+        if (waiting.voice != voice) {
+            return false;
+        }
+        abandoned_.push_back(std::move(waiting.made));
+        return true;
+    });
     if (const int channel = ChannelOf(voice); channel >= 0) {
         Mix_HaltChannel(channel);
         channels_[static_cast<std::size_t>(channel)] = Channel{};
@@ -223,24 +271,36 @@ void SdlAudioDevice::Stop(Voice voice) {
 }
 
 void SdlAudioDevice::Pause(Voice voice) {
+    if (Waiting* waiting = WaitingFor(voice)) {
+        waiting->paused = true;
+    }
     if (const int channel = ChannelOf(voice); channel >= 0) {
         Mix_Pause(channel);
     }
 }
 
 void SdlAudioDevice::Resume(Voice voice) {
+    if (Waiting* waiting = WaitingFor(voice)) {
+        waiting->paused = false;
+    }
     if (const int channel = ChannelOf(voice); channel >= 0) {
         Mix_Resume(channel);
     }
 }
 
 void SdlAudioDevice::SetVolume(Voice voice, float volume) {
+    if (Waiting* waiting = WaitingFor(voice)) {
+        waiting->volume = volume;
+    }
     if (const int channel = ChannelOf(voice); channel >= 0) {
         Mix_Volume(channel, MixerVolume(volume));
     }
 }
 
 void SdlAudioDevice::SetLoop(Voice voice, bool loop) {
+    if (Waiting* waiting = WaitingFor(voice)) {
+        waiting->loop = loop;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) {
         return;

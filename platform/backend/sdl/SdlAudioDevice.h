@@ -3,6 +3,7 @@
 #include <SDL_stdinc.h>
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -20,7 +21,8 @@ namespace platform {
 // silent "dummy" driver where there is none, so the game runs the same everywhere. Each clip is
 // converted once and freed when the clip is gone. The channels are summed with headroom and a
 // limiter brings the sum to the output, so the mix never clips; a clip with a fade-in rises
-// from silence when it starts.
+// from silence when it starts. A long sound not yet synthesised (a scene's music) is made on a
+// worker and starts a few frames late, so the frame that asked for it is not held up.
 class SdlAudioDevice : public AudioDevice {
 public:
     // Throws SdlError only when not even the dummy driver opens.
@@ -38,6 +40,8 @@ public:
     // SDL_mixer cannot change a playing channel's loop count: a loop switched off ends at the
     // end of its current pass; a one-shot switched to looping starts over, looping.
     void SetLoop(Voice voice, bool loop) override;
+    // Starts the voices whose sounds have been made since; once a frame.
+    void Update();
 
     // The SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...).
     const std::string& driver() const { return driver_; }
@@ -49,6 +53,18 @@ private:
         std::int64_t frames = 0;
         int channels = 2;
     };
+    // A voice whose sound is still being made, with what was asked of it meanwhile.
+    struct Waiting {
+        Voice voice = 0;
+        std::shared_ptr<const AudioClip> clip;
+        float volume = 1;
+        bool loop = false;
+        bool paused = false;
+        std::future<void> made;
+    };
+    Waiting* WaitingFor(Voice voice);
+    void Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, float volume, bool loop);
+
     static void FadeIn(int channel, void* stream, int bytes, void* fade);
     static void Limit(void* device, Uint8* stream, int bytes);
     void StartFade(int channel, double seconds);
@@ -75,6 +91,10 @@ private:
     int outputRate_ = AudioClip::sampleRate;
     int outputChannels_ = AudioClip::channels;
     std::unique_ptr<Limiter> limiter_;  // touched only by the mixer's thread once installed
+    std::vector<Waiting> waiting_;
+    // Sounds whose start was called off while they were being made: waiting for one to finish
+    // would hold up the frame that stopped it.
+    std::vector<std::future<void>> abandoned_;
 };
 
 }  // namespace platform

@@ -1,0 +1,208 @@
+// The share of a core the game takes while a battle runs in a window, at 60 and 30 frames a
+// second and minimised (a few undrawn frames a second). One iteration plays one second of the
+// first stage as the window's loop would: the frames the plan asks for, each the plan's period
+// long, drawn when the plan says so. The counters are CPU seconds per second played: `process`
+// counts every thread (under Xvfb, llvmpipe's drawing threads too), `game_thread` the one that
+// ticks the scene. Run it in a window (Xvfb) to count real drawing; on SDL's dummy driver the
+// drawing is SDL's software renderer.
+//
+// Xvfb 1920x1080, RelWithDebInfo, a machine shared with seven other builds (load 14-17), the
+// median of 3 runs of 4 seconds, in cores:
+//
+//                              process   game_thread
+//   BattleCpuShare/cap:60        1.37       0.085
+//   BattleCpuShare/cap:30        0.62       0.041
+//   BattleCpuShare/cap:0         0.00002    0.00002    (minimised: 4 frames, 21 us a second)
+//
+// Drawing is what costs (llvmpipe draws on every core); the battle itself is a few percent of
+// the game's thread, and a minimised window costs next to nothing while the battle goes on.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Adventure/AdventureManager.h"
+#include "Battle/BattleManager.h"
+#include "Battle/BattlePanel.h"
+#include "Managers/GameManager.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/SceneSetup.h"
+#include "UI/ButtonPanel.h"
+#include "platform/backend/sdl/SdlApp.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/FrameRate.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+// A new hero wins it in about 15 seconds: long enough for the warm-up and the iterations.
+constexpr int kStage = 103001001;
+constexpr int kWarmSeconds = 2;
+constexpr int kSecondsPlayed = 4;
+
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+double ThreadCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// A new player's game in a window of its own, in the first stage's battle.
+class WindowedBattle {
+public:
+    WindowedBattle() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-bench-XXXXXX");
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("no temporary folder for the benchmark");
+        }
+        folder_ = pattern;
+        platform::Log::SetQuiet(true);
+        platform::DataFolder::Set(folder_);
+        platform::PlayerPrefs::Open(folder_);
+        platform::MainThread::Adopt();
+        platform::Random::Seed(7);
+        platform::Time::Reset();
+        platform::SceneManager::Reset();
+        GameManager::ResetProcessValues();
+        SceneSetup::RegisterAll();
+        app_ = std::make_unique<platform::SdlApp>();
+        platform::SceneManager::LoadScene(GameScene::index);
+        app_->Frame(1.0 / 60);
+        Enter();
+    }
+    ~WindowedBattle() {
+        app_.reset();
+        platform::FrameRate::cap = 0;
+        platform::SceneManager::Reset();
+        platform::Resources::Reset();
+        platform::Time::Reset();
+        platform::PlayerPrefs::Close();
+        platform::DataFolder::Reset();
+        GameManager::ResetProcessValues();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    WindowedBattle(const WindowedBattle&) = delete;
+    WindowedBattle& operator=(const WindowedBattle&) = delete;
+
+    platform::SdlApp& app() const { return *app_; }
+    BattlePanel& panel() const { return *BattleManager::instance->battlePanel; }
+
+    void Minimise() const {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = app_->window().id();
+        event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+        SDL_PushEvent(&event);
+        app_->Frame(1.0 / 60);
+    }
+
+    // One second of play as the window's loop paces it.
+    void PlaySecond() const {
+        const platform::FramePlan plan = app_->plan();
+        for (int frame = 0; frame < plan.framesPerSecond; ++frame) {
+            app_->Frame(plan.period());
+        }
+    }
+
+    // Whether the warm-up fought: someone was struck and the battle is still on.
+    std::string MissingWork() const {
+        auto* pools = platform::SceneManager::ActiveScene()->FindWithTag("ObjectPool");
+        if (!pools || !pools->Find("DamageShowPool") ||
+            pools->Find("DamageShowPool")->children().empty()) {
+            return "nobody was struck";
+        }
+        return panel().battleOver() ? "the battle ended during the warm-up" : "";
+    }
+
+private:
+    // As the adventure screen's enter button does.
+    void Enter() const {
+        const auto& stages = AdventureManager::instance->adventure_Dic;
+        const auto found = stages.find(kStage);
+        if (found == stages.end()) {
+            throw std::runtime_error("the first stage is missing");
+        }
+        panel().buttonPanel->Init();
+        if (!panel().PanelInit(found->second)) {
+            throw std::runtime_error("the first stage cannot be fought");
+        }
+        panel().buttonPanel->PanelDeInit();
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<platform::SdlApp> app_;
+};
+
+// Arg: the frame cap; 0 plays minimised.
+void BattleCpuShare(benchmark::State& state) {
+    WindowedBattle battle;
+    const bool minimised = state.range(0) == 0;
+    if (minimised) {
+        battle.Minimise();
+    } else {
+        platform::FrameRate::cap = static_cast<int>(state.range(0));
+    }
+    const auto presented = battle.app().renderer().presentCount();
+    for (int second = 0; second < kWarmSeconds; ++second) {
+        battle.PlaySecond();
+    }
+    const auto drawn = battle.app().renderer().presentCount() - presented;
+    if (const std::string missing = battle.MissingWork(); !missing.empty()) {
+        state.SkipWithError(missing.c_str());
+        return;
+    }
+    if (minimised ? drawn != 0 : drawn < static_cast<std::uint64_t>(kWarmSeconds)) {
+        state.SkipWithError(minimised ? "a minimised window drew" : "the battle was not drawn");
+        return;
+    }
+    const std::int32_t timerBefore = battle.panel().timerCnt;
+    double process = 0;
+    double thread = 0;
+    for (auto _ : state) {
+        const double processStart = ProcessCpuSeconds();
+        const double threadStart = ThreadCpuSeconds();
+        battle.PlaySecond();
+        process += ProcessCpuSeconds() - processStart;
+        thread += ThreadCpuSeconds() - threadStart;
+    }
+    if (battle.panel().timerCnt <= timerBefore) {
+        state.SkipWithError("the battle's clock stood still");
+        return;
+    }
+    const auto played = static_cast<double>(state.iterations());
+    state.counters["process"] = process / played;
+    state.counters["game_thread"] = thread / played;
+    state.counters["frames"] = battle.app().plan().framesPerSecond;
+}
+
+BENCHMARK(BattleCpuShare)
+    ->ArgName("cap")
+    ->Arg(60)
+    ->Arg(30)
+    ->Arg(0)
+    ->Iterations(kSecondsPlayed)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
