@@ -34,15 +34,22 @@ double FramePacer::BeginFrame() {
     return elapsed;
 }
 
-void FramePacer::WaitForNextFrame() {
+void FramePacer::WaitForNextFrame(bool wakeOnEvent) {
     nextFrame_ += period_;
     const double now = Now();
     if (now > nextFrame_ + period_) {
         nextFrame_ = now;
         return;
     }
-    if (const double wait = nextFrame_ - now; wait > 0) {
-        SDL_Delay(static_cast<Uint32>(wait * 1000));
+    const double wait = nextFrame_ - now;
+    if (wait <= 0) {
+        return;
+    }
+    const auto milliseconds = static_cast<int>(wait * 1000);
+    if (!wakeOnEvent) {
+        SDL_Delay(static_cast<Uint32>(milliseconds));
+    } else if (SDL_WaitEventTimeout(nullptr, milliseconds) == 1) {
+        nextFrame_ = Now();
     }
 }
 

@@ -16,8 +16,9 @@ public:
     // Seconds since the previous call (the first call: one frame's worth).
     double BeginFrame();
     // Sleeps until the next frame is due; a loop that fell behind starts afresh, it does not
-    // rush to catch up.
-    void WaitForNextFrame();
+    // rush to catch up. With `wakeOnEvent` an event ends the sleep early (a slow loop must not
+    // keep a restored window waiting) and the count starts afresh from there.
+    void WaitForNextFrame(bool wakeOnEvent = false);
 
     // The desktop's refresh rate, 60 when unknown.
     static int DisplayRate();

@@ -66,8 +66,9 @@ void SdlApp::Run(const std::function<bool()>& stop) {
         if (closeRequested_ || SceneManager::quitRequested() || (stop && stop())) {
             break;
         }
-        pacer.SetRate(plan().framesPerSecond);
-        pacer.WaitForNextFrame();
+        const FramePlan next = plan();
+        pacer.SetRate(next.framesPerSecond);
+        pacer.WaitForNextFrame(!next.draw);
     }
     Quit();
 }
