@@ -4,11 +4,11 @@
 // drawn and read back), so the figure is a little above the real one. `to_exit` adds the quit
 // path. Run it in a window (Xvfb) for the real renderer.
 //
-// Xvfb 1920x1080, RelWithDebInfo, a machine shared with seven other builds (load 14-18), the
-// median of 3 runs of 10 launches: 0.28 s to the first frame (0.47 s to exit); under load 18,
-// 0.33-0.37 s. Before the scene's music was made aside, its synthesis held up the first frame:
-// 0.80-0.97 s. What is left is mostly the accelerated renderer's start (about 0.1 s on
-// llvmpipe) and the first frame's pictures and texts.
+// Xvfb 1920x1080, RelWithDebInfo, a machine shared with seven other builds, 10 launches: the
+// start scene 0.23-0.25 s to the first frame (0.43-0.47 s to exit) at load 22. When the game
+// scene opened play: 0.28 s at load 15, and 0.80-0.97 s before its music was made aside, whose
+// synthesis had held up the first frame. What is left is mostly the accelerated renderer's
+// start (about 0.1 s on llvmpipe) and the first frame's pictures and texts.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
