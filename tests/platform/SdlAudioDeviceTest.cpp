@@ -87,20 +87,25 @@ TEST(SdlAudioDeviceTest, LongMusicIsMadeAsideAndStartsAsLastAskedOnceMade) {
     EXPECT_EQ(Mix_Paused(channel), 0);
 }
 
-TEST(SdlAudioDeviceTest, MusicStoppedWhileBeingMadeNeverPlays) {
+TEST(SdlAudioDeviceTest, MusicReplacedOrStoppedBeforeItIsMadeNeverPlays) {
     SdlAudioDevice device;
     std::promise<void> release;
-    const auto music = HeldMusic(release.get_future().share());
-    device.Start(1, music, 1, true);
+    const std::shared_future<void> released = release.get_future().share();
+    const auto left = HeldMusic(released);
+    const auto entered = HeldMusic(released);
+    device.Start(1, left, 1, true);
+    device.Start(1, entered, 1, true);
+    device.Update();
     device.Stop(1);
     release.set_value();
-    music->Samples();
+    entered->Samples();
     device.Start(2, Tone(0.25), 1, false);
     ASSERT_TRUE(UpdateUntilPlaying(device));
     for (int attempt = 0; attempt < 1000; ++attempt) {
         device.Update();
     }
     EXPECT_EQ(Mix_Playing(-1), 1) << "only the click";
+    EXPECT_FALSE(left->generated()) << "replaced within its frame, so never made";
 }
 
 }  // namespace

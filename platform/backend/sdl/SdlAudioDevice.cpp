@@ -165,8 +165,7 @@ void SdlAudioDevice::Start(Voice voice, std::shared_ptr<const AudioClip> clip, f
         return;
     }
     if (!clip->generated() && clip->length() >= kMadeAsideFromSeconds) {
-        auto made = std::async(std::launch::async, [clip] { clip->Samples(); });
-        waiting_.push_back({voice, std::move(clip), volume, loop, false, std::move(made)});
+        waiting_.push_back({voice, std::move(clip), volume, loop, false, {}});
         return;
     }
     Play(voice, clip, volume, loop);
@@ -182,6 +181,12 @@ bool Ready(const std::future<void>& made) {
 
 void SdlAudioDevice::Update() {
     std::erase_if(abandoned_, Ready);
+    for (Waiting& waiting : waiting_) {
+        if (!waiting.made.valid()) {
+            waiting.made =
+                std::async(std::launch::async, [clip = waiting.clip] { clip->Samples(); });
+        }
+    }
     std::erase_if(waiting_, [this](Waiting& waiting) {
         if (!Ready(waiting.made)) {
             return false;
@@ -261,7 +266,9 @@ void SdlAudioDevice::Stop(Voice voice) {
         if (waiting.voice != voice) {
             return false;
         }
-        abandoned_.push_back(std::move(waiting.made));
+        if (waiting.made.valid()) {
+            abandoned_.push_back(std::move(waiting.made));
+        }
         return true;
     });
     if (const int channel = ChannelOf(voice); channel >= 0) {

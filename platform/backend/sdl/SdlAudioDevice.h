@@ -53,14 +53,16 @@ private:
         std::int64_t frames = 0;
         int channels = 2;
     };
-    // A voice whose sound is still being made, with what was asked of it meanwhile.
+    // A voice whose sound is still being made, with what was asked of it meanwhile. The making
+    // begins at the next update, so a sound replaced within its frame (the music of a scene
+    // left at once) is never made.
     struct Waiting {
         Voice voice = 0;
         std::shared_ptr<const AudioClip> clip;
         float volume = 1;
         bool loop = false;
         bool paused = false;
-        std::future<void> made;
+        std::future<void> made;  // not valid until the making has begun
     };
     Waiting* WaitingFor(Voice voice);
     void Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, float volume, bool loop);
