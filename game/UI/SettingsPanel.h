@@ -37,15 +37,14 @@ public:
     void OnSoundSwitchClick(int temp);
     void OnPowerSavingClick(int temp);
 
-    // Reads the stored power saving into Settings and caps the frame rate by it.
-    static void ReadPowerSaving();
-
 protected:
     void Awake() override;
     void Start() override;
 
 private:
     static void UpdateSound();
+    // Reads the stored power saving into Settings and caps the frame rate by it.
+    static void ReadPowerSaving();
     static void ApplyPowerSaving();
     void ShowSwitch();
 };
