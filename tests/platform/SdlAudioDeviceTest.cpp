@@ -53,10 +53,9 @@ std::shared_ptr<const AudioClip> HeldMusic(std::shared_future<void> release) {
     });
 }
 
-// Updates until some channel plays, for as long as the worker could reasonably take.
-bool UpdateUntilPlaying(SdlAudioDevice& device) {
+// Whether some channel plays within the time a worker could reasonably take.
+bool SomethingPlays() {
     for (int attempt = 0; attempt < 100'000 && Mix_Playing(-1) == 0; ++attempt) {
-        device.Update();
         std::this_thread::yield();
     }
     return Mix_Playing(-1) != 0;
@@ -72,11 +71,10 @@ TEST(SdlAudioDeviceTest, LongMusicIsMadeAsideAndStartsAsLastAskedOnceMade) {
 
     device.SetVolume(1, 0.5f);
     device.Pause(1);
-    device.Update();
     device.Stop(2);
     EXPECT_EQ(Mix_Playing(-1), 0);
     release.set_value();
-    ASSERT_TRUE(UpdateUntilPlaying(device));
+    ASSERT_TRUE(SomethingPlays()) << "the music starts by itself once made";
     int channel = 0;
     while (Mix_Playing(channel) == 0) {
         ++channel;
@@ -87,25 +85,24 @@ TEST(SdlAudioDeviceTest, LongMusicIsMadeAsideAndStartsAsLastAskedOnceMade) {
     EXPECT_EQ(Mix_Paused(channel), 0);
 }
 
-TEST(SdlAudioDeviceTest, MusicReplacedOrStoppedBeforeItIsMadeNeverPlays) {
+TEST(SdlAudioDeviceTest, MusicStoppedOrReplacedWhileBeingMadeNeverPlays) {
     SdlAudioDevice device;
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
-    const auto left = HeldMusic(released);
-    const auto entered = HeldMusic(released);
-    device.Start(1, left, 1, true);
-    device.Start(1, entered, 1, true);
-    device.Update();
+    const auto stopped = HeldMusic(released);
+    const auto replaced = HeldMusic(released);
+    device.Start(1, stopped, 1, true);
     device.Stop(1);
-    release.set_value();
-    entered->Samples();
+    device.Start(2, replaced, 1, true);
     device.Start(2, Tone(0.25), 1, false);
-    ASSERT_TRUE(UpdateUntilPlaying(device));
+    release.set_value();
+    stopped->Samples();
+    replaced->Samples();
+    ASSERT_TRUE(SomethingPlays());
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        device.Update();
+        std::this_thread::yield();
     }
-    EXPECT_EQ(Mix_Playing(-1), 1) << "only the click";
-    EXPECT_FALSE(left->generated()) << "replaced within its frame, so never made";
+    EXPECT_EQ(Mix_Playing(-1), 1) << "only the click that replaced the music";
 }
 
 }  // namespace

@@ -77,9 +77,6 @@ void SdlApp::Frame(double realSeconds) {
     HandleEvents();
     Screen::width = window_.width();
     Screen::height = window_.height();
-    if (audio_) {
-        audio_->Update();
-    }
     SceneManager::Tick(realSeconds, [this] { Draw(); });
 }
 

@@ -106,6 +106,14 @@ SdlAudioDevice::SdlAudioDevice() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    // A worker still making its sound finishes it, then finds there is nothing to start.
+    for (auto& worker : workers_) {
+        worker.wait();
+    }
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [key, sound] : sounds_) {
@@ -160,12 +168,13 @@ int SdlAudioDevice::ChannelOf(Voice voice) const {
 
 void SdlAudioDevice::Start(Voice voice, std::shared_ptr<const AudioClip> clip, float volume,
                            bool loop) {
-    Stop(voice);
+    std::lock_guard lock(mutex_);
+    StopLocked(voice);
     if (!clip) {
         return;
     }
     if (!clip->generated() && clip->length() >= kMadeAsideFromSeconds) {
-        waiting_.push_back({voice, std::move(clip), volume, loop, false, {}});
+        MakeAside(voice, std::move(clip), volume, loop);
         return;
     }
     Play(voice, clip, volume, loop);
@@ -173,30 +182,37 @@ void SdlAudioDevice::Start(Voice voice, std::shared_ptr<const AudioClip> clip, f
 
 namespace {
 
-bool Ready(const std::future<void>& made) {
-    return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+bool Finished(const std::future<void>& worker) {
+    return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
 
-void SdlAudioDevice::Update() {
-    std::erase_if(abandoned_, Ready);
-    for (Waiting& waiting : waiting_) {
-        if (!waiting.made.valid()) {
-            waiting.made =
-                std::async(std::launch::async, [clip = waiting.clip] { clip->Samples(); });
-        }
+void SdlAudioDevice::MakeAside(Voice voice, std::shared_ptr<const AudioClip> clip, float volume,
+                               bool loop) {
+    std::erase_if(workers_, Finished);
+    const std::uint64_t ticket = ++lastTicket_;
+    waiting_.push_back({voice, ticket, volume, loop, false});
+    workers_.push_back(std::async(std::launch::async, [this, ticket, clip = std::move(clip)] {
+        clip->Samples();
+        StartMade(ticket, clip);
+    }));
+}
+
+// On the worker that made the sound: the voice starts as it was last asked to, unless it was
+// stopped or started again meanwhile.
+void SdlAudioDevice::StartMade(std::uint64_t ticket, const std::shared_ptr<const AudioClip>& clip) {
+    std::lock_guard lock(mutex_);
+    const auto found = std::ranges::find(waiting_, ticket, &Waiting::ticket);
+    if (closing_ || found == waiting_.end()) {
+        return;
     }
-    std::erase_if(waiting_, [this](Waiting& waiting) {
-        if (!Ready(waiting.made)) {
-            return false;
-        }
-        Play(waiting.voice, waiting.clip, waiting.volume, waiting.loop);
-        if (waiting.paused) {
-            Pause(waiting.voice);
-        }
-        return true;
-    });
+    const Waiting waiting = *found;
+    waiting_.erase(found);
+    Play(waiting.voice, clip, waiting.volume, waiting.loop);
+    if (const int channel = ChannelOf(waiting.voice); channel >= 0 && waiting.paused) {
+        Mix_Pause(channel);
+    }
 }
 
 SdlAudioDevice::Waiting* SdlAudioDevice::WaitingFor(Voice voice) {
@@ -262,15 +278,12 @@ void SdlAudioDevice::Limit(void* device, Uint8* stream, int bytes) {
 }
 
 void SdlAudioDevice::Stop(Voice voice) {
-    std::erase_if(waiting_, [this, voice](Waiting& waiting) {
-        if (waiting.voice != voice) {
-            return false;
-        }
-        if (waiting.made.valid()) {
-            abandoned_.push_back(std::move(waiting.made));
-        }
-        return true;
-    });
+    std::lock_guard lock(mutex_);
+    StopLocked(voice);
+}
+
+void SdlAudioDevice::StopLocked(Voice voice) {
+    std::erase_if(waiting_, [voice](const Waiting& waiting) { return waiting.voice == voice; });
     if (const int channel = ChannelOf(voice); channel >= 0) {
         Mix_HaltChannel(channel);
         channels_[static_cast<std::size_t>(channel)] = Channel{};
@@ -278,6 +291,7 @@ void SdlAudioDevice::Stop(Voice voice) {
 }
 
 void SdlAudioDevice::Pause(Voice voice) {
+    std::lock_guard lock(mutex_);
     if (Waiting* waiting = WaitingFor(voice)) {
         waiting->paused = true;
     }
@@ -287,6 +301,7 @@ void SdlAudioDevice::Pause(Voice voice) {
 }
 
 void SdlAudioDevice::Resume(Voice voice) {
+    std::lock_guard lock(mutex_);
     if (Waiting* waiting = WaitingFor(voice)) {
         waiting->paused = false;
     }
@@ -296,6 +311,7 @@ void SdlAudioDevice::Resume(Voice voice) {
 }
 
 void SdlAudioDevice::SetVolume(Voice voice, float volume) {
+    std::lock_guard lock(mutex_);
     if (Waiting* waiting = WaitingFor(voice)) {
         waiting->volume = volume;
     }
@@ -305,6 +321,7 @@ void SdlAudioDevice::SetVolume(Voice voice, float volume) {
 }
 
 void SdlAudioDevice::SetLoop(Voice voice, bool loop) {
+    std::lock_guard lock(mutex_);
     if (Waiting* waiting = WaitingFor(voice)) {
         waiting->loop = loop;
     }

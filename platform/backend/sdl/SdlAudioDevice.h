@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,7 +23,8 @@ namespace platform {
 // converted once and freed when the clip is gone. The channels are summed with headroom and a
 // limiter brings the sum to the output, so the mix never clips; a clip with a fade-in rises
 // from silence when it starts. A long sound not yet synthesised (a scene's music) is made on a
-// worker and starts a few frames late, so the frame that asked for it is not held up.
+// worker, which starts it once made, so the frame that asked for it is not held up. Every call
+// may come from the game's thread while a worker starts its sound.
 class SdlAudioDevice : public AudioDevice {
 public:
     // Throws SdlError only when not even the dummy driver opens.
@@ -40,8 +42,6 @@ public:
     // SDL_mixer cannot change a playing channel's loop count: a loop switched off ends at the
     // end of its current pass; a one-shot switched to looping starts over, looping.
     void SetLoop(Voice voice, bool loop) override;
-    // Starts the voices whose sounds have been made since; once a frame.
-    void Update();
 
     // The SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...).
     const std::string& driver() const { return driver_; }
@@ -53,19 +53,19 @@ private:
         std::int64_t frames = 0;
         int channels = 2;
     };
-    // A voice whose sound is still being made, with what was asked of it meanwhile. The making
-    // begins at the next update, so a sound replaced within its frame (the music of a scene
-    // left at once) is never made.
+    // A voice whose sound is still being made, with what was asked of it meanwhile.
     struct Waiting {
         Voice voice = 0;
-        std::shared_ptr<const AudioClip> clip;
+        std::uint64_t ticket = 0;  // tells this start from a later one of the same voice
         float volume = 1;
         bool loop = false;
         bool paused = false;
-        std::future<void> made;  // not valid until the making has begun
     };
     Waiting* WaitingFor(Voice voice);
+    void MakeAside(Voice voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop);
+    void StartMade(std::uint64_t ticket, const std::shared_ptr<const AudioClip>& clip);
     void Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, float volume, bool loop);
+    void StopLocked(Voice voice);
 
     static void FadeIn(int channel, void* stream, int bytes, void* fade);
     static void Limit(void* device, Uint8* stream, int bytes);
@@ -93,10 +93,11 @@ private:
     int outputRate_ = AudioClip::sampleRate;
     int outputChannels_ = AudioClip::channels;
     std::unique_ptr<Limiter> limiter_;  // touched only by the mixer's thread once installed
+    std::mutex mutex_;  // the bookkeeping above and below, between the game and the workers
     std::vector<Waiting> waiting_;
-    // Sounds whose start was called off while they were being made: waiting for one to finish
-    // would hold up the frame that stopped it.
-    std::vector<std::future<void>> abandoned_;
+    std::uint64_t lastTicket_ = 0;
+    bool closing_ = false;
+    std::vector<std::future<void>> workers_;
 };
 
 }  // namespace platform
