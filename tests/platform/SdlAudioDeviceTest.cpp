@@ -1,6 +1,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <thread>
@@ -53,12 +54,14 @@ std::shared_ptr<const AudioClip> HeldMusic(std::shared_future<void> release) {
     });
 }
 
-// Whether some channel plays within the time a worker could reasonably take.
-bool SomethingPlays() {
-    for (int attempt = 0; attempt < 100'000 && Mix_Playing(-1) == 0; ++attempt) {
-        std::this_thread::yield();
+// Whether `count` channels play before a deadline far beyond what a busy machine takes to
+// start a sound made on a worker.
+bool ChannelsPlaying(int count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Mix_Playing(-1) != count && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return Mix_Playing(-1) != 0;
+    return Mix_Playing(-1) == count;
 }
 
 TEST(SdlAudioDeviceTest, LongMusicIsMadeAsideAndStartsAsLastAskedOnceMade) {
@@ -74,7 +77,8 @@ TEST(SdlAudioDeviceTest, LongMusicIsMadeAsideAndStartsAsLastAskedOnceMade) {
     device.Stop(2);
     EXPECT_EQ(Mix_Playing(-1), 0);
     release.set_value();
-    ASSERT_TRUE(SomethingPlays()) << "the music starts by itself once made";
+    ASSERT_TRUE(ChannelsPlaying(1)) << "the music starts by itself once made";
+    device.Stop(99);  // any call waits until the worker has finished starting it
     int channel = 0;
     while (Mix_Playing(channel) == 0) {
         ++channel;
@@ -94,14 +98,13 @@ TEST(SdlAudioDeviceTest, MusicStoppedOrReplacedWhileBeingMadeNeverPlays) {
     device.Start(1, stopped, 1, true);
     device.Stop(1);
     device.Start(2, replaced, 1, true);
-    device.Start(2, Tone(0.25), 1, false);
+    device.Start(2, Tone(10), 1, false);
     release.set_value();
     stopped->Samples();
     replaced->Samples();
-    ASSERT_TRUE(SomethingPlays());
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::this_thread::yield();
-    }
+    // Long enough for the workers to start what they wrongly could.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    device.Stop(99);
     EXPECT_EQ(Mix_Playing(-1), 1) << "only the click that replaced the music";
 }
 
