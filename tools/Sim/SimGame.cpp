@@ -11,6 +11,7 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/SceneSetup.h"
 #include "Static/Deployment.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
@@ -27,6 +28,9 @@ constexpr double kStep = 1.0 / 60;
 constexpr int kMostBattleFrames = 60 * 60 * 60;
 // Long enough for the once-a-second reward check to see the time that passed.
 constexpr double kIdleCheckSeconds = 2;
+// Every run starts on the same morning, and only the simulation moves the clock: a wall clock
+// that runs on while a loaded machine works would change the minutes paid and so the run.
+constexpr platform::DateTime kFirstMorning{2026, 1, 5, 8, 0, 0};
 
 std::filesystem::path FreshFolder(std::uint32_t seed) {
     auto folder = std::filesystem::temp_directory_path() /
@@ -53,6 +57,7 @@ SimGame::SimGame(std::uint32_t seed, const std::optional<J_Data>& record)
     platform::MainThread::Adopt();
     platform::DataFolder::Set(folder_);
     platform::Random::Seed(seed);
+    platform::Clock::SetFixed(kFirstMorning);
     platform::PlayerPrefs::Open();
     platform::Resources::AssetFolder();
     Deployment::Get();
@@ -68,6 +73,7 @@ SimGame::~SimGame() {
     runner_.Quit();
     platform::PlayerPrefs::Close();
     platform::DataFolder::Reset();
+    platform::Clock::UseSystem();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
 }
