@@ -10,7 +10,9 @@
 #include "Scenes/AppearanceScreen.h"
 #include "Scenes/CurrencyIcons.h"
 #include "Scenes/SettingsScreen.h"
+#include "Scenes/SkillScreen.h"
 #include "Scenes/UiParts.h"
+#include "Skill/SkillPanel.h"
 #include "UI/ButtonPanel.h"
 #include "UI/EmptyScreen.h"
 #include "UI/HomePanel.h"
@@ -141,7 +143,7 @@ ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel,
     GameObject& area = BuildScreenArea(uiCanvas);
     HomePanel& home = BuildHome(area, battlePanel);
     AdventurePanel& adventure = AdventureScreen::Build(area);
-    EmptyScreen& skill = BuildEmptyScreen(area, "SkillPanel", "职业");
+    SkillPanel& skill = SkillScreen::Build(area);
     EmptyScreen& bag = BuildEmptyScreen(area, "BagPanel", "背包");
     AppearanceScreen::AddOpenButton(bag.gameObject(), AppearanceScreen::Build(bag.gameObject()));
     EmptyScreen& companion = BuildEmptyScreen(area, "CompanionPanel", "伙伴");

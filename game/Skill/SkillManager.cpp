@@ -8,6 +8,7 @@
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "Managers/SaveClaim.h"
+#include "Skill/ProfessionSlot.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -34,7 +35,6 @@ void SkillManager::Init() {
     unclaimedSkillSave_List = WithoutNulls(skillSave_List);
     BuildProfessions();
     BuildSkills();
-    FillSkillSlots();
 }
 
 void SkillManager::BuildProfessions() {
@@ -59,18 +59,6 @@ void SkillManager::BuildSkills() {
             owner->skillList.push_back(skill);
         }
         skill_List.push_back(std::move(skill));
-    }
-}
-
-void SkillManager::FillSkillSlots() {
-    for (const auto& skill : skill_List) {
-        const std::int32_t index = skill->skillSave->index;
-        if (index >= 1 && index <= Settings::skillCount) {
-            auto& slot = skill_Arr[static_cast<std::size_t>(index - 1)];
-            if (!slot) {
-                slot = skill;
-            }
-        }
     }
 }
 
@@ -116,6 +104,9 @@ void SkillManager::UpgradeProfession(Profession& profession) {
     power->Pay(*cost, save.totalUpgradePrice);
     ++save.Level;
     profession.AttributeUpdate();
+    if (profession.professionSlot) {
+        profession.professionSlot->UpdateSlot();
+    }
     power->AttributeUpdate(true);
 }
 
@@ -149,6 +140,9 @@ void SkillManager::ResetOnce(Profession& profession, std::set<const Profession*>
     profession.keptLevel.reset();
     save.totalUpgradePrice.Clear();
     profession.AttributeUpdate();
+    if (profession.professionSlot) {
+        profession.professionSlot->UpdateSlot();
+    }
 }
 
 std::vector<std::shared_ptr<ProfessionSave>> SkillManager::ProfessionSaves() const {

@@ -18,7 +18,7 @@
 // Owner of the hero's professions and skills and of the equipped-skill slots.
 class SkillManager : public Manager<SkillManager> {
 public:
-    // Entry i holds the skill whose saved index is i + 1.
+    // Entry i holds the skill whose saved index is i + 1; the profession screen seats them.
     std::array<std::shared_ptr<Skill>, Settings::skillCount> skill_Arr{};
     const DataBaseID* dataBaseID = nullptr;
     // Where the items built here find the scene's managers; set by the scene builder.
@@ -53,7 +53,6 @@ protected:
 private:
     void BuildProfessions();
     void BuildSkills();
-    void FillSkillSlots();
     bool PrerequisitesMet(const Profession& profession) const;
     void ResetOnce(Profession& profession, std::set<const Profession*>& reset);
 };

@@ -5,6 +5,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
 #include "Managers/RemindManager.h"
+#include "Skill/SkillPanel.h"
 #include "Static/Settings.h"
 #include "UI/EmptyScreen.h"
 #include "UI/HomePanel.h"

@@ -6,6 +6,7 @@ class AdventurePanel;
 class BattlePanel;
 class EmptyScreen;
 class HomePanel;
+class SkillPanel;
 class UpBarPanel;
 
 // The bottom menu bar: switches between the main screens, one at a time, and offers save and
@@ -19,7 +20,7 @@ public:
     platform::Ref<platform::GameObject> middle_Buttons;
     platform::Ref<BattlePanel> battle_Panel;
     platform::Ref<AdventurePanel> adventure_Panel;
-    platform::Ref<EmptyScreen> skill_Panel;
+    platform::Ref<SkillPanel> skill_Panel;
     platform::Ref<EmptyScreen> bag_Panel;
     platform::Ref<EmptyScreen> companion_Panel;
 

@@ -10,6 +10,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
+#include "Skill/SkillPanel.h"
 #include "Static/CountType.h"
 #include "Static/Settings.h"
 #include "UI/Tip.h"
@@ -102,8 +103,10 @@ TEST_F(MainMenuTest, EachMenuButtonShowsItsScreenAloneAtNormalSpeed) {
         const char* screen;
         const char* title;  // of the screens still to come
     };
+    // The profession screen's one-time hint would cover the menu.
+    platform::PlayerPrefs::SetInt(SkillPanel::hintKey, 1);
     for (const Case& c :
-         {Case{"AdventureBtn", "AdventurePanel", nullptr}, Case{"SkillBtn", "SkillPanel", "职业"},
+         {Case{"AdventureBtn", "AdventurePanel", nullptr}, Case{"SkillBtn", "SkillPanel", nullptr},
           Case{"BagBtn", "BagPanel", "背包"}, Case{"CompanionBtn", "CompanionPanel", "伙伴"},
           Case{"HomeBtn", "HomePanel", nullptr}}) {
         SCOPED_TRACE(c.button);
