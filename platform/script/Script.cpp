@@ -57,15 +57,15 @@ public:
 
     ScriptStep Read() const {
         if (word_ == "click") {
-            const std::string target = Text("TEXT or /PATH");
+            const std::string target = Label("TEXT or /PATH");
             return target.starts_with('/') ? Step(Action::ClickPath, target.substr(1))
                                            : Step(Action::Click, target);
         }
         if (word_ == "expect") {
-            return Step(Action::Expect, Text("TEXT"));
+            return Step(Action::Expect, Label("TEXT"));
         }
         if (word_ == "expect-not") {
-            return Step(Action::ExpectNot, Text("TEXT"));
+            return Step(Action::ExpectNot, Label("TEXT"));
         }
         if (word_ == "wait") {
             return Step(Action::Wait, {}, Seconds(rest_, kLongestRun));
@@ -110,6 +110,16 @@ private:
         return std::string(rest_);
     }
 
+    // A label's text, where "\\n" stands for a line break (a profession's name above its level).
+    std::string Label(std::string_view what) const {
+        std::string text = Text(what);
+        for (std::size_t at = text.find("\\n"); at != std::string::npos;
+             at = text.find("\\n", at + 1)) {
+            text.replace(at, 2, "\n");
+        }
+        return text;
+    }
+
     double Seconds(std::string_view text, double most) const {
         const auto seconds = ReadNumber(Trim(text));
         if (!seconds || *seconds < 0 || *seconds > most) {
@@ -121,7 +131,7 @@ private:
     }
 
     ScriptStep WaitFor() const {
-        const std::string text = Text("TEXT [SECONDS]");
+        const std::string text = Label("TEXT [SECONDS]");
         const auto space = text.find_last_of(kSpace);
         if (space != std::string::npos) {
             if (ReadNumber(std::string_view(text).substr(space + 1))) {

@@ -269,9 +269,10 @@ TEST(ScriptTest, ReadsArgumentsCommentsAndDefaults) {
                            "  expect 第#1关   # the second # starts the comment\n"
                            "waitfor 等级 5\n"
                            "waitfor 准备好了\n"
-                           "clock +90.5\n")
+                           "clock +90.5\n"
+                           "click 战士\\n等级:0\n")
                            .steps();
-    ASSERT_EQ(steps.size(), 5u);
+    ASSERT_EQ(steps.size(), 6u);
     EXPECT_EQ(steps[0].action, ScriptStep::Action::ClickPath);
     EXPECT_EQ(steps[0].text, "UI_Canvas/Btn");
     EXPECT_EQ(steps[1].text, "第#1关");
@@ -281,6 +282,7 @@ TEST(ScriptTest, ReadsArgumentsCommentsAndDefaults) {
     EXPECT_EQ(steps[3].seconds, Script::kDefaultWaitFor);
     EXPECT_EQ(steps[4].action, ScriptStep::Action::Clock);
     EXPECT_EQ(steps[4].seconds, 90.5);
+    EXPECT_EQ(steps[5].text, "战士\n等级:0") << "a label of two lines";
 }
 
 TEST_F(ScriptPlayerTest, WaitsRunGameTimeUntilTheLabelShows) {
