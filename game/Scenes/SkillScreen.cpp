@@ -26,9 +26,9 @@ using UiParts::CreateUi;
 using UiParts::Wire;
 
 constexpr float kHeaderHeight = 130;
-constexpr Vector2 kGroupSize{400, 310};
-constexpr Vector2 kSkillSlotSize{124, 150};
-constexpr float kSkillRowTop = -160;
+constexpr Vector2 kGroupSize{400, 285};
+constexpr Vector2 kSkillSlotSize{124, 135};
+constexpr float kSkillRowTop = -150;
 constexpr Color kFocusGlow{252 / 255.0f, 228 / 255.0f, 132 / 255.0f, 0.35f};
 constexpr const char* kPageNames[SkillScreen::pageCount] = {"基础职业", "进阶职业", "传奇职业"};
 
@@ -45,7 +45,7 @@ RectTransform Around(Vector2 anchor, Vector2 position, Vector2 size) {
 GameObject& AddIconFocus(GameObject& parent, Vector2 position, float side) {
     GameObject& focus = CreateUi(parent, SkillPanel::focusName,
                                  TopLeft({position.x - 6, position.y + 6}, {side + 12, side + 12}));
-    AddImage(focus, Look::highlightGold);
+    AddImage(focus, kFocusGlow);
     return focus;
 }
 
@@ -109,14 +109,14 @@ void BuildHeader(GameObject& root, SkillPanel& panel) {
 }
 
 void AddProfessionSlot(GameObject& group) {
-    auto& button = AddButton(group, "ProfessionSlot", TopLeft({}, {kGroupSize.x, 150}), {});
+    auto& button = AddButton(group, "ProfessionSlot", TopLeft({}, {kGroupSize.x, 140}), {});
     GameObject& tile = button.gameObject();
     auto& slot = tile.AddComponent<ProfessionSlot>();
     Wire(button, slot, &ProfessionSlot::OnProfessionSlotClick);
-    slot.focus = &AddIconFocus(tile, {15, -15}, 120);
-    slot.icon = &AddImage(CreateUi(tile, "Icon", TopLeft({15, -15}, {120, 120})), Color::White());
+    slot.focus = &AddIconFocus(tile, {15, -15}, 110);
+    slot.icon = &AddImage(CreateUi(tile, "Icon", TopLeft({15, -15}, {110, 110})), Color::White());
     slot.professionName =
-        &AddLabel(tile, "ProfessionName", TopLeft({160, -15}, {225, 120}), Look::buttonSize,
+        &AddLabel(tile, "ProfessionName", TopLeft({150, -15}, {235, 110}), Look::buttonSize,
                   TextAnchor::MiddleLeft, {}, Look::notLearnedGrey);
 }
 
@@ -127,8 +127,8 @@ void AddSkillSlot(GameObject& group, int place) {
     GameObject& tile = button.gameObject();
     auto& slot = tile.AddComponent<SkillSlot>();
     Wire(button, slot, &SkillSlot::OnSkillSlotClick);
-    slot.icon = &AddImage(CreateUi(tile, "Icon", TopLeft({22, -12}, {80, 80})), Color::White());
-    slot.skillName = &AddLabel(tile, "SkillName", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-8, 44}},
+    slot.icon = &AddImage(CreateUi(tile, "Icon", TopLeft({26, -10}, {72, 72})), Color::White());
+    slot.skillName = &AddLabel(tile, "SkillName", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-8, 40}},
                                Look::bodySize, TextAnchor::MiddleCenter);
 }
 
@@ -204,8 +204,8 @@ void BuildInfoPanel(GameObject& root, SkillPanel& panel) {
     }
     AddAttributeColumn(window, "ProfessionAttribute", "当前属性", 60, panel.professionAttribute);
     AddAttributeColumn(window, "ProfessionUpgrade", "每级提升", 580, panel.professionUpgrade);
-    panel.upgradeExp = &AddCostLine(window, "ExpCost", "职业经验", 60);
-    panel.upgradeCoin = &AddCostLine(window, "CoinCost", "金币", 580);
+    panel.upgradeExp = &AddCostLine(window, "ExpCost", "消耗职业经验", 60);
+    panel.upgradeCoin = &AddCostLine(window, "CoinCost", "消耗金币", 580);
 
     const auto bottomAt = [](float x) { return Around({0.5f, 0}, {x, 80}, {260, 80}); };
     panel.upgradeButton = &AddButton(window, "UpgradeBtn", bottomAt(-300), "升级");

@@ -15,6 +15,7 @@
 #include "Skill/SkillSlot.h"
 #include "Static/ContentError.h"
 #include "UI/Look.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -97,7 +98,8 @@ void SkillPanel::SeatProfession(const std::shared_ptr<Profession>& profession) {
     const auto free = std::find_if(slots.begin(), slots.end(),
                                    [](const ProfessionSlot* slot) { return !slot->profession; });
     if (free == slots.end()) {
-        // The page is full: the profession is not shown.
+        platform::Log::Warning("Profession " + std::to_string(type.ID) + " is not shown: page " +
+                               std::to_string(page) + " of the profession screen is full");
         return;
     }
     const auto skillSlots = (*free)->gameObject().parent()->GetComponentsInChildren<SkillSlot>();
