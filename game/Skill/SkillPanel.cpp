@@ -88,7 +88,12 @@ void SkillPanel::SeatProfession(const std::shared_ptr<Profession>& profession) {
     const auto fail = [&type](const std::string& problem) {
         return ContentError("ProfessionDB", std::to_string(type.ID), "Value", problem);
     };
-    const std::int32_t page = TextSyntax::ParseInt32(TextSyntax::Split(type.Value, '>').front());
+    std::int32_t page = 0;
+    try {
+        page = TextSyntax::ParseInt32(TextSyntax::Split(type.Value, '>').front());
+    } catch (const ContentError& error) {
+        throw error.At("ProfessionDB", std::to_string(type.ID), "Value");
+    }
     if (page < 0 || static_cast<std::size_t>(page) >= professionParents.size()) {
         throw fail("职业界面没有第 " + std::to_string(page) + " 页（共 " +
                    std::to_string(professionParents.size()) + " 页）");

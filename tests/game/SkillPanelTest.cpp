@@ -378,13 +378,20 @@ TEST_F(SkillPanelTest, LearningBeforeThePrerequisiteIsMaxedNamesItAndPaysNothing
     EXPECT_EQ(Power().professionExp, 5000);
 }
 
-TEST_F(SkillPanelTest, APageTheScreenLacksIsReportedAndTheOtherProfessionsStayShown) {
-    platform::Json content = ShippedDataBase();
-    content["ProfessionDB"][10]["Value"] = "7>传奇职业";
-    UseDataBase(content);
-    StartGame();
-    EXPECT_EQ(OpenErrors().size(), 1u);
-    EXPECT_NE(OpenErrors().front().find("105000011"), std::string::npos) << OpenErrors().front();
+TEST_F(SkillPanelTest, APageTheScreenCannotShowIsReportedWithTheProfession) {
+    for (const char* value : {"7>传奇职业", "-1>传奇职业", "传奇职业"}) {
+        SCOPED_TRACE(value);
+        platform::Json content = ShippedDataBase();
+        content["ProfessionDB"][10]["Value"] = value;
+        UseDataBase(content);
+        StartGame();
+        const auto errors = OpenErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors.front().find("ProfessionDB row 105000011 field Value"), std::string::npos)
+            << errors.front();
+        runner.Quit();
+        GameManager::ResetProcessValues();
+    }
 }
 
 }  // namespace
