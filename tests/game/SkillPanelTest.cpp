@@ -33,8 +33,8 @@ constexpr std::int32_t kCleave = 106000101;    // warrior, walked first
 constexpr std::int32_t kFireball = 106000201;  // mage, walked after the warrior's skills
 constexpr std::int32_t kHeal = 106000401;      // priest
 
-std::shared_ptr<ProfessionSave> Profession(std::int32_t id, std::int32_t level,
-                                           std::vector<std::int64_t> paid = {0, 0, 0}) {
+std::shared_ptr<ProfessionSave> SavedProfession(std::int32_t id, std::int32_t level,
+                                                std::vector<std::int64_t> paid = {0, 0, 0}) {
     auto save = std::make_shared<ProfessionSave>();
     save->ID = id;
     save->Level = level;
@@ -267,7 +267,7 @@ TEST_F(SkillPanelTest, WhereSavedSkillsClaimOneSlotTheLastWalkedHoldsIt) {
 
 TEST_F(SkillPanelTest, AMaxedProfessionWithoutPrerequisitesShowsNoCost) {
     J_Data record;
-    record.professionSave_List = {Profession(kWarrior, 20), Profession(kPriest, 3)};
+    record.professionSave_List = {SavedProfession(kWarrior, 20), SavedProfession(kPriest, 3)};
     StartWith(record);
     OpenScreen();
     Tap("战士\n等级:20");
@@ -364,7 +364,7 @@ TEST_F(SkillPanelTest, UpgradingPaysAndBrightensTheSlotAndAResetIsConfirmedFirst
 
 TEST_F(SkillPanelTest, LearningBeforeThePrerequisiteIsMaxedNamesItAndPaysNothing) {
     J_Data record;
-    record.professionSave_List = {Profession(kWarrior, 19)};
+    record.professionSave_List = {SavedProfession(kWarrior, 19)};
     record.professionExp = 5000;
     record.coin = 5000;
     StartWith(record);
@@ -392,6 +392,21 @@ TEST_F(SkillPanelTest, APageTheScreenCannotShowIsReportedWithTheProfession) {
         runner.Quit();
         GameManager::ResetProcessValues();
     }
+}
+
+TEST_F(SkillPanelTest, AProfessionWithMoreSkillsThanItsGroupHoldsIsReported) {
+    platform::Json content = ShippedDataBase();
+    for (std::int32_t extra = 1; extra <= 2; ++extra) {
+        platform::Json skill = content["SkillDB"][0];
+        skill["ID"] = 106000190 + extra;
+        content["SkillDB"].push_back(skill);
+    }
+    UseDataBase(content);
+    StartGame();
+    const auto errors = OpenErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("105000001"), std::string::npos) << errors.front();
+    EXPECT_NE(errors.front().find("4 个技能"), std::string::npos) << errors.front();
 }
 
 }  // namespace
