@@ -85,18 +85,17 @@ void SkillPanel::Init() {
 
 void SkillPanel::SeatProfession(const std::shared_ptr<Profession>& profession) {
     const ProfessionType& type = *profession->professionType;
-    const auto fail = [&type](const std::string& problem) {
-        return ContentError("ProfessionDB", std::to_string(type.ID), "Value", problem);
-    };
+    const std::string row = std::to_string(type.ID);
     std::int32_t page = 0;
     try {
         page = TextSyntax::ParseInt32(TextSyntax::Split(type.Value, '>').front());
     } catch (const ContentError& error) {
-        throw error.At("ProfessionDB", std::to_string(type.ID), "Value");
+        throw error.At("ProfessionDB", row, "Value");
     }
     if (page < 0 || static_cast<std::size_t>(page) >= professionParents.size()) {
-        throw fail("职业界面没有第 " + std::to_string(page) + " 页（共 " +
-                   std::to_string(professionParents.size()) + " 页）");
+        throw ContentError("ProfessionDB", row, "Value",
+                           "职业界面没有第 " + std::to_string(page) + " 页（共 " +
+                               std::to_string(professionParents.size()) + " 页）");
     }
     const auto slots = professionParents[static_cast<std::size_t>(page)]
                            ->GetComponentsInChildren<ProfessionSlot>();
@@ -109,9 +108,11 @@ void SkillPanel::SeatProfession(const std::shared_ptr<Profession>& profession) {
     }
     const auto skillSlots = (*free)->gameObject().parent()->GetComponentsInChildren<SkillSlot>();
     if (profession->skillList.size() > skillSlots.size()) {
-        throw fail("职业有 " + std::to_string(profession->skillList.size()) +
-                   " 个技能，职业界面的一组只有 " + std::to_string(skillSlots.size()) +
-                   " 个技能位");
+        // The skills name their profession, so the row to look at is among theirs.
+        throw ContentError("SkillDB", {}, "BelongTo",
+                           "职业 " + row + " 有 " + std::to_string(profession->skillList.size()) +
+                               " 个技能，职业界面的一组只有 " + std::to_string(skillSlots.size()) +
+                               " 个技能位");
     }
     (*free)->SetProfession(profession);
     for (std::size_t j = 0; j < profession->skillList.size(); ++j) {

@@ -405,8 +405,9 @@ TEST_F(SkillPanelTest, AProfessionWithMoreSkillsThanItsGroupHoldsIsReported) {
     StartGame();
     const auto errors = OpenErrors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors.front().find("105000001"), std::string::npos) << errors.front();
-    EXPECT_NE(errors.front().find("4 个技能"), std::string::npos) << errors.front();
+    EXPECT_NE(errors.front().find("SkillDB field BelongTo: 职业 105000001 有 4 个技能"),
+              std::string::npos)
+        << errors.front();
 }
 
 }  // namespace
