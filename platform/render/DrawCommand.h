@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,15 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
     bool Contains(Vector2 point) const {
         return point.x >= x && point.x < x + w && point.y >= y && point.y < y + h;
+    }
+    bool IsEmpty() const { return w <= 0 || h <= 0; }
+    // The part both cover; empty (zero size) when they do not meet.
+    PixelRect Intersection(const PixelRect& other) const {
+        const float left = std::max(x, other.x);
+        const float top = std::max(y, other.y);
+        const float right = std::min(x + w, other.x + other.w);
+        const float bottom = std::min(y + h, other.y + other.h);
+        return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
     }
 };
 

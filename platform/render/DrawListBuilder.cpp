@@ -97,8 +97,17 @@ private:
     }
 
     void AddGraphic(const PlacedGraphic& placed) {
-        if (Overlaps(placed.rect, width_, height_)) {
-            placed.graphic->AppendTo(list_, placed.rect, placed.alpha, placed.pixelScale);
+        if (!Overlaps(placed.rect, width_, height_)) {
+            return;
+        }
+        const std::size_t first = list_.size();
+        placed.graphic->AppendTo(list_, placed.rect, placed.alpha, placed.pixelScale);
+        if (placed.clip) {
+            for (std::size_t i = first; i < list_.size(); ++i) {
+                DrawCommand& command = list_[i];
+                command.clip =
+                    command.clip ? command.clip->Intersection(*placed.clip) : *placed.clip;
+            }
         }
     }
 

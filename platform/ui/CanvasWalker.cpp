@@ -6,6 +6,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 
@@ -16,7 +18,13 @@ namespace {
 struct Inherited {
     float alpha = 1;
     bool blocksRaycasts = true;
+    std::optional<PixelRect> clip;
 };
+
+bool Masks(const GameObject& object) {
+    const RectMask* mask = object.GetComponent<RectMask>();
+    return mask && mask->enabled();
+}
 
 void ApplyGroups(const GameObject& object, Inherited& inherited) {
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
@@ -49,12 +57,17 @@ public:
     void Visit(GameObject& object, const UiRect& rect, Inherited inherited) {
         ApplyGroups(object, inherited);
         PrepareWidgets(object, rect);
+        const PixelRect window = mapping_.ToWindow(rect);
+        const bool outside = inherited.clip && window.Intersection(*inherited.clip).IsEmpty();
         for (const auto& component : object.components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (graphic && graphic->enabled()) {
-                visit_({graphic, mapping_.ToWindow(rect), inherited.alpha, inherited.blocksRaycasts,
-                        mapping_.scaleY});
+            if (graphic && graphic->enabled() && !outside) {
+                visit_({graphic, window, inherited.alpha, inherited.blocksRaycasts, mapping_.scaleY,
+                        inherited.clip});
             }
+        }
+        if (Masks(object)) {
+            inherited.clip = inherited.clip ? inherited.clip->Intersection(window) : window;
         }
         for (GameObject* child : object.children()) {
             if (!child->activeSelf() || child->destroyRequested() || SortsOnItsOwn(*child)) {
@@ -68,7 +81,11 @@ public:
 private:
     static void PrepareWidgets(GameObject& object, const UiRect& rect) {
         for (const auto& component : object.components()) {
-            if (auto* layout = dynamic_cast<LayoutGroup*>(component.get())) {
+            if (auto* scroll = dynamic_cast<ScrollRect*>(component.get())) {
+                if (scroll->enabled()) {
+                    scroll->FitContent(rect);
+                }
+            } else if (auto* layout = dynamic_cast<LayoutGroup*>(component.get())) {
                 if (layout->enabled()) {
                     layout->Arrange(Vector2{rect.w, rect.h});
                 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/render/DrawCommand.h"
 
@@ -18,11 +19,14 @@ struct PlacedGraphic {
     float alpha = 1;  // product of the CanvasGroups above
     bool blocksRaycasts = true;
     float pixelScale = 1;  // window pixels per reference pixel
+    // The RectMasks above it: only this part of the window shows it and takes the pointer.
+    std::optional<PixelRect> clip;
 };
 
 // Visits a canvas's enabled graphics on active objects in hierarchy order (back to front),
-// skipping nested canvases that sort on their own. On the way it runs the layout groups,
-// moves slider fills and links selectables to the graphics they tint.
+// skipping nested canvases that sort on their own and graphics wholly outside their RectMasks.
+// On the way it runs the layout groups, fits scroll views to their content, moves slider fills
+// and links selectables to the graphics they tint.
 class CanvasWalker {
 public:
     using Visitor = std::function<void(const PlacedGraphic&)>;

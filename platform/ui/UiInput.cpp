@@ -1,5 +1,7 @@
 #include "platform/ui/UiInput.h"
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/CanvasWalker.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
@@ -25,6 +28,15 @@ Selectable* UiInput::SelectableAbove(const GameObject& object) {
             if (selectable->enabled()) {
                 return selectable;
             }
+        }
+    }
+    return nullptr;
+}
+
+ScrollRect* UiInput::ScrollRectAbove(const GameObject& object) {
+    for (const GameObject* up = &object; up; up = up->parent()) {
+        if (ScrollRect* view = up->GetComponent<ScrollRect>(); view && view->enabled()) {
+            return view;
         }
     }
     return nullptr;
@@ -55,7 +67,8 @@ std::vector<PlacedGraphic> UiInput::PlaceGraphics(Scene* scene) {
 const PlacedGraphic* UiInput::TopAt(const std::vector<PlacedGraphic>& placed, Vector2 windowPoint) {
     for (auto graphic = placed.rbegin(); graphic != placed.rend(); ++graphic) {
         if (graphic->graphic->raycastTarget && graphic->blocksRaycasts &&
-            graphic->rect.Contains(windowPoint)) {
+            graphic->rect.Contains(windowPoint) &&
+            (!graphic->clip || graphic->clip->Contains(windowPoint))) {
             return &*graphic;
         }
     }
@@ -69,7 +82,13 @@ Selectable* UiInput::SelectableAt(Vector2 windowPoint, Scene* scene) {
 
 void UiInput::PointerDown(Vector2 windowPoint, Scene* scene) {
     Reset();
-    Selectable* target = SelectableAt(windowPoint, scene);
+    const Graphic* hit = Raycast(windowPoint, scene);
+    if (!hit) {
+        return;
+    }
+    dragView_ = ScrollRectAbove(hit->gameObject());
+    dragFrom_ = windowPoint;
+    Selectable* target = SelectableAbove(hit->gameObject());
     if (!target || !target->IsInteractable()) {
         return;
     }
@@ -79,6 +98,22 @@ void UiInput::PointerDown(Vector2 windowPoint, Scene* scene) {
 }
 
 void UiInput::PointerMove(Vector2 windowPoint, Scene* /*scene*/) {
+    if (ScrollRect* view = dragView_.get()) {
+        const float moved = windowPoint.y - dragFrom_.y;
+        if (!dragging_ && std::abs(moved) > dragThreshold) {
+            dragging_ = true;
+            if (Selectable* target = pressed_.get()) {
+                target->pressed_ = false;
+                target->OnPointerUp(windowPoint);
+            }
+            pressed_ = {};
+        }
+        if (dragging_) {
+            view->DragBy(moved);
+            dragFrom_ = windowPoint;
+            return;
+        }
+    }
     if (Selectable* target = pressed_.get(); target && target->IsInteractable()) {
         target->OnDrag(windowPoint);
     }
@@ -96,11 +131,23 @@ void UiInput::PointerUp(Vector2 windowPoint, Scene* scene) {
     }
 }
 
+bool UiInput::Wheel(Vector2 windowPoint, float notches, Scene* scene) {
+    const Graphic* hit = Raycast(windowPoint, scene);
+    ScrollRect* view = hit ? ScrollRectAbove(hit->gameObject()) : nullptr;
+    if (!view) {
+        return false;
+    }
+    view->Scroll(notches);
+    return true;
+}
+
 void UiInput::Reset() {
     if (Selectable* target = pressed_.get()) {
         target->pressed_ = false;
     }
     pressed_ = {};
+    dragView_ = {};
+    dragging_ = false;
 }
 
 }  // namespace platform

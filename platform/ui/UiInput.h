@@ -11,6 +11,7 @@ namespace platform {
 class GameObject;
 class Graphic;
 class Scene;
+class ScrollRect;
 class Selectable;
 
 // Mouse and touch for the UI, in window pixels (top left origin, y down; the window size is
@@ -23,11 +24,19 @@ class Selectable;
 // goes to the nearest Selectable up the hierarchy from the hit graphic, if it is interactable;
 // a hit graphic with no interactable selectable above it swallows the press.
 // A click happens on release over the same selectable that was pressed.
+//
+// A press over a ScrollRect (on its view or anything inside it) that then moves further than
+// dragThreshold up or down becomes a drag of that view: the press is let go without a click and
+// the content follows the pointer until release. The wheel scrolls the view under the pointer.
 class UiInput {
 public:
+    static constexpr float dragThreshold = 12;  // window pixels
+
     static void PointerDown(Vector2 windowPoint, Scene* scene = nullptr);
     static void PointerMove(Vector2 windowPoint, Scene* scene = nullptr);
     static void PointerUp(Vector2 windowPoint, Scene* scene = nullptr);
+    // `notches` > 0: the wheel turned away from the player. Whether a scroll view took it.
+    static bool Wheel(Vector2 windowPoint, float notches, Scene* scene = nullptr);
 
     static Graphic* Raycast(Vector2 windowPoint, Scene* scene = nullptr);
     // Every graphic the canvases place now, back to front: the pointer hits the last one that
@@ -40,6 +49,8 @@ public:
     static Selectable* SelectableAt(Vector2 windowPoint, Scene* scene = nullptr);
     // The nearest enabled selectable on the object or above it: the one a hit there reaches.
     static Selectable* SelectableAbove(const GameObject& object);
+    // The nearest enabled scroll view on the object or above it.
+    static ScrollRect* ScrollRectAbove(const GameObject& object);
     static Selectable* pressed() { return pressed_.get(); }
 
     // Forgets a press in progress (scene change, tests).
@@ -47,6 +58,10 @@ public:
 
 private:
     static inline Ref<Selectable> pressed_;
+    // The scroll view under the last press, and where the pointer was when it last moved it.
+    static inline Ref<ScrollRect> dragView_;
+    static inline Vector2 dragFrom_{};
+    static inline bool dragging_ = false;
 };
 
 }  // namespace platform

@@ -39,6 +39,15 @@ bool SdlPointerInput::Handle(const SDL_Event& event, int width, int height) {
                 UiInput::PointerUp(MousePoint(event.button.x, event.button.y));
             }
             return true;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID && event.wheel.y != 0) {
+                int x = 0;
+                int y = 0;
+                SDL_GetMouseState(&x, &y);
+                const int flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                UiInput::Wheel(MousePoint(x, y), static_cast<float>(event.wheel.y * flip));
+            }
+            return true;
         case SDL_FINGERDOWN:
             if (!finger_ && !mouseDown_) {
                 finger_ = event.tfinger.fingerId;

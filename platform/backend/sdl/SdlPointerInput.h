@@ -7,9 +7,9 @@ union SDL_Event;
 
 namespace platform {
 
-// Turns the left mouse button and touches into the UI's pointer, in window pixels. One pointer
-// at a time: the finger that pressed first owns it until it lifts. SDL's mouse events made up
-// from touches are ignored, so a tap is not a click twice.
+// Turns the left mouse button, the wheel and touches into the UI's pointer, in window pixels. One
+// pointer at a time: the finger that pressed first owns it until it lifts. SDL's mouse events made
+// up from touches are ignored, so a tap is not a click twice.
 class SdlPointerInput {
 public:
     // Whether the event was a pointer event. `width`/`height`: the window in pixels, to place
