@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "Bag/ItemSlot.h"
 #include "Managers/GameManager.h"
 #include "Managers/RemindManager.h"
 #include "Managers/SaveClaim.h"
@@ -192,6 +193,9 @@ void BagManager::DecreaseItem(Item& item, std::int32_t count) {
         return;
     }
     std::erase_if(item_List, [&](const auto& held) { return held.get() == &item; });
+    if (item.slot) {
+        item.slot->gameObject().SetActive(false);
+    }
     SortAndTell();
 }
 

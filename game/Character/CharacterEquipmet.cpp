@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Bag/Appearance/AppearanceManager.h"
-#include "Bag/BagManager.h"
 #include "Character/CharacterInfo.h"
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
@@ -26,9 +25,6 @@ void CharacterEquipmet::Start() {
                 }
                 return pieces;
             };
-        }
-        if (const auto bag = BagManager::instance; bag && equipSavedAtStart) {
-            EquipSaved(bag->item_List);
         }
     });
 }
@@ -131,6 +127,53 @@ std::shared_ptr<Item> CharacterEquipmet::GetEquip(int index) const {
 
 WeaponType CharacterEquipmet::weaponType() const {
     return character ? character->weaponType : weaponType_;
+}
+
+std::vector<std::shared_ptr<Item>> CharacterEquipmet::WouldTakeOff(const Item& item) const {
+    std::vector<std::shared_ptr<Item>> off;
+    const auto take = [&](Slot slot) {
+        if (const auto& worn = equipmeints[slot]; worn && worn.get() != &item) {
+            off.push_back(worn);
+        }
+    };
+    const auto& mainHand = equipmeints[MainHand];
+    const bool twoHandedWorn = mainHand && IsTwoHanded(mainHand->appearanceEnum);
+    switch (item.appearanceEnum) {
+        case AppearanceEnum::Helmet:
+            take(HelmetSlot);
+            break;
+        case AppearanceEnum::Armor:
+            take(ArmorSlot);
+            break;
+        case AppearanceEnum::Gloves:
+            take(GlovesSlot);
+            break;
+        case AppearanceEnum::Boots:
+            take(BootsSlot);
+            break;
+        case AppearanceEnum::Shield:
+            if (twoHandedWorn) {
+                take(MainHand);
+            }
+            take(OffHand);
+            break;
+        case AppearanceEnum::Melee1H:
+            if (twoHandedWorn) {
+                take(MainHand);
+            } else if (mainHand && equipmeints[OffHand]) {
+                take(mainHand->power < equipmeints[OffHand]->power ? MainHand : OffHand);
+            }
+            break;
+        case AppearanceEnum::Melee2H:
+        case AppearanceEnum::Staff:
+        case AppearanceEnum::Bow:
+            take(MainHand);
+            take(OffHand);
+            break;
+        default:
+            break;
+    }
+    return off;
 }
 
 std::int32_t CharacterEquipmet::PlaceArmor(const std::shared_ptr<Item>& item, Slot slot) {

@@ -30,8 +30,6 @@ public:
     // Redraws an item's bag slot, once the bag screen is there.
     std::function<void(ItemSlot&)> refreshItemSlot;
     platform::Event<std::int32_t> OnCharacterEquipmetChanged;
-    // Makes the start step run EquipSaved itself, for a scene without the bag screen.
-    bool equipSavedAtStart = false;
 
     // By value: the piece may be the one a slot is giving up.
     void Equip(std::shared_ptr<Item> item, bool PowerUpdate);
@@ -40,6 +38,8 @@ public:
     std::shared_ptr<Item> GetEquip(int index) const;
     std::array<std::shared_ptr<Item>, slotCount>& GetEquipmeints() { return equipmeints; }
     platform::WeaponType weaponType() const;
+    // The worn pieces that putting `item` on would take off, by the rules of Equip.
+    std::vector<std::shared_ptr<Item>> WouldTakeOff(const Item& item) const;
 
     // The bag screen's start: puts on every piece the save marks worn, in inventory order, and
     // computes the attributes once.

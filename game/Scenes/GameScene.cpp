@@ -79,10 +79,7 @@ GameObject& CreateAt(Scene& scene, const char* name, platform::Vector3 position)
 
 // The hero's fighter wears the equipment.
 CharacterEquipmet& DressHero(GameObject& hero) {
-    auto& equipment = hero.AddComponent<CharacterEquipmet>();
-    // Stands in for the bag screen's start until that screen is built.
-    equipment.equipSavedAtStart = true;
-    return equipment;
+    return hero.AddComponent<CharacterEquipmet>();
 }
 
 // The wardrobe has no head to choose: every fighter starts with the first one, which a
@@ -201,7 +198,7 @@ void GameScene::Build(Scene& scene) {
     BuildCamera(scene);
     GameObject& canvas = BuildCanvas(scene);
     const BattleParts battle = BuildBattle(scene, canvas, sprites);
-    ButtonPanel& menu = MainMenu::Build(canvas, battle.panel, adventures);
+    ButtonPanel& menu = MainMenu::Build(canvas, battle.panel, adventures, battle.heroEquipment);
     menu.home_Panel->heroFigure = &BuildHomeFigure(scene, battle.heroEquipment, sprites);
     // Stands in for the companion screen's start until that screen is built.
     AddManager<PartyLooks>(scene, "PartyLooks", StartOrder::Screens);

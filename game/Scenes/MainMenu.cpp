@@ -5,9 +5,11 @@
 
 #include "Adventure/AdventureManager.h"
 #include "Adventure/AdventurePanel.h"
+#include "Bag/BagPanel.h"
 #include "Battle/BattlePanel.h"
 #include "Scenes/AdventureScreen.h"
 #include "Scenes/AppearanceScreen.h"
+#include "Scenes/BagScreen.h"
 #include "Scenes/CurrencyIcons.h"
 #include "Scenes/SettingsScreen.h"
 #include "Scenes/SkillScreen.h"
@@ -139,12 +141,12 @@ ButtonPanel& BuildMenuBar(GameObject& canvas) {
 }  // namespace
 
 ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel,
-                             AdventureManager& adventures) {
+                             AdventureManager& adventures, CharacterEquipmet& hero) {
     GameObject& area = BuildScreenArea(uiCanvas);
     HomePanel& home = BuildHome(area, battlePanel);
     AdventurePanel& adventure = AdventureScreen::Build(area);
     SkillPanel& skill = SkillScreen::Build(area);
-    EmptyScreen& bag = BuildEmptyScreen(area, "BagPanel", "背包");
+    BagPanel& bag = BagScreen::Build(area, hero);
     AppearanceScreen::AddOpenButton(bag.gameObject(), AppearanceScreen::Build(bag.gameObject()));
     EmptyScreen& companion = BuildEmptyScreen(area, "CompanionPanel", "伙伴");
 

@@ -7,6 +7,7 @@ class GameObject;
 class AdventureManager;
 class BattlePanel;
 class ButtonPanel;
+class CharacterEquipmet;
 
 // The frame around the game scene's screens: the top bar with the settings button, the bottom
 // menu bar and the main screens between them.
@@ -18,5 +19,5 @@ public:
     static constexpr float menuBarHeight = 140;
 
     static ButtonPanel& Build(platform::GameObject& uiCanvas, BattlePanel& battlePanel,
-                              AdventureManager& adventures);
+                              AdventureManager& adventures, CharacterEquipmet& hero);
 };

@@ -19,6 +19,9 @@ constexpr float kIconInset = 12;
 constexpr float kCountHeight = 36;
 constexpr float kSmallSize = 22;
 constexpr platform::Color kLockShade{0, 0, 0, 0.55f};
+constexpr float kNameSize = 20;
+constexpr platform::Color kEquipMark{0.18f, 0.45f, 0.25f, 0.9f};
+constexpr platform::Color kFocusShade{0.95f, 0.8f, 0.3f, 0.35f};
 
 RectTransform Centred() {
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kSlotSize};
@@ -41,14 +44,51 @@ platform::Text& AddCount(GameObject& root, const char* name, TextAnchor alignmen
                              Look::bodySize, alignment);
 }
 
+// A corner mark of the tile.
+GameObject& AddMark(GameObject& root, const char* name, platform::Vector2 corner,
+                    platform::Color color, const char* caption) {
+    GameObject& mark = UiParts::CreateUi(root, name, {corner, corner, corner, {}, {44, 30}});
+    UiParts::AddImage(mark, color);
+    UiParts::AddLabel(mark, "Text", RectTransform::Stretch(), 20, TextAnchor::MiddleCenter,
+                      caption);
+    return mark;
+}
+
+// Inactive while it is put together, so that the slot wakes with its parts in place.
 GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
-    platform::Image* icon = nullptr;
-    GameObject& root = BuildShell(scene, parent, "ItemSlot", icon);
+    GameObject& root = UiParts::CreateUiRoot(scene, "ItemSlot", parent, Centred());
+    root.SetActive(false);
+    UiParts::AddImage(root, platform::Color::Clear(), true);
+    auto& button = root.AddComponent<platform::Button>();
     auto& slot = root.AddComponent<ItemSlot>();
-    slot.icon = icon;
+    GameObject& back = UiParts::CreateUi(root, "Back", UiParts::Inset(4));
+    slot.back = &UiParts::AddImage(back, Look::raisedSlate);
+    button.targetGraphic = slot.back.get();
+    GameObject& picture = UiParts::CreateUi(root, "Icon", UiParts::Inset(kIconInset));
+    slot.icon = &UiParts::AddImage(picture, platform::Color::White());
+    slot.icon->preserveAspect = true;
+    slot.frame = &UiParts::AddImage(UiParts::CreateUi(root, "Frame", RectTransform::Stretch()),
+                                    platform::Color::White());
+    slot.text_Name =
+        &UiParts::AddLabel(root, "Text_Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {-8, 26}},
+                           kNameSize, TextAnchor::MiddleCenter);
     slot.text_Count = &AddCount(root, "Text_Count", TextAnchor::LowerRight);
     slot.reward_Count = &AddCount(root, "Reward_Count", TextAnchor::LowerLeft);
-    slot.reward_Count->gameObject().SetActive(false);
+    slot.isEquip = &AddMark(root, "IsEquip", {0, 0}, kEquipMark, "已装");
+    slot.redDot = &UiParts::AddImage(UiParts::CreateUi(root, "RedDot",
+                                                       {{0, 1}, {0, 1}, {0, 1}, {4, -4}, {18, 18}}),
+                                     platform::Color::Red())
+                       .gameObject();
+    GameObject& focus = UiParts::CreateUi(root, "Focus", RectTransform::Stretch());
+    UiParts::AddImage(focus, kFocusShade);
+    UiParts::AddLabel(focus, "Text", UiParts::Inset(8), Look::bodySize, TextAnchor::UpperCenter,
+                      "已选", Look::highlightGold);
+    slot.focus = &focus;
+    focus.SetActive(false);
+    slot.isEquip->SetActive(false);
+    slot.redDot->SetActive(false);
+    UiParts::Wire(button, slot, &ItemSlot::OnItemSlotClick);
+    root.SetActive(true);
     return root;
 }
 

@@ -6,6 +6,7 @@ namespace SceneTags {
 
 inline constexpr const char* uiCanvas = "UI_Canvas";
 inline constexpr const char* player = "Player";
+inline constexpr const char* itemPanel = "ItemPanel";
 inline constexpr const char* appearancePanel = "AppearancePanel";
 inline constexpr const char* skillPanel = "SkillPanel";
 

@@ -1,6 +1,7 @@
 #include "UI/ButtonPanel.h"
 
 #include "Adventure/AdventurePanel.h"
+#include "Bag/BagPanel.h"
 #include "Battle/BattlePanel.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 
 class AdventurePanel;
+class BagPanel;
 class BattlePanel;
 class EmptyScreen;
 class HomePanel;
@@ -21,7 +22,7 @@ public:
     platform::Ref<BattlePanel> battle_Panel;
     platform::Ref<AdventurePanel> adventure_Panel;
     platform::Ref<SkillPanel> skill_Panel;
-    platform::Ref<EmptyScreen> bag_Panel;
+    platform::Ref<BagPanel> bag_Panel;
     platform::Ref<EmptyScreen> companion_Panel;
 
     void Init();

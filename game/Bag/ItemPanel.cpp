@@ -1,0 +1,204 @@
+#include "Bag/ItemPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Bag/BagManager.h"
+#include "Bag/ItemQuality.h"
+#include "Character/CharacterEquipmet.h"
+#include "Managers/MusicManager.h"
+#include "Managers/RemindManager.h"
+#include "Static/ItemEnum.h"
+#include "Static/Settings.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+void PlayClick() {
+    if (const auto music = MusicManager::instance) {
+        music->PlayButtonSoundFx();
+    }
+}
+
+bool IsEquipment(const Item& item) {
+    return item.itemType->Type == static_cast<std::int32_t>(ItemEnum::Equipment);
+}
+
+std::string CountText(std::int32_t count) {
+    return count == 1 ? "" : std::to_string(count);
+}
+
+}  // namespace
+
+ItemPanel::ItemPanel() : defaultPos(Settings::ui_init_pos) {}
+
+void ItemPanel::Awake() {
+    pos = gameObject().rectTransform();
+    pos->anchoredPosition = defaultPos;
+}
+
+void ItemPanel::Open(const std::shared_ptr<Item>& shown) {
+    if (!shown) {
+        return;
+    }
+    item = shown;
+    UpdateItem();
+    pos->anchoredPosition = {0, 0};
+}
+
+void ItemPanel::UpdateItem() {
+    if (!item) {
+        return;
+    }
+    text_Name->text = item->itemType->Name;
+    icon->sprite = item->icon;
+    if (IsEquipment(*item)) {
+        ShowEquipment();
+    } else if (item->itemType->Type == static_cast<std::int32_t>(ItemEnum::NormalItem)) {
+        ShowNormalItem();
+    }
+    isEquip->SetActive(item->itemSave->isEquiped);
+    ShowQuality();
+}
+
+void ItemPanel::ShowEquipment() {
+    const ItemSave& save = *item->itemSave;
+    use_Btn->interactable = true;
+    if (!item->itemType->Price.empty()) {
+        decompose_Btn->interactable = !save.isEquiped;
+        ShowDecomposeControls(true);
+        ShowDecomposeYield();
+    }
+    for (const auto& label : mainAttributes) {
+        label->gameObject().SetActive(true);
+    }
+    power->gameObject().SetActive(true);
+    power->text = std::to_string(item->power);
+    attribute->SetActive(true);
+    text_Count->text = std::to_string(save.Level) + "级";
+    useButton_Text->text = save.isEquiped ? "卸下" : "装备";
+    const std::size_t mains = std::min(mainAttributes.size(), save.MainAttributeTypes.size());
+    for (std::size_t i = 0; i < mains && i < save.MainAttributeValues.size(); ++i) {
+        const AttributeType type = save.MainAttributeTypes[i];
+        mainAttributes[i]->text = AttributeDisplayName(type) + "+" +
+                                  AttributeValueText(type, save.MainAttributeValues[i]);
+    }
+    for (std::size_t i = 0; i < attributeType.size(); ++i) {
+        if (i >= save.AttributeType_Arr.size() || i >= save.AttributeValue_Arr.size()) {
+            break;
+        }
+        const AttributeType type = save.AttributeType_Arr[i];
+        attributeType[i]->text = AttributeDisplayName(type);
+        attributeValue[i]->text = "+" + AttributeValueText(type, save.AttributeValue_Arr[i]);
+    }
+    ShowPowerDifference();
+}
+
+void ItemPanel::ShowDecomposeYield() {
+    for (const auto& entry : item->decomposeItem_List) {
+        decompose_Count->text = "X" + std::to_string(entry->itemSave->Count);
+        decompose_Icon->sprite = entry->icon;
+    }
+}
+
+void ItemPanel::ShowPowerDifference() {
+    powerDifference->text.clear();
+    if (item->itemSave->isEquiped || !characterEquipmet) {
+        return;
+    }
+    const auto off = characterEquipmet->WouldTakeOff(*item);
+    if (off.empty()) {
+        return;
+    }
+    std::int64_t difference = item->power;
+    for (const auto& worn : off) {
+        difference -= worn->power;
+    }
+    powerDifference->text = (difference >= 0 ? "+" : "") + std::to_string(difference);
+    powerDifference->color = difference >= 0 ? platform::Color::Green() : platform::Color::Red();
+}
+
+void ItemPanel::ShowNormalItem() {
+    use_Btn->interactable = false;
+    decompose_Btn->interactable = false;
+    ShowDecomposeControls(false);
+    for (const auto& label : mainAttributes) {
+        label->gameObject().SetActive(false);
+    }
+    power->gameObject().SetActive(false);
+    powerDifference->text.clear();
+    attribute->SetActive(false);
+    text_Count->text = CountText(item->itemSave->Count);
+    useButton_Text->text = "使用";
+}
+
+void ItemPanel::ShowQuality() {
+    if (const auto shown = ItemQuality::Of(item->itemType->Status)) {
+        quality->text = shown->text;
+        frame->sprite = platform::Resources::LoadSprite(shown->frame);
+        back->color = shown->back;
+    }
+}
+
+void ItemPanel::ShowDecomposeControls(bool shown) {
+    decompose_Icon->gameObject().SetActive(shown);
+    decompose_Count->gameObject().SetActive(shown);
+}
+
+void ItemPanel::OnUseClick() {
+    PlayClick();
+    if (!item || !IsEquipment(*item) || !characterEquipmet) {
+        return;
+    }
+    if (item->itemSave->isEquiped) {
+        characterEquipmet->UnEquip(item, true);
+        useButton_Text->text = "装备";
+    } else {
+        characterEquipmet->Equip(item, true);
+        useButton_Text->text = "卸下";
+    }
+    isEquip->SetActive(item->itemSave->isEquiped);
+    PanelDeInit();
+}
+
+void ItemPanel::OnDecomposeClick() {
+    PlayClick();
+    if (!item || !IsEquipment(*item) || item->itemSave->isEquiped) {
+        return;
+    }
+    const auto remind = RemindManager::instance;
+    if (!remind) {
+        return;
+    }
+    // The answer comes later; it belongs to the piece shown now, whatever is opened meanwhile.
+    remind->PanelDetermineShow(decomposeQuestion, [chosen = item](bool confirmed) {
+        const auto bag = BagManager::instance;
+        if (!confirmed || !bag || chosen->itemSave->isEquiped) {
+            return;
+        }
+        const auto& inventory = bag->item_List;
+        if (std::find(inventory.begin(), inventory.end(), chosen) == inventory.end()) {
+            return;
+        }
+        bag->DecomposeItem(*chosen, chosen->itemSave->Count, true);
+    });
+    PanelDeInit();
+}
+
+void ItemPanel::OnItemPanelCloseClick() {
+    PlayClick();
+    pos->anchoredPosition = Settings::ui_init_pos;
+}
+
+void ItemPanel::PanelDeInit() {
+    use_Btn->interactable = false;
+    decompose_Btn->interactable = false;
+    ShowDecomposeControls(false);
+    for (const auto& label : mainAttributes) {
+        label->gameObject().SetActive(false);
+    }
+    pos->anchoredPosition = defaultPos;
+}

@@ -1,0 +1,266 @@
+#include "Scenes/BagScreen.h"
+
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "Bag/BagPanel.h"
+#include "Bag/EquipmentSlot.h"
+#include "Bag/ItemPanel.h"
+#include "Character/CharacterEquipmet.h"
+#include "Scenes/UiParts.h"
+#include "Static/SceneTags.h"
+#include "UI/Look.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::RectTransform;
+using platform::TextAnchor;
+using platform::Vector2;
+using UiParts::AddButton;
+using UiParts::AddFrame;
+using UiParts::AddImage;
+using UiParts::AddLabel;
+using UiParts::CreateUi;
+using UiParts::Wire;
+
+constexpr Vector2 kItemSlotSize{112, 112};
+constexpr float kGridSpacing = 14;
+constexpr float kScrollbarWidth = 24;
+constexpr float kEquipmentWidth = 580;
+constexpr Vector2 kEquipmentSlotSize{150, 150};
+constexpr Color kPlaceholder{0.45f, 0.47f, 0.55f, 1};
+constexpr Color kBlockShade{0.05f, 0.05f, 0.08f, 0.85f};
+
+RectTransform At(Vector2 anchor, Vector2 position, Vector2 size) {
+    return {anchor, anchor, anchor, position, size};
+}
+
+platform::Text& ButtonCaption(platform::Button& button) {
+    return *button.gameObject().Find("Text")->GetComponent<platform::Text>();
+}
+
+// A view of `content`'s grid that scrolls, with its bar at the right edge.
+GameObject& AddScrollGrid(GameObject& parent, const RectTransform& rect) {
+    GameObject& area = CreateUi(parent, "Scroll", rect);
+    GameObject& view = CreateUi(
+        area, "View", {{0, 0}, {1, 1}, {0, 0.5f}, {}, {-(kScrollbarWidth + kGridSpacing), 0}});
+    AddImage(view, Look::slate, true);
+    view.AddComponent<platform::RectMask>();
+    GameObject& content = CreateUi(view, "Content", RectTransform::Stretch());
+    auto& grid = content.AddComponent<platform::GridLayoutGroup>();
+    grid.cellSize = kItemSlotSize;
+    grid.spacing = {kGridSpacing, kGridSpacing};
+    grid.padding = {kGridSpacing, kGridSpacing, kGridSpacing, kGridSpacing};
+
+    GameObject& track =
+        CreateUi(area, "Scrollbar", {{1, 0}, {1, 1}, {1, 0.5f}, {}, {kScrollbarWidth, 0}});
+    AddImage(track, Look::raisedSlate, true);
+    GameObject& handle = CreateUi(track, "Handle", RectTransform::Stretch());
+    AddImage(handle, Look::borderGold);
+    auto& bar = track.AddComponent<platform::Scrollbar>();
+    bar.handleRect = &handle;
+    auto& scroll = view.AddComponent<platform::ScrollRect>();
+    scroll.content = &content;
+    scroll.verticalScrollbar = &bar;
+    return content;
+}
+
+GameObject& AddDimmedWindow(GameObject& root, const std::string& name, Vector2 size) {
+    GameObject& layer = CreateUi(root, name, RectTransform::Stretch());
+    AddImage(layer, Look::dimming, true);
+    GameObject& window = CreateUi(layer, "Window", At({0.5f, 0.5f}, {}, size));
+    AddFrame(window, Look::slate);
+    return window;
+}
+
+EquipmentSlot& AddEquipmentSlot(GameObject& row, int index, const char* caption, Vector2 place,
+                                CharacterEquipmet& hero, ItemPanel& itemPanel) {
+    GameObject& root = CreateUi(row, "EquipmentSlot" + std::to_string(index),
+                                At({0, 1}, place, kEquipmentSlotSize));
+    AddImage(root, Color::Clear(), true);
+    auto& button = root.AddComponent<platform::Button>();
+    button.targetGraphic = AddFrame(root, Look::raisedSlate).GetComponent<platform::Image>();
+    AddLabel(root, EquipmentSlot::placeholderName, RectTransform::Stretch(), Look::bodySize,
+             TextAnchor::MiddleCenter, caption, kPlaceholder);
+    GameObject& worn = CreateUi(root, EquipmentSlot::equipIconName, UiParts::Inset(14));
+    AddImage(worn, Color::White()).preserveAspect = true;
+    if (index == CharacterEquipmet::OffHand) {
+        GameObject& block = CreateUi(root, EquipmentSlot::blockName, RectTransform::Stretch());
+        AddImage(block, kBlockShade);
+        AddLabel(block, "Text", RectTransform::Stretch(), Look::bodySize, TextAnchor::MiddleCenter,
+                 "双手占用", Look::notLearnedGrey);
+    }
+    AddButton(root, EquipmentSlot::unEquipButtonName, At({0.5f, 0}, {0, 6}, {120, 48}), "卸下");
+    auto& slot = root.AddComponent<EquipmentSlot>();
+    slot.index = index;
+    slot.characterEquipmet = &hero;
+    slot.itemPanel = &itemPanel;
+    return slot;
+}
+
+void BuildEquipment(GameObject& root, CharacterEquipmet& hero, ItemPanel& itemPanel,
+                    BagPanel& panel) {
+    GameObject& side =
+        CreateUi(root, "Equipment", {{0, 0}, {0, 1}, {0, 0.5f}, {24, 0}, {kEquipmentWidth, -48}});
+    AddFrame(side, Look::raisedSlate);
+    AddLabel(side, "Title", At({0.5f, 1}, {0, -16}, {400, 56}), Look::titleSize,
+             TextAnchor::MiddleCenter, "装备", Look::highlightGold);
+    static constexpr std::array<const char*, CharacterEquipmet::slotCount> kCaptions{
+        "主手", "副手", "头盔", "护甲", "手套", "鞋子"};
+    for (int i = 0; i < CharacterEquipmet::slotCount; ++i) {
+        const Vector2 place{40 + 180 * static_cast<float>(i % 3),
+                            -90 - 170 * static_cast<float>(i / 3)};
+        AddEquipmentSlot(side, i, kCaptions[static_cast<std::size_t>(i)], place, hero, itemPanel);
+    }
+    for (std::size_t i = 0; i < panel.attributeText.size(); ++i) {
+        const float x = 40 + 260 * static_cast<float>(i);
+        panel.attributeText[i] =
+            &AddLabel(side, "AttributeText" + std::to_string(i), At({0, 1}, {x, -440}, {250, 250}),
+                      26, TextAnchor::UpperLeft);
+    }
+    const auto bottomAt = [](float x) { return At({0, 0}, {x, 24}, {240, 72}); };
+    Wire(AddButton(side, "AutoEquipBtn", bottomAt(40), "一键装备"), panel,
+         &BagPanel::OnAutoEquipClick);
+    Wire(AddButton(side, "AppearanceBtn", bottomAt(300), "外观"), panel,
+         &BagPanel::OnAppearanceClick);
+}
+
+// A tab with its focus markers and the (never shown) new-item dot.
+platform::Button& AddTab(GameObject& bar, const std::string& name, const char* caption, float x) {
+    platform::Button& tab = AddButton(bar, name, At({0, 0.5f}, {x, 0}, {180, 72}), caption);
+    GameObject& focus = CreateUi(tab.gameObject(), BagPanel::tabFocusName, UiParts::Inset(2));
+    AddImage(focus, {0.99f, 0.89f, 0.52f, 0.25f});
+    GameObject& underline = CreateUi(tab.gameObject(), BagPanel::iconFocusName,
+                                     {{0, 0}, {1, 0}, {0.5f, 0}, {0, -8}, {-24, 6}});
+    AddImage(underline, Look::highlightGold);
+    AddImage(CreateUi(tab.gameObject(), BagPanel::redDotName, At({1, 1}, {-4, -4}, {18, 18})),
+             Color::Red());
+    return tab;
+}
+
+void BuildItems(GameObject& root, BagPanel& panel) {
+    GameObject& side = CreateUi(
+        root, "Items", {{0, 0}, {1, 1}, {1, 0.5f}, {-24, 0}, {-(kEquipmentWidth + 72), -48}});
+    GameObject& bar = CreateUi(side, "Tabs", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 88}});
+    panel.tabWeapon_Btn = &AddTab(bar, "TabWeapon", "武器", 0);
+    Wire(*panel.tabWeapon_Btn, panel, &BagPanel::OnTabWeaponClick, true);
+    panel.tabArmor_Btn = &AddTab(bar, "TabArmor", "防具", 196);
+    Wire(*panel.tabArmor_Btn, panel, &BagPanel::OnTabArmorClick, true);
+    panel.tabItem_Btn = &AddTab(bar, "TabItem", "物品", 392);
+    Wire(*panel.tabItem_Btn, panel, &BagPanel::OnTabItemClick, true);
+    AddLabel(bar, "CountCaption", At({1, 0.5f}, {-450, 0}, {100, 56}), Look::bodySize,
+             TextAnchor::MiddleRight, "容量", Look::highlightGold);
+    panel.itemCount = &AddLabel(bar, "ItemCount", At({1, 0.5f}, {-280, 0}, {160, 56}),
+                                Look::bodySize, TextAnchor::MiddleRight);
+    Wire(AddButton(bar, "MultipleDecomposeBtn", At({1, 0.5f}, {0, 0}, {240, 72}), "批量分解"),
+         panel, &BagPanel::OnMultipleDecomposeClick);
+    panel.transformParent = &AddScrollGrid(side, {{0, 0}, {1, 1}, {0.5f, 0}, {}, {0, -104}});
+}
+
+void BuildDecomposePanel(GameObject& root, BagPanel& panel) {
+    GameObject& window = AddDimmedWindow(root, "DecomposePanel", {1500, 760});
+    panel.decomposePanel = window.parent()->rectTransform();
+    AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-64, 56}}, Look::titleSize,
+             TextAnchor::MiddleCenter, "批量分解", Look::highlightGold);
+    panel.decomposeParent =
+        &AddScrollGrid(window, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-64, -232}});
+    const auto bottomAt = [](float x) { return At({0.5f, 0}, {x, 24}, {240, 72}); };
+    for (const auto& [name, caption, x, handler] :
+         {std::tuple{"AllSelectBtn", "全选", -300.0f, &BagPanel::OnAllSelectButtonClick},
+          std::tuple{"DecomposeBtn", "分解", 0.0f, &BagPanel::OnDecomposeButtonClick},
+          std::tuple{"CloseBtn", "关闭", 300.0f, &BagPanel::OnMultipleDecomposeCloseClick}}) {
+        Wire(AddButton(window, name, bottomAt(x), caption), panel, handler);
+    }
+}
+
+platform::Text& AddLine(GameObject& parent, const std::string& name, Vector2 place, float width,
+                        Color color = Color::White()) {
+    return AddLabel(parent, name, At({0, 1}, place, {width, 40}), Look::bodySize,
+                    TextAnchor::MiddleLeft, {}, color);
+}
+
+void BuildItemPanelHeader(GameObject& window, ItemPanel& panel) {
+    GameObject& tile = CreateUi(window, "Tile", At({0, 1}, {40, -40}, {160, 160}));
+    panel.back = &AddImage(tile, Look::raisedSlate);
+    GameObject& picture = CreateUi(tile, "Icon", UiParts::Inset(18));
+    panel.icon = &AddImage(picture, Color::White());
+    panel.icon->preserveAspect = true;
+    panel.frame = &AddImage(CreateUi(tile, "Frame", RectTransform::Stretch()), Color::White());
+    panel.isEquip =
+        &AddLabel(tile, "IsEquip", {{0, 0}, {1, 0}, {0.5f, 0}, {0, -44}, {0, 40}}, Look::bodySize,
+                  TextAnchor::MiddleCenter, "已装备", Look::highlightGold)
+             .gameObject();
+    panel.text_Name = &AddLabel(window, "Text_Name", At({0, 1}, {230, -40}, {600, 56}),
+                                Look::titleSize, TextAnchor::MiddleLeft, {}, Look::highlightGold);
+    panel.quality = &AddLine(window, "Quality", {230, -104}, 300);
+    panel.text_Count = &AddLine(window, "Text_Count", {540, -104}, 200);
+    AddLine(window, "PowerCaption", {230, -154}, 100, Look::highlightGold).text = "战力";
+    panel.power = &AddLine(window, "Power", {320, -154}, 200);
+    panel.powerDifference = &AddLine(window, "PowerDifference", {540, -154}, 200);
+}
+
+void BuildItemPanelAttributes(GameObject& window, ItemPanel& panel) {
+    for (std::size_t i = 0; i < panel.mainAttributes.size(); ++i) {
+        panel.mainAttributes[i] = &AddLine(window, "MainAttribute" + std::to_string(i),
+                                           {40 + 340 * static_cast<float>(i), -250}, 320);
+    }
+    GameObject& group = CreateUi(window, "Attribute", At({0, 1}, {40, -310}, {680, 200}));
+    AddLine(group, "Caption", {0, 0}, 300, Look::highlightGold).text = "随机属性";
+    for (std::size_t i = 0; i < panel.attributeType.size(); ++i) {
+        const Vector2 place{340 * static_cast<float>(i % 2), -48 - 48 * static_cast<float>(i / 2)};
+        panel.attributeType[i] = &AddLine(group, "AttributeType" + std::to_string(i), place, 160);
+        panel.attributeValue[i] =
+            &AddLine(group, "AttributeValue" + std::to_string(i), {place.x + 160, place.y}, 160);
+    }
+    panel.attribute = &group;
+    AddLine(window, "DecomposeCaption", {40, -470}, 160, Look::highlightGold).text = "分解可得";
+    panel.decompose_Icon = &AddImage(
+        CreateUi(window, "Decompose_Icon", At({0, 1}, {210, -460}, {60, 60})), Color::White());
+    panel.decompose_Icon->preserveAspect = true;
+    panel.decompose_Count = &AddLine(window, "Decompose_Count", {280, -470}, 160);
+}
+
+ItemPanel& BuildItemPanel(GameObject& root, CharacterEquipmet& hero) {
+    GameObject& window = AddDimmedWindow(root, "ItemPanel", {900, 660});
+    GameObject& layer = *window.parent();
+    layer.tag = SceneTags::itemPanel;
+    auto& panel = layer.AddComponent<ItemPanel>();
+    panel.characterEquipmet = &hero;
+    BuildItemPanelHeader(window, panel);
+    BuildItemPanelAttributes(window, panel);
+    const auto bottomAt = [](float x) { return At({0.5f, 0}, {x, 24}, {220, 72}); };
+    panel.use_Btn = &AddButton(window, "UseBtn", bottomAt(-250), "装备");
+    panel.useButton_Text = &ButtonCaption(*panel.use_Btn);
+    Wire(*panel.use_Btn, panel, &ItemPanel::OnUseClick);
+    panel.decompose_Btn = &AddButton(window, "DecomposeBtn", bottomAt(0), "分解");
+    Wire(*panel.decompose_Btn, panel, &ItemPanel::OnDecomposeClick);
+    Wire(AddButton(window, "CloseBtn", bottomAt(250), "关闭"), panel,
+         &ItemPanel::OnItemPanelCloseClick);
+    return panel;
+}
+
+}  // namespace
+
+BagPanel& BagScreen::Build(GameObject& screenArea, CharacterEquipmet& hero) {
+    GameObject& root = CreateUi(screenArea, "BagPanel", RectTransform::Stretch());
+    AddImage(root, Look::slate, true);
+    auto& panel = root.AddComponent<BagPanel>();
+    panel.characterEquipmet = &hero;
+    ItemPanel& itemPanel = BuildItemPanel(root, hero);
+    BuildItems(root, panel);
+    BuildEquipment(root, hero, itemPanel, panel);
+    BuildDecomposePanel(root, panel);
+    // The item panel opens over everything of the bag, also from the equipment slots.
+    itemPanel.gameObject().SetAsLastSibling();
+    return panel;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+class GameObject;
+}
+
+class BagPanel;
+class CharacterEquipmet;
+
+// The bag screen: the hero's equipment slots and attribute totals, the tabbed item grid, the
+// item panel and the multiple-decompose panel.
+class BagScreen {
+public:
+    BagScreen() = delete;
+
+    static BagPanel& Build(platform::GameObject& screenArea, CharacterEquipmet& hero);
+};
