@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Bag/Appearance/AppearancePanel.h"
 #include "Bag/BagManager.h"
 #include "Bag/ItemPanel.h"
 #include "Bag/ItemSlot.h"
@@ -96,7 +97,10 @@ void BagPanel::FindTabParts(const platform::Button& tab, TabParts parts) {
 
 void BagPanel::Start() {
     // Built beside this screen, so only there once every screen is.
-    appearance_Panel = gameObject().scene().FindWithTag(SceneTags::appearancePanel);
+    if (const platform::GameObject* wardrobe =
+            gameObject().scene().FindWithTag(SceneTags::appearancePanel)) {
+        appearance_Panel = wardrobe->GetComponent<AppearancePanel>();
+    }
     for (platform::GameObject* child : decomposeParent->children()) {
         child->SetActive(false);
     }
@@ -170,6 +174,9 @@ void BagPanel::OnPowerManagerChanged() {
 }
 
 void BagPanel::PanelInit() {
+    if (appearance_Panel) {
+        appearance_Panel->SetWeaponType(appearance_Panel->weaponType);
+    }
     panelPos->anchoredPosition = {0, 0};
 }
 
@@ -177,7 +184,7 @@ void BagPanel::PanelDeInit() {
     HidePanel(decomposePanel);
     HidePanel(panelPos);
     if (appearance_Panel) {
-        HidePanel(appearance_Panel->rectTransform());
+        appearance_Panel->PanelDeInit();
     }
     if (item_Panel) {
         item_Panel->PanelDeInit();
@@ -354,13 +361,6 @@ void BagPanel::OnMultipleDecomposeCloseClick() {
     PlayClick();
     decomposeItem_List.clear();
     HidePanel(decomposePanel);
-}
-
-void BagPanel::OnAppearanceClick() {
-    PlayClick();
-    if (appearance_Panel) {
-        appearance_Panel->rectTransform()->anchoredPosition = {0, 0};
-    }
 }
 
 void BagPanel::OnAutoEquipClick() {

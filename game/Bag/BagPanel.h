@@ -8,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
+class AppearancePanel;
 class CharacterEquipmet;
 class ItemPanel;
 class ItemSlot;
@@ -41,8 +42,8 @@ public:
     platform::Ref<platform::GameObject> iconFocus_Item, tabFocus_Item, redDot_Item;
     std::vector<platform::Ref<ItemSlot>> itemSlot_List;
     std::vector<std::shared_ptr<Item>> decomposeItem_List;
-    // The appearance screen, a sub-panel found by its tag; empty while the scene has none.
-    platform::Ref<platform::GameObject> appearance_Panel;
+    // The wardrobe, a sub-panel found by its tag; empty while the scene has none.
+    platform::Ref<AppearancePanel> appearance_Panel;
     platform::Ref<ItemPanel> item_Panel;
     // Handed over by the builder: the hero's fighter is hidden between battles.
     platform::Ref<CharacterEquipmet> characterEquipmet;
@@ -65,7 +66,6 @@ public:
     void OnDecomposeButtonClick();
     void OnAllSelectButtonClick();
     void OnAutoEquipClick();
-    void OnAppearanceClick();
     void ItemSlotDecomposeClick(const std::shared_ptr<Item>& item);
     void ItemSlotDecomposeCancelClick(const std::shared_ptr<Item>& item);
 

@@ -128,16 +128,13 @@ void BuildEquipment(GameObject& root, CharacterEquipmet& hero, ItemPanel& itemPa
             &AddLabel(side, "AttributeText" + std::to_string(i), At({0, 1}, {x, -440}, {250, 250}),
                       26, TextAnchor::UpperLeft);
     }
-    const auto bottomAt = [](float x) { return At({0, 0}, {x, 24}, {240, 72}); };
-    Wire(AddButton(side, "AutoEquipBtn", bottomAt(40), "一键装备"), panel,
+    Wire(AddButton(side, "AutoEquipBtn", At({0.5f, 0}, {0, 24}, {240, 72}), "一键装备"), panel,
          &BagPanel::OnAutoEquipClick);
-    Wire(AddButton(side, "AppearanceBtn", bottomAt(300), "外观"), panel,
-         &BagPanel::OnAppearanceClick);
 }
 
 // A tab with its focus markers and the (never shown) new-item dot.
 platform::Button& AddTab(GameObject& bar, const std::string& name, const char* caption, float x) {
-    platform::Button& tab = AddButton(bar, name, At({0, 0.5f}, {x, 0}, {180, 72}), caption);
+    platform::Button& tab = AddButton(bar, name, At({0, 0.5f}, {x, 0}, {160, 72}), caption);
     GameObject& focus = CreateUi(tab.gameObject(), BagPanel::tabFocusName, UiParts::Inset(2));
     AddImage(focus, {0.99f, 0.89f, 0.52f, 0.25f});
     GameObject& underline = CreateUi(tab.gameObject(), BagPanel::iconFocusName,
@@ -154,15 +151,14 @@ void BuildItems(GameObject& root, BagPanel& panel) {
     GameObject& bar = CreateUi(side, "Tabs", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 88}});
     panel.tabWeapon_Btn = &AddTab(bar, "TabWeapon", "武器", 0);
     Wire(*panel.tabWeapon_Btn, panel, &BagPanel::OnTabWeaponClick, true);
-    panel.tabArmor_Btn = &AddTab(bar, "TabArmor", "防具", 196);
+    panel.tabArmor_Btn = &AddTab(bar, "TabArmor", "防具", 176);
     Wire(*panel.tabArmor_Btn, panel, &BagPanel::OnTabArmorClick, true);
-    panel.tabItem_Btn = &AddTab(bar, "TabItem", "物品", 392);
+    panel.tabItem_Btn = &AddTab(bar, "TabItem", "物品", 352);
     Wire(*panel.tabItem_Btn, panel, &BagPanel::OnTabItemClick, true);
-    AddLabel(bar, "CountCaption", At({1, 0.5f}, {-450, 0}, {100, 56}), Look::bodySize,
-             TextAnchor::MiddleRight, "容量", Look::highlightGold);
-    panel.itemCount = &AddLabel(bar, "ItemCount", At({1, 0.5f}, {-280, 0}, {160, 56}),
+    // The right end of the bar is left to the wardrobe's button.
+    panel.itemCount = &AddLabel(bar, "ItemCount", At({1, 0.5f}, {-540, 0}, {180, 56}),
                                 Look::bodySize, TextAnchor::MiddleRight);
-    Wire(AddButton(bar, "MultipleDecomposeBtn", At({1, 0.5f}, {0, 0}, {240, 72}), "批量分解"),
+    Wire(AddButton(bar, "MultipleDecomposeBtn", At({1, 0.5f}, {-280, 0}, {240, 72}), "批量分解"),
          panel, &BagPanel::OnMultipleDecomposeClick);
     panel.transformParent = &AddScrollGrid(side, {{0, 0}, {1, 1}, {0.5f, 0}, {}, {0, -104}});
 }

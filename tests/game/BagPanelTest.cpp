@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Bag/Appearance/AppearancePanel.h"
 #include "Bag/BagManager.h"
 #include "Bag/BagPanel.h"
 #include "Bag/EquipmentSlot.h"
@@ -453,6 +454,24 @@ TEST_F(BagPanelTest, AWornPieceIsStillWornAfterARestart) {
     EXPECT_EQ(WornName(CharacterEquipmet::MainHand), "铁剑");
     OpenBag();
     EXPECT_TRUE(BagSlot("铁剑").isEquip->activeSelf());
+}
+
+TEST_F(BagPanelTest, LeavingTheBagClosesItsWardrobeAndItemPanel) {
+    StartWithBag({Piece(kIronSword, 40)});
+    OpenBag();
+    ASSERT_TRUE(Bag().appearance_Panel) << "the wardrobe is found by its tag";
+    const platform::RectTransform& wardrobe = *Bag().appearance_Panel->pos;
+    Press(std::string(kBag) + "AppearanceBtn");
+    EXPECT_EQ(wardrobe.anchoredPosition, (platform::Vector2{0, 0}));
+    Press("UI_Canvas/ButtonPanel/MiddleButtons/HomeBtn");
+    EXPECT_EQ(wardrobe.anchoredPosition, Settings::ui_init_pos);
+
+    OpenBag();
+    ClickTile("铁剑");
+    ASSERT_TRUE(PanelOpen());
+    Press("UI_Canvas/ButtonPanel/MiddleButtons/AdventureBtn");
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_FALSE(Panel().use_Btn->interactable);
 }
 
 class BagScrollTest : public BagPanelTest {
