@@ -68,6 +68,40 @@ public:
             "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
         delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
         deleteAll_ = Prepare("DELETE FROM prefs");
+        keysFrom_ =
+            Prepare("SELECT key FROM prefs WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key");
+    }
+
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) {
+        StatementUse use(keysFrom_.get());
+        BindText(keysFrom_.get(), 1, prefix);
+        std::vector<std::string> keys;
+        while (Step(keysFrom_.get()) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(keysFrom_.get(), 0);
+            keys.emplace_back(reinterpret_cast<const char*>(text),
+                              sqlite3_column_bytes(keysFrom_.get(), 0));
+        }
+        return keys;
+    }
+
+    void InOneWrite(const std::function<void()>& writes) {
+        if (inTransaction_) {
+            writes();
+            return;
+        }
+        Exec("BEGIN IMMEDIATE");
+        inTransaction_ = true;
+        try {
+            writes();
+            inTransaction_ = false;
+            if (sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                FailWithDatabaseMessage("cannot be written");
+            }
+        } catch (...) {
+            inTransaction_ = false;
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
 
     StoredValue Read(std::string_view key) {
@@ -224,6 +258,8 @@ private:
     Statement upsert_;
     Statement delete_;
     Statement deleteAll_;
+    Statement keysFrom_;
+    bool inTransaction_ = false;
 };
 
 struct PrefsState {
@@ -327,6 +363,14 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 
 void PlayerPrefs::DeleteAll() {
     File().DeleteAll();
+}
+
+std::vector<std::string> PlayerPrefs::KeysStartingWith(std::string_view prefix) {
+    return File().KeysStartingWith(prefix);
+}
+
+void PlayerPrefs::InOneWrite(const std::function<void()>& writes) {
+    File().InOneWrite(writes);
 }
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -43,6 +45,12 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+
+    // The keys that begin with `prefix`, in byte order.
+    static std::vector<std::string> KeysStartingWith(std::string_view prefix);
+    // Runs `writes` as one transaction: a crash or an exception inside leaves none of them
+    // stored. A call inside another joins the outer one.
+    static void InOneWrite(const std::function<void()>& writes);
 };
 
 }  // namespace platform
