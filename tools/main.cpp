@@ -1,8 +1,10 @@
 #include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "DbCheck.h"
+#include "KillTest.h"
 #include "SaveCommands.h"
 #include "Sim/SimCommands.h"
 
@@ -20,6 +22,18 @@ void PrintHelp(std::ostream& out) {
            "                  print the stored save's JSON, decrypted\n"
            "  save put FILE [--data-dir DIR]\n"
            "                  encrypt the JSON record in FILE and store it as the save\n"
+           "  save backups [--data-dir DIR]\n"
+           "                  list the kept saves, numbered: the last saves that differed,\n"
+           "                  newest first, then the saves put aside, with the reason\n"
+           "  save restore N [--data-dir DIR]\n"
+           "                  make kept save N the stored save; the current save becomes\n"
+           "                  backup 1 first, so save restore 1 undoes it\n"
+           "  save kill-test [--kills N] [--seed S]\n"
+           "                  kill a process that saves and exports in a loop N times (200)\n"
+           "                  at random moments and check the store and the export files\n"
+           "                  after each kill; exit 1 on any corrupt outcome\n"
+           "  save churn [--data-dir DIR]\n"
+           "                  the saving loop kill-test runs: save, export, print the count\n"
            "  sim battle STAGE_ID [--save FILE] [--runs N] [--seed S]\n"
            "                  fight the stage N times (100) with the hero of the save FILE (a\n"
            "                  new hero without one) and print the win rate, the seconds and\n"
@@ -29,16 +43,37 @@ void PrintHelp(std::ostream& out) {
            "                  each stage was cleared, then the combat power\n";
 }
 
-// Takes "--data-dir DIR" out of the arguments.
-std::optional<std::filesystem::path> TakeDataFolder(std::vector<std::string>& args) {
+// Takes "NAME VALUE" out of the arguments.
+std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name) {
     for (auto at = args.begin(); at != args.end(); ++at) {
-        if (*at == "--data-dir" && at + 1 != args.end()) {
-            std::filesystem::path folder = *(at + 1);
+        if (*at == name && at + 1 != args.end()) {
+            std::string value = *(at + 1);
             args.erase(at, at + 2);
-            return folder;
+            return value;
         }
     }
     return std::nullopt;
+}
+
+// Takes "--data-dir DIR" out of the arguments.
+std::optional<std::filesystem::path> TakeDataFolder(std::vector<std::string>& args) {
+    const auto folder = TakeOption(args, "--data-dir");
+    return folder ? std::optional<std::filesystem::path>(*folder) : std::nullopt;
+}
+
+int KillTest(std::vector<std::string>& args) {
+    try {
+        const int kills = std::stoi(TakeOption(args, "--kills").value_or("200"));
+        const auto seed = TakeOption(args, "--seed");
+        if (args.size() == 2 && kills > 0) {
+            return RunKillTest(
+                kills, seed ? static_cast<unsigned>(std::stoul(*seed)) : std::random_device{}(),
+                std::cout, std::cerr);
+        }
+    } catch (const std::exception&) {
+    }
+    std::cerr << "quillmere-tool: save kill-test takes --kills N (above 0) and --seed S\n";
+    return 2;
 }
 
 }  // namespace
@@ -63,6 +98,18 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 3 && args[0] == "save" && args[1] == "put") {
         return RunSavePut(args[2], dataFolder, std::cout, std::cerr);
+    }
+    if (args.size() == 2 && args[0] == "save" && args[1] == "backups") {
+        return RunSaveBackups(dataFolder, std::cout, std::cerr);
+    }
+    if (args.size() == 3 && args[0] == "save" && args[1] == "restore") {
+        return RunSaveRestore(args[2], dataFolder, std::cout, std::cerr);
+    }
+    if (args.size() == 2 && args[0] == "save" && args[1] == "churn") {
+        return RunSaveChurn(dataFolder, std::cout, std::cerr);
+    }
+    if (args.size() >= 2 && args[0] == "save" && args[1] == "kill-test") {
+        return KillTest(args);
     }
     std::cerr << "quillmere-tool: unknown mode";
     for (const std::string& arg : args) {

@@ -1,58 +1,37 @@
 #include "Json/ExportRotation.h"
 
-#include <cerrno>
-#include <fstream>
+#include <stdexcept>
 #include <system_error>
-#include <utility>
-#include <vector>
 
 #include "Static/Settings.h"
+#include "platform/core/TextFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void WriteWholeFile(const fs::path& file, const std::string& text) {
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    if (stream) {
-        stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-        stream.close();
-    }
-    if (!stream) {
-        throw std::system_error(errno, std::generic_category(),
-                                "无法写入导出文件 " + file.string());
+void WriteScratch(const fs::path& file, const std::string& text) {
+    std::string reason;
+    if (!platform::TextFile::WriteDurably(file, text, &reason)) {
+        throw std::runtime_error("无法写入导出文件 " + file.string() + "：" + reason);
     }
 }
 
-// Renames in order and, if one fails, moves the finished ones back before passing the error on.
-class UndoableRenames {
-public:
-    explicit UndoableRenames(const ExportRotation::Rename& rename) : rename(rename) {}
-
-    void Move(const fs::path& from, const fs::path& to) {
-        try {
-            rename(from, to);
-        } catch (...) {
-            Undo();
-            throw;
-        }
-        done.emplace_back(from, to);
+void SyncFolder(const fs::path& folder) {
+    std::string reason;
+    if (!platform::TextFile::SyncFolder(folder, &reason)) {
+        throw std::runtime_error("无法写入导出文件夹 " + folder.string() + "：" + reason);
     }
+}
 
-private:
-    void Undo() noexcept {
-        for (auto step = done.rbegin(); step != done.rend(); ++step) {
-            try {
-                rename(step->second, step->first);
-            } catch (...) {
-                // The first error is the one worth reporting; keep undoing the rest.
-            }
-        }
-    }
-
-    const ExportRotation::Rename& rename;
-    std::vector<std::pair<fs::path, fs::path>> done;
-};
+// Each file changes only by a rename of a finished, flushed copy over it, so at any moment it
+// holds either its old text or its new one, whole.
+void ReplaceThroughScratch(const fs::path& file, const std::string& text, const fs::path& scratch,
+                           const ExportRotation::Rename& rename) {
+    WriteScratch(scratch, text);
+    rename(scratch, file);
+    SyncFolder(file.parent_path());
+}
 
 }  // namespace
 
@@ -65,15 +44,23 @@ void ExportRotation::Publish(const std::string& text, const Rename& rename) {
     const fs::path previous = Settings::jsonFileTemp_Path;
     const fs::path scratch = Settings::TempTemp;
     fs::create_directories(Settings::jsonDir_Path);
-    WriteWholeFile(previous, text);
-    UndoableRenames renames(rename);
-    if (fs::exists(latest)) {
-        // A non-empty folder of that name makes this throw, which keeps it out of the rotation.
-        fs::remove(scratch);
-        renames.Move(latest, scratch);
-        renames.Move(previous, latest);
-        renames.Move(scratch, previous);
-    } else {
-        renames.Move(previous, latest);
+    try {
+        // A folder of that name is nobody's export: it makes the rotation fail, not vanish.
+        if (fs::exists(latest)) {
+            std::string reason;
+            const auto last = platform::TextFile::Read(latest, &reason);
+            if (!last) {
+                throw std::runtime_error("无法读取上次的导出文件 " + latest.string() + "：" +
+                                         reason);
+            }
+            ReplaceThroughScratch(previous, *last, scratch, rename);
+        }
+        ReplaceThroughScratch(latest, text, scratch, rename);
+    } catch (...) {
+        std::error_code ignored;
+        if (!fs::is_directory(scratch, ignored)) {
+            fs::remove(scratch, ignored);
+        }
+        throw;
     }
 }

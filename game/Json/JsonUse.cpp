@@ -9,6 +9,7 @@
 #include "Json/ExportFolder.h"
 #include "Json/ExportRotation.h"
 #include "Json/SaveAside.h"
+#include "Json/SaveBackups.h"
 #include "Json/SaveCipher.h"
 #include "Json/SaveJson.h"
 #include "Json/Utf8.h"
@@ -68,6 +69,11 @@ void LogVersion(const std::string& version) {
     platform::Log::Debug(std::string("存档是否为最新版本:") +
                          (JsonUse::isNewVersion ? "True" : "False"));
     platform::Log::Debug("当前存档版本为：" + version + "当前游戏版本为：" + Settings::version);
+}
+
+std::string SavedAtIn(const platform::Json& record) {
+    const auto found = record.find("lastSaveTime");
+    return found != record.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
 void ReportError(const std::string& message) {
@@ -217,12 +223,20 @@ void JsonUse::PlayerSave() {
     if (const auto shop = ShopManager::instance) {
         record.shopSave_List = shop->ShopSaves();
     }
-    StoreRecord(record);
+    SaveAbout about;
+    if (const auto power = PowerManager::instance) {
+        about.totalLevel = power->totalLevel;
+        about.power = power->power;
+    }
+    StoreRecord(record, about);
 }
 
-void JsonUse::StoreRecord(const J_Data& record) {
+void JsonUse::StoreRecord(const J_Data& record, SaveAbout about) {
     const std::string text = EncodeSaveText(record, Deployment::Get().saveKey);
-    platform::PlayerPrefs::SetString(saveKeyName, text);
+    if (about.savedAt.empty()) {
+        about.savedAt = record.lastSaveTime;
+    }
+    SaveBackups::Store(text, about);
 }
 
 std::optional<J_Data> JsonUse::PlayerRead() {
@@ -240,7 +254,9 @@ std::optional<J_Data> JsonUse::PlayerRead() {
     try {
         return DecodeSaveText(text, Deployment::Get().saveKey).value_or(J_Data{});
     } catch (const SaveUnreadable& error) {
-        const auto copy = SaveAside::Keep(SaveAside::unreadable, stored);
+        SaveAbout about = SaveBackups::AboutCurrent();
+        about.reason = error.what();
+        const auto copy = SaveAside::Keep(SaveAside::unreadable, stored, about);
         const std::string where = "，已另存为" + (copy.file.empty() ? copy.key : copy.file);
         throw SaveUnreadable("存档无法读取：" + std::string(error.what()) + where +
                              "。游戏将从新存档开始。");
@@ -274,12 +290,20 @@ bool JsonUse::Read() {
         if (json.empty()) {
             throw SaveUnreadable("文件里没有存档内容");
         }
-        CheckIsSaveRecord(ParseRecordText(json));
-        if (platform::PlayerPrefs::HasKey(saveKeyName)) {
-            SaveAside::Keep(SaveAside::replacedByImport,
-                            platform::PlayerPrefs::GetString(saveKeyName));
-        }
-        platform::PlayerPrefs::SetString(saveKeyName, text);
+        const platform::Json record = ParseRecordText(json);
+        CheckIsSaveRecord(record);
+        SaveAbout imported;
+        imported.savedAt = SavedAtIn(record);
+        platform::PlayerPrefs::InOneWrite([&] {
+            if (platform::PlayerPrefs::HasKey(saveKeyName)) {
+                SaveAbout replaced = SaveBackups::AboutCurrent();
+                replaced.reason = "被导入的存档替换";
+                SaveAside::Keep(SaveAside::replacedByImport,
+                                platform::PlayerPrefs::GetString(saveKeyName), replaced);
+            }
+            platform::PlayerPrefs::SetString(saveKeyName, text);
+            platform::PlayerPrefs::SetString(SaveAbout::KeyBeside(saveKeyName), imported.ToText());
+        });
         return true;
     } catch (const SaveUnreadable& error) {
         ReportError("导入的文件不是本游戏可以读取的存档：" + std::string(error.what()));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Json/J_Data.h"
+#include "Json/SaveAbout.h"
 #include "Json/SaveUnreadable.h"
 #include "platform/core/Json.h"
 
@@ -58,9 +59,10 @@ public:
     // is carried over from the record read at start. Any failure propagates and leaves the
     // stored save as it was.
     static void PlayerSave();
-    // Serialises, encrypts and stores the record as the save. Any failure propagates and
-    // leaves the stored save as it was.
-    static void StoreRecord(const J_Data& record);
+    // Serialises, encrypts and stores the record as the save, the save it replaces becoming a
+    // backup (SaveBackups); `about` is dated with the record's save time when it has no date.
+    // Any failure propagates and leaves the stored save as it was.
+    static void StoreRecord(const J_Data& record, SaveAbout about = {});
     // The stored save: none when there is none, a new record when it is empty. An unreadable
     // save is first put aside (SaveAside) under a name of its own; then SaveUnreadable is
     // thrown with a message for the player, who starts from a new record.
@@ -70,7 +72,8 @@ public:
     // there is no save or the files could not be written (reported through errorReporter).
     static bool Write();
     // Replaces the stored save with the export file once it has been read in full and found to
-    // be a save record; the save it replaces is put aside first (SaveAside). False when there
+    // be a save record; the save it replaces is put aside (SaveAside) in the same write. False
+    // when there
     // is no file, or it is not a save this game can read (reported through errorReporter); the
     // stored save is then untouched.
     static bool Read();

@@ -1,10 +1,10 @@
 #include "Json/SaveAside.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/TextFile.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -33,24 +33,19 @@ std::string UnusedName(const std::string& kind) {
     return name;
 }
 
-bool WriteFile(const fs::path& file, const std::string& text) {
-    try {
-        std::ofstream stream(file, std::ios::binary);
-        stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-        stream.close();
-        return static_cast<bool>(stream);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 }  // namespace
 
-SaveAside::Copy SaveAside::Keep(const std::string& kind, const std::string& text) {
+SaveAside::Copy SaveAside::Keep(const std::string& kind, const std::string& text, SaveAbout about) {
     const std::string name = UnusedName(kind);
     Copy copy{KeyOf(name), ""};
-    platform::PlayerPrefs::SetString(copy.key, text);
-    if (const fs::path file = FileOf(name); WriteFile(file, text)) {
+    if (about.savedAt.empty()) {
+        about.savedAt = platform::Clock::Format(platform::Clock::Now());
+    }
+    platform::PlayerPrefs::InOneWrite([&] {
+        platform::PlayerPrefs::SetString(copy.key, text);
+        platform::PlayerPrefs::SetString(SaveAbout::KeyBeside(copy.key), about.ToText());
+    });
+    if (const fs::path file = FileOf(name); platform::TextFile::WriteDurably(file, text)) {
         copy.file = file.string();
     }
     return copy;

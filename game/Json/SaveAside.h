@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "Json/SaveAbout.h"
+
 // Copies of saves the game puts aside instead of losing them: an unreadable stored save, the
 // save an import replaces. Each copy is kept under a name of its own, as a file in the data
-// folder and as a preference key, and no later copy ever overwrites it.
+// folder and as a preference key, with what is known about it beside the key, and no later
+// copy ever overwrites it.
 class SaveAside {
 public:
     SaveAside() = delete;
@@ -22,8 +25,9 @@ public:
     };
 
     // Keeps `text` under `kind` followed by the local time and, when that name is taken, a
-    // number. Throws when not even the preference copy can be made.
-    static Copy Keep(const std::string& kind, const std::string& text);
+    // number; `about` is kept with it, dated now when it has no date. Throws when not even the
+    // preference copy can be made.
+    static Copy Keep(const std::string& kind, const std::string& text, SaveAbout about);
 
     static std::filesystem::path FileOf(const std::string& name);
     static std::string KeyOf(const std::string& name);

@@ -71,9 +71,11 @@ TEST_F(ExportImportTest, AFolderInTheWayFailsTheExportAndKeepsTheLastOne) {
     EXPECT_EQ(ReadFile(Latest()), first);
 }
 
-TEST_F(ExportImportTest, ARenameFailingMidwayIsUndone) {
+TEST_F(ExportImportTest, ARenameFailingKeepsTheLastExportAndNoScratchFile) {
     ExportFolder::ApplyToSettings();
-    for (int failingCall = 1; failingCall <= 3; ++failingCall) {
+    // First the last export is copied over the previous one, then the new one replaces it.
+    const std::string previousAfter[] = {"export before it", "last export"};
+    for (int failingCall = 1; failingCall <= 2; ++failingCall) {
         SCOPED_TRACE(failingCall);
         fs::remove_all(exportFolder);
         WriteFile(Latest(), "last export");
@@ -88,6 +90,7 @@ TEST_F(ExportImportTest, ARenameFailingMidwayIsUndone) {
         };
         EXPECT_THROW(ExportRotation::Publish("new export", failingRename), fs::filesystem_error);
         EXPECT_EQ(ReadFile(Latest()), "last export");
+        EXPECT_EQ(ReadFile(Previous()), previousAfter[failingCall - 1]);
         EXPECT_FALSE(fs::exists(Scratch()));
     }
 }
