@@ -174,6 +174,9 @@ platform::Routine StartManager::LoadProgress() {
 
 void StartManager::OnSavesClick() {
     PlayButtonSoundFx();
+    if (backupList) {
+        backupList->Refresh();
+    }
     MoveTo(savesPanel, kShown);
 }
 
@@ -199,6 +202,9 @@ void StartManager::OnSavesImportClick() {
 
 void StartManager::ConfirmedImport() {
     TipShow(JsonUse::Read() ? "存档导入成功" : "存档导入失败");
+    if (backupList) {
+        backupList->Refresh();
+    }
 }
 
 void StartManager::OnGongGaoOpenClick() {

@@ -5,6 +5,7 @@
 
 #include "Managers/Manager.h"
 #include "Static/Settings.h"
+#include "UI/SaveBackupList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -26,6 +27,8 @@ public:
     platform::Ref<platform::GameObject> loadPanel;
     platform::Ref<platform::GameObject> savesPanel;
     platform::Ref<platform::GameObject> gongGaoPanel;
+    // The kept saves on the saves panel, read again whenever it opens.
+    platform::Ref<SaveBackupList> backupList;
     platform::Vector2 defaultPostion = Settings::ui_init_pos;
     int currentProgress = 0;
     int targetProgress = 0;

@@ -7,6 +7,7 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/GameServices.h"
 #include "Scenes/NotificationLayer.h"
+#include "Scenes/SaveBackupRows.h"
 #include "Scenes/SettingsScreen.h"
 #include "Scenes/SoundObjects.h"
 #include "Scenes/StartOrder.h"
@@ -36,6 +37,7 @@ using UiParts::CreateUi;
 constexpr Vector2 kMainButton{420, 96};
 constexpr Vector2 kSmallButton{240, 80};
 constexpr Vector2 kWindow{900, 520};
+constexpr Vector2 kSavesWindow{1400, 940};
 constexpr float kRowY = -340;
 constexpr float kRowSpacing = 270;
 
@@ -55,10 +57,11 @@ platform::Button& AddButton(GameObject& parent, StartManager& manager, const std
 
 // A window centred on a dimming layer that takes every press, parked at the hidden position.
 GameObject& BuildPanel(GameObject& canvas, const std::string& name, const std::string& title,
-                       StartManager& manager, platform::Ref<GameObject>& field) {
+                       StartManager& manager, platform::Ref<GameObject>& field,
+                       Vector2 size = kWindow) {
     GameObject& panel = CreateUi(canvas, name, RectTransform::Stretch());
     AddImage(panel, Look::dimming, true);
-    GameObject& window = CreateUi(panel, "Window", UiParts::Centred({}, kWindow));
+    GameObject& window = CreateUi(panel, "Window", UiParts::Centred({}, size));
     GameObject& inside = AddFrame(window, Look::slate);
     AddLabel(inside, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {0, 64}}, Look::titleSize,
              TextAnchor::MiddleCenter, title, Look::highlightGold);
@@ -72,11 +75,13 @@ RectTransform BottomButton(float x) {
 }
 
 void BuildSavesPanel(GameObject& canvas, StartManager& manager) {
-    GameObject& window = BuildPanel(canvas, "SavesPanel", "存档", manager, manager.savesPanel);
-    AddLabel(window, "Hint", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 40}, {-80, 200}},
-             Look::bodySize, TextAnchor::MiddleCenter,
+    GameObject& window =
+        BuildPanel(canvas, "SavesPanel", "存档", manager, manager.savesPanel, kSavesWindow);
+    AddLabel(window, "Hint", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {-80, 90}}, Look::bodySize,
+             TextAnchor::MiddleCenter,
              "导出：把当前存档复制到下载文件夹的 Quillmere "
              "中。\n导入：用该文件夹中的存档替换当前存档。");
+    manager.backupList = &SaveBackupRows::Build(window, 230);
     AddButton(window, manager, "ExportBtn", BottomButton(-280), "导出存档",
               &StartManager::OnSavesExportClick);
     AddButton(window, manager, "ImportBtn", BottomButton(0), "导入存档",
