@@ -254,7 +254,8 @@ std::optional<J_Data> JsonUse::PlayerRead() {
     try {
         return DecodeSaveText(text, Deployment::Get().saveKey).value_or(J_Data{});
     } catch (const SaveUnreadable& error) {
-        SaveAbout about = SaveBackups::AboutCurrent();
+        // Nothing read from it can be trusted, so it is dated when put aside.
+        SaveAbout about;
         about.reason = error.what();
         const auto copy = SaveAside::Keep(SaveAside::unreadable, stored, about);
         const std::string where = "，已另存为" + (copy.file.empty() ? copy.key : copy.file);

@@ -227,6 +227,30 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsReported) {
     EXPECT_THROW(PlayerPrefs::Open(folder_), PrefsError);
 }
 
+TEST_F(PlayerPrefsTest, WritesInOneTransactionAreAllOrNothing) {
+    PlayerPrefs::SetString("save", "old");
+    EXPECT_THROW(PlayerPrefs::InOneWrite([] {
+                     PlayerPrefs::SetString("save", "new");
+                     PlayerPrefs::InOneWrite([] { PlayerPrefs::SetString("save.b", "kept"); });
+                     throw std::runtime_error("the second half failed");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(PlayerPrefs::GetString("save"), "old");
+    EXPECT_FALSE(PlayerPrefs::HasKey("save.b"));
+
+    PlayerPrefs::InOneWrite([] {
+        PlayerPrefs::SetString("save", "new");
+        PlayerPrefs::SetString("save.b", "kept");
+        PlayerPrefs::SetString("saved", "x");
+    });
+    PlayerPrefs::Open(folder_);
+    EXPECT_EQ(PlayerPrefs::GetString("save"), "new");
+    EXPECT_EQ(PlayerPrefs::KeysStartingWith("save."), std::vector<std::string>{"save.b"});
+    EXPECT_EQ(PlayerPrefs::KeysStartingWith("save"),
+              (std::vector<std::string>{"save", "save.b", "saved"}));
+    EXPECT_TRUE(PlayerPrefs::KeysStartingWith("%").empty()) << "the prefix is no pattern";
+}
+
 // A player's machine may die between any two writes: what a write reported as done is kept.
 TEST_F(PlayerPrefsTest, AWriterKilledMidLoopKeepsEveryReportedWrite) {
     PlayerPrefs::Close();
