@@ -86,6 +86,17 @@ std::string SavedAtOf(const std::string& text) {
     }
 }
 
+// A save broken in place may still have what was known of it before; only its date holds.
+SaveAbout AboutKept(const std::string& current) {
+    SaveAbout about = SaveBackups::AboutCurrent();
+    if (!GameOf(current)) {
+        about.totalLevel.reset();
+        about.power.reset();
+        about.reason = "存档无法读取";
+    }
+    return about;
+}
+
 // A put-aside copy is named after its kind and the moment, "-N" telling copies of one second
 // apart; the moment, then N, orders them.
 std::string AsideOrder(const SaveBackup& backup) {
@@ -119,7 +130,7 @@ bool SaveBackups::Store(const std::string& text, const SaveAbout& about) {
         const std::string current = PlayerPrefs::GetString(saveKey);
         keptCurrent = !current.empty() && !SameGame(current, text);
         if (keptCurrent) {
-            PushBackup(current, AboutCurrent());
+            PushBackup(current, AboutKept(current));
         }
         PlayerPrefs::SetString(saveKey, text);
         PlayerPrefs::SetString(SaveAbout::KeyBeside(saveKey), about.ToText());

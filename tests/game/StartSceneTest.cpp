@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Json/JsonUse.h"
+#include "Json/SaveBackups.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
 #include "Managers/StartManager.h"
@@ -20,6 +22,7 @@
 #include "Static/Settings.h"
 #include "game/GameSceneFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -27,6 +30,7 @@
 #include "platform/sdk/PlatformServices.h"
 #include "platform/sdk/ServiceCanvas.h"
 #include "platform/ui/UiDriver.h"
+#include "platform/ui/VisibleUi.h"
 
 namespace {
 
@@ -107,6 +111,48 @@ protected:
     std::string Log() const { return ReadFile(dataFolder / "log.txt"); }
 
     void Answer(const char* button) { PressButton(std::string(kConfirmation) + button); }
+
+    // Presses the one button a player can press whose label reads `label`.
+    void Click(const std::string& label) {
+        std::vector<std::string> found;
+        for (const auto& button : platform::VisibleUi().PressableButtons()) {
+            if (std::find(button.labels.begin(), button.labels.end(), label) !=
+                button.labels.end()) {
+                found.push_back(button.path);
+            }
+        }
+        ASSERT_EQ(found.size(), 1u) << "buttons a player can press reading " << label;
+        PressButton(found.front());
+    }
+
+    // The rows of kept saves a player sees, top to bottom.
+    static std::vector<std::string> KeptSaveRows() {
+        std::vector<std::string> rows;
+        for (const auto& button : platform::VisibleUi().PressableButtons()) {
+            for (const std::string& label : button.labels) {
+                if (label.find("  总等级 ") != std::string::npos) {
+                    rows.push_back(label);
+                }
+            }
+        }
+        return rows;
+    }
+
+    static void Save(std::int64_t coin) {
+        J_Data record;
+        record.coin = coin;
+        record.lastSaveTime = "2026/3/1 12:0" + std::to_string(coin) + ":00";
+        SaveAbout about;
+        about.totalLevel = static_cast<std::int32_t>(coin);
+        about.power = coin * 100;
+        JsonUse::StoreRecord(record, about);
+    }
+
+    static std::int64_t StoredCoin() {
+        return JsonUse::DecodeSaveText(platform::PlayerPrefs::GetString(JsonUse::saveKeyName),
+                                       Deployment::Get().saveKey)
+            ->coin;
+    }
 
     platform::ServiceSettings services;
     std::filesystem::path exportFolder;
@@ -306,6 +352,77 @@ TEST_F(StartSceneTest, SavesPanelExportsAndImportsBehindConfirmations) {
 
     PressButton(std::string(kSavesWindow) + "CloseBtn");
     EXPECT_EQ(PositionOf(kSaves), Settings::ui_init_pos);
+}
+
+TEST_F(StartSceneTest, TheSavesPanelRestoresAKeptSaveBehindAConfirmationAndUndoesIt) {
+    Launch();
+    Click("存档");
+    EXPECT_FALSE(platform::VisibleUi().LabelsContaining("还没有备份").empty());
+    Click("关闭");
+
+    Save(1);
+    Save(2);
+    Save(3);
+    Click("存档");
+    const std::string one = "备份  2026/3/1 12:01:00  总等级 1  战力 100";
+    const std::string two = "备份  2026/3/1 12:02:00  总等级 2  战力 200";
+    const std::string three = "备份  2026/3/1 12:03:00  总等级 3  战力 300";
+    ASSERT_EQ(KeptSaveRows(), (std::vector<std::string>{two, one}));
+
+    Click(one);
+    ASSERT_EQ(OpenConfirmations().size(), 1u);
+    EXPECT_TRUE(OpenConfirmations()[0].starts_with("恢复这份存档？\n" + one));
+    Click("取消");
+    EXPECT_EQ(StoredCoin(), 3);
+    Click(one);
+    Click("确定");
+    EXPECT_EQ(StoredCoin(), 1);
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{"存档已恢复"});
+    EXPECT_EQ(KeptSaveRows(), (std::vector<std::string>{three, two, one}));
+
+    // Undone from the next launch's panel.
+    Relaunch();
+    Click("存档");
+    Click(three);
+    Click("确定");
+    EXPECT_EQ(StoredCoin(), 3);
+    EXPECT_EQ(KeptSaveRows().front(), one);
+}
+
+TEST_F(StartSceneTest, SavesPutAsideAreListedWithTheirReasonAPageAtATime) {
+    for (std::int64_t coin = 1; coin <= 6; ++coin) {
+        Save(coin);
+    }
+    const std::string broken = "1.0.3\nnot a save";
+    platform::PlayerPrefs::SetString(JsonUse::saveKeyName, broken);
+    EXPECT_ANY_THROW(JsonUse::PlayerRead());
+    Save(7);
+    ASSERT_TRUE(JsonUse::Write());
+    Save(8);
+    platform::Clock::Advance(1);
+    ASSERT_TRUE(JsonUse::Read());
+
+    Launch();
+    Click("存档");
+    const auto first = KeptSaveRows();
+    ASSERT_EQ(first.size(), 6u);
+    EXPECT_EQ(first[1], "备份  2026/3/1 12:06:00  总等级 未知  战力 未知  原因：存档无法读取")
+        << "a save broken in place claims no standing";
+    EXPECT_EQ(first[5],
+              "导入前的存档  2026/3/1 12:08:00  总等级 8  战力 800  原因：被导入的存档替换");
+    EXPECT_FALSE(platform::VisibleUi().LabelsContaining("1 / 2").empty());
+    Click("下一页");
+    const auto second = KeptSaveRows();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_TRUE(second[0].starts_with("无法读取的存档  ")) << second[0];
+    EXPECT_NE(second[0].find("原因：第2行"), std::string::npos) << second[0];
+    EXPECT_FALSE(platform::VisibleUi().LabelsContaining("2 / 2").empty());
+
+    Click(second[0]);
+    Click("确定");
+    EXPECT_EQ(platform::PlayerPrefs::GetString(JsonUse::saveKeyName), broken);
+    EXPECT_TRUE(KeptSaveRows().front().starts_with("备份  2026/3/1 12:07:00"))
+        << "the imported save it replaced";
 }
 
 TEST_F(StartSceneTest, AnExportTheFolderRefusesShowsTheReasonAndTheFailure) {
