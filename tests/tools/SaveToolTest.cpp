@@ -68,7 +68,7 @@ TEST_F(SaveToolTest, ListsTheKeptSavesAndRestoresOneWithUndo) {
         listed.output.starts_with("1  备份  2026/3/1 12:03:00  总等级 3  战力 300\n"
                                   "2  备份  2026/3/1 12:02:00  总等级 2  战力 200\n"
                                   "3  备份  2026/3/1 12:01:00  总等级 1  战力 100\n"
-                                  "4  备份  未知  总等级 未知  战力 未知\n"
+                                  "4  备份  未知  总等级 未知  战力 未知  原因：存档无法读取\n"
                                   "5  无法读取的存档  "))
         << listed.output;
     EXPECT_NE(listed.output.find("原因：第2行"), std::string::npos) << listed.output;
