@@ -35,13 +35,10 @@ J_Data RecordNumbered(std::int64_t count) {
 
 }  // namespace
 
-int RunSaveChurn(const std::optional<std::filesystem::path>& dataFolder, std::ostream& out,
-                 std::ostream& err) {
+int RunSaveChurn(const std::filesystem::path& dataFolder, std::ostream& out, std::ostream& err) {
     try {
         platform::Log::SetQuiet(true);
-        if (dataFolder) {
-            platform::DataFolder::Set(*dataFolder);
-        }
+        platform::DataFolder::Set(dataFolder);
         platform::PlayerPrefs::Open();
         for (std::int64_t count = StoredCount() + 1;; ++count) {
             JsonUse::StoreRecord(RecordNumbered(count));

@@ -32,7 +32,7 @@ void PrintHelp(std::ostream& out) {
            "                  kill a process that saves and exports in a loop N times (200)\n"
            "                  at random moments and check the store and the export files\n"
            "                  after each kill; exit 1 on any corrupt outcome\n"
-           "  save churn [--data-dir DIR]\n"
+           "  save churn --data-dir DIR\n"
            "                  the saving loop kill-test runs: save, export, print the count\n"
            "  sim battle STAGE_ID [--save FILE] [--runs N] [--seed S]\n"
            "                  fight the stage N times (100) with the hero of the save FILE (a\n"
@@ -105,8 +105,9 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[0] == "save" && args[1] == "restore") {
         return RunSaveRestore(args[2], dataFolder, std::cout, std::cerr);
     }
-    if (args.size() == 2 && args[0] == "save" && args[1] == "churn") {
-        return RunSaveChurn(dataFolder, std::cout, std::cerr);
+    // Never over the player's own folder: it would bury their save under endless test saves.
+    if (args.size() == 2 && args[0] == "save" && args[1] == "churn" && dataFolder) {
+        return RunSaveChurn(*dataFolder, std::cout, std::cerr);
     }
     if (args.size() >= 2 && args[0] == "save" && args[1] == "kill-test") {
         return KillTest(args);

@@ -15,6 +15,8 @@ constexpr int kRowsPerPage = 6;
 constexpr float kRowHeight = 60;
 constexpr float kRowSpacing = 70;
 constexpr Vector2 kPageButton{200, 60};
+// Clear of the row's frame on the left and right.
+constexpr RectTransform kRowCaption{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-48, 0}};
 
 // A strip across the window, its centre `y` below the top.
 RectTransform Strip(float y, float height) {
@@ -40,7 +42,9 @@ SaveBackupList& SaveBackupRows::Build(platform::GameObject& window, float top) {
             UiParts::AddButton(area, "Backup" + std::to_string(row + 1),
                                Strip(top + 70 + row * kRowSpacing, kRowHeight), "");
         UiParts::Wire(button, list, &SaveBackupList::OnBackupClick, row);
-        auto* text = button.gameObject().Find("Text")->GetComponent<platform::Text>();
+        platform::GameObject& caption = *button.gameObject().Find("Text");
+        *caption.rectTransform() = kRowCaption;
+        auto* text = caption.GetComponent<platform::Text>();
         text->fontSize = Look::bodySize;
         text->alignment = TextAnchor::MiddleLeft;
         list.rows.push_back(&button.gameObject());
