@@ -1,0 +1,13 @@
+// A stage's per-minute rewards: "id>rest;id>rest...".
+#include "DataBase/ContentBounds.h"
+#include "DataBase/TextSyntax.h"
+#include "FuzzInput.h"
+#include "Static/ContentError.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        ContentBounds::CheckRewards(TextSyntax::ParseRewards(FuzzText(data, size)));
+    } catch (const ContentError&) {
+    }
+    return 0;
+}
