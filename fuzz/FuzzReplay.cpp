@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: " << argv[0] << " FILE_OR_FOLDER...\n";
         return 2;
     }
+    // Untimed: the first input pays for a target's one-time set-up.
+    const std::uint8_t nothing = 0;
+    LLVMFuzzerTestOneInput(&nothing, 0);
     std::size_t replayed = 0;
     double slowest = 0;
     std::filesystem::path slowestFile;

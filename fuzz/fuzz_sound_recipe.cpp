@@ -9,7 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     try {
-        platform::Synth::MakeClip("fuzz", recipe);
+        const auto clip = platform::Synth::MakeClip("fuzz", recipe);
+        // Short clips are also played, so that values the reading lets through are rendered.
+        constexpr double kLongestPlayed = 0.25;
+        if (clip->length() <= kLongestPlayed) {
+            clip->Samples();
+        }
     } catch (const platform::SynthError&) {
     }
     return 0;
