@@ -23,11 +23,15 @@ struct LookWorld {
         rig = &platform::SceneManager::ActiveScene()
                    ->CreateObject("Hero")
                    .AddComponent<platform::CharacterRig>();
+        copy = &platform::SceneManager::ActiveScene()
+                    ->CreateObject("Copy")
+                    .AddComponent<platform::CharacterRig>();
     }
 
     platform::SpriteCollection sprites;
     platform::IconCollection icons;
     platform::CharacterRig* rig = nullptr;
+    platform::CharacterRig* copy = nullptr;
 };
 
 }  // namespace
@@ -36,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static LookWorld world;
     try {
         platform::LookText::Read(FuzzText(data, size), *world.rig, world.sprites);
+        // What was read is the whole look: written and read again, it writes the same.
+        const std::string written = platform::LookText::Write(*world.rig);
+        platform::LookText::Read(written, *world.copy, world.sprites);
+        FuzzCheck(platform::LookText::Write(*world.copy) == written,
+                  "a look read back from its text writes the same");
     } catch (const platform::LookTextError&) {
     }
     return 0;
