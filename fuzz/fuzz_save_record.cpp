@@ -2,8 +2,12 @@
 #include "FuzzInput.h"
 #include "Json/JsonUse.h"
 #include "Json/SaveJson.h"
+#include "platform/core/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Every record brought into shape warns; at millions of inputs that is the whole run.
+    static const bool quiet = (platform::Log::SetQuiet(true), true);
+    (void)quiet;
     const std::string text = FuzzText(data, size);
     try {
         CheckIsSaveRecord(JsonUse::ParseRecordText(text));

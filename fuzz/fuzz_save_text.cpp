@@ -2,8 +2,12 @@
 #include "FuzzInput.h"
 #include "Json/JsonUse.h"
 #include "Json/Utf8.h"
+#include "platform/core/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Every record brought into shape warns; at millions of inputs that is the whole run.
+    static const bool quiet = (platform::Log::SetQuiet(true), true);
+    (void)quiet;
     // The development key, which the corpus saves are written with.
     static const std::string key = "qmDevSaveKey2024";
     const std::string text = FuzzText(data, size);
