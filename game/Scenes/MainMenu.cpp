@@ -36,6 +36,7 @@ using UiParts::Wire;
 
 constexpr float kTop = MainMenu::topBarHeight;
 constexpr float kBottom = MainMenu::menuBarHeight;
+constexpr float kCaptionSize = 24;
 constexpr platform::Color kBarShade{0.08f, 0.09f, 0.13f, 0.92f};
 
 RectTransform LeftAt(float x, float width) {
@@ -86,8 +87,9 @@ platform::Text& AddCounter(GameObject& bar, const std::string& name, const std::
         picture.preserveAspect = true;
         captionX = 52;
     }
-    AddLabel(cell, "Caption", LeftAt(captionX, 120), Look::bodySize, TextAnchor::MiddleLeft,
-             caption, Look::highlightGold);
+    // A size under the body's, so that a four-character caption leaves the value its room.
+    AddLabel(cell, "Caption", LeftAt(captionX, 100), kCaptionSize, TextAnchor::MiddleLeft, caption,
+             Look::highlightGold);
     return AddLabel(cell, "Value", {{0, 0}, {1, 1}, {1, 0.5f}, {-14, 0}, {-134, 0}}, Look::bodySize,
                     TextAnchor::MiddleRight);
 }
