@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Bag/Appearance/AppearanceManager.h"
+#include "Companion/CompanionSlot.h"
 #include "DataBase/TextSyntax.h"
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
@@ -31,6 +32,12 @@ std::shared_ptr<Skill> HeroSkill(std::int32_t id) {
     return found == skills->skill_List.end() ? nullptr : *found;
 }
 
+void UpdateSlot(const Companion& companion) {
+    if (companion.companionSlot) {
+        companion.companionSlot->UpdateSlot();
+    }
+}
+
 }  // namespace
 
 void CompanionManager::StartStep() {
@@ -38,7 +45,6 @@ void CompanionManager::StartStep() {
     dataBaseID = &game.dataBaseID;
     companionSave_List = game.globalData.companionSave_List;
     BuildCompanions();
-    FillParty();
 }
 
 void CompanionManager::BuildCompanions() {
@@ -59,21 +65,6 @@ void CompanionManager::BuildCompanions() {
     }
 }
 
-void CompanionManager::FillParty() {
-    companionArr = {};
-    for (const auto& companion : companion_List) {
-        const std::int32_t index = companion->companionSave->index;
-        if (index < 1 || index > static_cast<std::int32_t>(partySize)) {
-            continue;
-        }
-        // Two saves claiming one slot: the first in list order keeps it.
-        auto& slot = companionArr[static_cast<std::size_t>(index - 1)];
-        if (!slot) {
-            slot = companion;
-        }
-    }
-}
-
 std::optional<UpgradePrice> CompanionManager::UpgradePriceCal(const Companion& companion) const {
     return UpgradePrice::NextLevelCost(companion.upgradePrice_List, companion.companionSave->Level);
 }
@@ -91,6 +82,7 @@ void CompanionManager::UpgradeCompanion(Companion& companion) {
     power->Pay(*cost, save.totalUpgradePrice);
     ++save.Level;
     companion.AttributeUpdate();
+    UpdateSlot(companion);
     power->AttributeUpdate(true);
 }
 
@@ -107,6 +99,7 @@ void CompanionManager::ResetCompanion(Companion& companion) {
     companion.keptLevel.reset();
     save.totalUpgradePrice.Clear();
     companion.AttributeUpdate();
+    UpdateSlot(companion);
     if (power) {
         power->AttributeUpdate(true);
     }

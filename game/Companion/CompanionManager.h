@@ -19,7 +19,7 @@ class CompanionManager : public Manager<CompanionManager> {
 public:
     static constexpr std::size_t partySize = 3;
 
-    // Entry i holds the companion whose saved index is i + 1.
+    // Entry i holds the companion whose saved index is i + 1; the companion screen fills it.
     std::array<std::shared_ptr<Companion>, partySize> companionArr{};
     // Scratch rig into which companion looks are loaded to read their parts.
     platform::Ref<platform::CharacterRig> character_Default;
@@ -49,5 +49,4 @@ protected:
 
 private:
     void BuildCompanions();
-    void FillParty();
 };

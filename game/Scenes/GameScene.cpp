@@ -7,7 +7,6 @@
 #include "Character/CharacterEquipmet.h"
 #include "Character/CharacterInfo.h"
 #include "Companion/CompanionManager.h"
-#include "Companion/PartyLooks.h"
 #include "DataBase/ItemContext.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
@@ -200,8 +199,6 @@ void GameScene::Build(Scene& scene) {
     const BattleParts battle = BuildBattle(scene, canvas, sprites);
     ButtonPanel& menu = MainMenu::Build(canvas, battle.panel, adventures, battle.heroEquipment);
     menu.home_Panel->heroFigure = &BuildHomeFigure(scene, battle.heroEquipment, sprites);
-    // Stands in for the companion screen's start until that screen is built.
-    AddManager<PartyLooks>(scene, "PartyLooks", StartOrder::Screens);
 
     OfflineScreen::Build(canvas).SetStartOrder(StartOrder::OfflinePanel);
 }

@@ -7,16 +7,17 @@
 #include "Adventure/AdventurePanel.h"
 #include "Bag/BagPanel.h"
 #include "Battle/BattlePanel.h"
+#include "Companion/CompanionPanel.h"
 #include "Scenes/AdventureScreen.h"
 #include "Scenes/AppearanceScreen.h"
 #include "Scenes/BagScreen.h"
+#include "Scenes/CompanionScreen.h"
 #include "Scenes/CurrencyIcons.h"
 #include "Scenes/SettingsScreen.h"
 #include "Scenes/SkillScreen.h"
 #include "Scenes/UiParts.h"
 #include "Skill/SkillPanel.h"
 #include "UI/ButtonPanel.h"
-#include "UI/EmptyScreen.h"
 #include "UI/HomePanel.h"
 #include "UI/Look.h"
 #include "UI/SettingsPanel.h"
@@ -48,14 +49,6 @@ GameObject& BuildScreenArea(GameObject& canvas) {
     return CreateUi(
         canvas, "Screens",
         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (kBottom - kTop) / 2}, {0, -(kTop + kBottom)}});
-}
-
-EmptyScreen& BuildEmptyScreen(GameObject& area, const std::string& name, const std::string& title) {
-    GameObject& root = CreateUi(area, name, RectTransform::Stretch());
-    AddImage(root, Look::slate, true);
-    AddLabel(root, "Title", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 64}}, Look::titleSize,
-             TextAnchor::MiddleCenter, title, Look::highlightGold);
-    return root.AddComponent<EmptyScreen>();
 }
 
 // No backdrop of its own: the screen is a window onto the world, where the hero's figure stands
@@ -150,7 +143,7 @@ ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel,
     SkillPanel& skill = SkillScreen::Build(area);
     BagPanel& bag = BagScreen::Build(area, hero);
     AppearanceScreen::AddOpenButton(bag.gameObject(), AppearanceScreen::Build(bag.gameObject()));
-    EmptyScreen& companion = BuildEmptyScreen(area, "CompanionPanel", "伙伴");
+    CompanionPanel& companion = CompanionScreen::Build(area);
 
     ButtonPanel& menu = BuildMenuBar(uiCanvas);
     SettingsPanel& settings = SettingsScreen::Build(uiCanvas);

@@ -5,6 +5,7 @@
 #include "Scenes/AdventureScreen.h"
 #include "Scenes/ArtProviders.h"
 #include "Scenes/BattlePrefabs.h"
+#include "Scenes/CompanionScreen.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/SlotPrefabs.h"
@@ -19,6 +20,7 @@ void SceneSetup::RegisterAll() {
     BattlePrefabs::Register();
     SlotPrefabs::Register();
     AdventureScreen::RegisterPrefabs();
+    CompanionScreen::RegisterPrefabs();
     ArtProviders::Register();
     JsonUse::errorReporter = [](const std::string& message) {
         if (auto remind = RemindManager::instance) {

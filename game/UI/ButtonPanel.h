@@ -5,7 +5,7 @@
 class AdventurePanel;
 class BagPanel;
 class BattlePanel;
-class EmptyScreen;
+class CompanionPanel;
 class HomePanel;
 class SkillPanel;
 class UpBarPanel;
@@ -23,7 +23,7 @@ public:
     platform::Ref<AdventurePanel> adventure_Panel;
     platform::Ref<SkillPanel> skill_Panel;
     platform::Ref<BagPanel> bag_Panel;
-    platform::Ref<EmptyScreen> companion_Panel;
+    platform::Ref<CompanionPanel> companion_Panel;
 
     void Init();
     // Brings the menu and top bars back and opens the home screen.

@@ -42,7 +42,8 @@ public:
         }
         for (const auto& component : object.components()) {
             if (auto* renderer = dynamic_cast<SpriteRenderer*>(component.get())) {
-                if (renderer->enabled() && renderer->sprite) {
+                // On a screen a renderer is drawn only through the SpriteView above it.
+                if (renderer->enabled() && renderer->sprite && !OnScreen(context)) {
                     found.push_back(
                         {{renderer, nullptr}, WorldKey(context, renderer->sortingOrder, position)});
                 }
@@ -56,6 +57,11 @@ public:
     }
 
 private:
+    static bool OnScreen(const Context& context) {
+        return context.rootCanvas &&
+               context.rootCanvas->renderMode == RenderMode::ScreenSpaceOverlay;
+    }
+
     static std::tuple<int, int, int, int> WorldKey(const Context& context, int order,
                                                    int position) {
         if (context.group) {

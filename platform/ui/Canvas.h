@@ -21,7 +21,8 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 //      unit and takes the group's sortingOrder, then sorts by its own sortingOrder inside it;
 //      one outside any group is a unit of its own with its own sortingOrder. Ties keep
 //      hierarchy order (depth first, in child order).
-//   2. Screen canvases above the whole world, by sortingOrder, ties in hierarchy order.
+//   2. Screen canvases above the whole world, by sortingOrder, ties in hierarchy order. A sprite
+//      renderer inside a screen canvas is no part of the world: a SpriteView above it draws it.
 // Inside a canvas, later in the hierarchy draws above earlier. A canvas nested inside another
 // is part of it, unless `overrideSorting` makes it a unit of its own with its sortingOrder.
 class Canvas : public Behaviour {

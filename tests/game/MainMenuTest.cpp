@@ -107,7 +107,7 @@ TEST_F(MainMenuTest, EachMenuButtonShowsItsScreenAloneAtNormalSpeed) {
     platform::PlayerPrefs::SetInt(SkillPanel::hintKey, 1);
     for (const Case& c :
          {Case{"AdventureBtn", "AdventurePanel", nullptr}, Case{"SkillBtn", "SkillPanel", nullptr},
-          Case{"BagBtn", "BagPanel", nullptr}, Case{"CompanionBtn", "CompanionPanel", "伙伴"},
+          Case{"BagBtn", "BagPanel", nullptr}, Case{"CompanionBtn", "CompanionPanel", nullptr},
           Case{"HomeBtn", "HomePanel", nullptr}}) {
         SCOPED_TRACE(c.button);
         platform::Time::timeScale = 2;

@@ -16,6 +16,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/SpriteView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
 
@@ -128,6 +129,31 @@ TEST_F(DrawListTest, SpritesLandThroughTheCameraMirroredBySign) {
     list = Build();
     EXPECT_FALSE(list[0].flipX);
     EXPECT_EQ(list[0].rotation, -90);
+}
+
+TEST_F(DrawListTest, ASpriteViewDrawsTheRenderersOnItsScreenInTheirOrderAndNoneInTheWorld) {
+    GameObject& ui = scene.CreateObject("UI_Canvas");
+    AddCanvas(ui, RenderMode::ScreenSpaceOverlay, 0).gameObject().rectTransform()->sizeDelta = {
+        1920, 1080};
+    AddImage(ui, "backdrop");
+    GameObject& place = ui.CreateChild("Place");
+    place.AddRectTransform({{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 400}});
+    auto& view = place.AddComponent<SpriteView>();
+    view.unitsHigh = 2;  // 200 px a unit
+    view.origin = {0.5f, 0};
+    GameObject& figure = place.CreateChild("Figure");
+    figure.AddComponent<SortingGroup>();
+    AddSprite(figure.CreateChild("Body"), "body", 5).transform().localPosition = {0.5f, 1, 0};
+    AddSprite(figure.CreateChild("Cape"), "cape", -1);
+    AddImage(ui, "cover");
+
+    const DrawList list = Build();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"backdrop", "cape", "body", "cover"}));
+    // The view's origin at the middle of its bottom edge, window (960, 740).
+    EXPECT_EQ(list[2].dest, (PixelRect{960 + 100 - 100, 740 - 200 - 100, 200, 200}));
+
+    place.SetActive(false);
+    EXPECT_EQ(Names(Build()), (std::vector<std::string>{"backdrop", "cover"}));
 }
 
 TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {

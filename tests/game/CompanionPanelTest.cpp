@@ -13,7 +13,7 @@
 #include "Character/CharacterBattle.h"
 #include "Character/CharacterInfo.h"
 #include "Companion/CompanionManager.h"
-#include "Companion/PartyLooks.h"
+#include "Companion/CompanionPanel.h"
 #include "DataBase/CompanionType.h"
 #include "Json/JsonUse.h"
 #include "game/GameSceneFixture.h"
@@ -55,7 +55,7 @@ void SetField(platform::Json& content, std::int32_t id, const char* field, const
     }
 }
 
-class PartyLooksTest : public testsupport::GameSceneFixture {
+class CompanionPanelTest : public testsupport::GameSceneFixture {
 protected:
     void StartWithParty(std::vector<std::shared_ptr<CompanionSave>> saves) {
         J_Data record;
@@ -103,7 +103,7 @@ protected:
     }
 };
 
-TEST_F(PartyLooksTest, EachPartyFighterWearsItsCompanionsLookAndStaffWieldersTheStaff) {
+TEST_F(CompanionPanelTest, EachPartyFighterWearsItsCompanionsLookAndStaffWieldersTheStaff) {
     // Ailin's look carries a sword; a staff profession makes her fight with the staff kind.
     platform::Json content = ShippedDataBase();
     SetField(content, kAilin, "Profession", "105000008;105000004");
@@ -135,7 +135,7 @@ struct StaffCase {
     bool staff;
 };
 
-TEST(PartyLooksStaffTest, OnlyAWholeStaffIdInTheProfessionListMakesAStaffWielder) {
+TEST(CompanionStaffTest, OnlyAWholeStaffIdInTheProfessionListMakesAStaffWielder) {
     const StaffCase cases[] = {
         {"105000002", true},
         {"105000004", true},
@@ -148,7 +148,7 @@ TEST(PartyLooksStaffTest, OnlyAWholeStaffIdInTheProfessionListMakesAStaffWielder
     for (const StaffCase& entry : cases) {
         CompanionType type;
         type.Profession = entry.profession;
-        EXPECT_EQ(PartyLooks::IsStaff(type), entry.staff) << entry.profession;
+        EXPECT_EQ(CompanionPanel::IsStaff(type), entry.staff) << entry.profession;
     }
 }
 
@@ -158,7 +158,8 @@ struct BrokenLook {
     const char* text;  // null: no file at all
 };
 
-class BrokenLookTest : public PartyLooksTest, public ::testing::WithParamInterface<BrokenLook> {};
+class BrokenLookTest : public CompanionPanelTest,
+                       public ::testing::WithParamInterface<BrokenLook> {};
 
 INSTANTIATE_TEST_SUITE_P(Looks, BrokenLookTest,
                          ::testing::Values(BrokenLook{"Missing", "Nowhere", nullptr},

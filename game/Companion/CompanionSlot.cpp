@@ -1,0 +1,50 @@
+#include "Companion/CompanionSlot.h"
+
+#include "Character/HeadPortrait.h"
+#include "Companion/CompanionManager.h"
+#include "Companion/CompanionPanel.h"
+#include "DataBase/Companion.h"
+#include "Managers/MusicManager.h"
+#include "platform/core/Scene.h"
+#include "platform/rig/CharacterRig.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+void CompanionSlot::Awake() {
+    if (platform::GameObject* panel = gameObject().scene().FindWithTag(CompanionPanel::tag)) {
+        companionPanel = panel->GetComponent<CompanionPanel>();
+    }
+}
+
+void CompanionSlot::SetCompanion(std::shared_ptr<Companion> shown) {
+    companion = std::move(shown);
+    companion->companionSlot = this;
+    UpdateSlot();
+}
+
+void CompanionSlot::UpdateSlot() {
+    companionName->text = companion->companionType->Name;
+    level->text = std::to_string(companion->companionSave->Level);
+    const auto manager = CompanionManager::instance;
+    if (!manager || !manager->character_Default || !companionPanel) {
+        return;
+    }
+    platform::CharacterRig& rig = *manager->character_Default;
+    companionPanel->PutLook(*companion, rig);
+    const HeadPortrait::Layer layers[] = {
+        {"Head", head.get()},       {"Ears", ears.get()},     {"Earrings", earrings.get()},
+        {"Eyes", eyes.get()},       {"Mouth", mouth.get()},   {"Eyebrows", eyebrows.get()},
+        {"Beard", beard.get()},     {"Mask", mask.get()},     {"Hair", hair.get()},
+        {"Glasses", glasses.get()}, {"Helmet", helmet.get()},
+    };
+    HeadPortrait::Show(rig, layers);
+}
+
+void CompanionSlot::OnComPanionSlotClick() {
+    if (auto music = MusicManager::instance) {
+        music->PlayButtonSoundFx();
+    }
+    if (companionPanel) {
+        companionPanel->CompanionSlotClick(companion);
+    }
+}

@@ -1,0 +1,268 @@
+#include "Scenes/CompanionScreen.h"
+
+#include <string>
+
+#include "Companion/CompanionPanel.h"
+#include "Companion/CompanionSlot.h"
+#include "Scenes/UiParts.h"
+#include "UI/Look.h"
+#include "platform/core/Scene.h"
+#include "platform/resources/Resources.h"
+#include "platform/rig/CharacterRig.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteView.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::Ref;
+using platform::Scene;
+using platform::TextAnchor;
+using platform::Vector2;
+using UiParts::AddButton;
+using UiParts::AddFrame;
+using UiParts::AddImage;
+using UiParts::AddLabel;
+using UiParts::Centred;
+using UiParts::CreateUi;
+using UiParts::Wire;
+
+constexpr Vector2 kCardSize{190, 240};
+constexpr float kPlaceWidth = 310;
+// The figure's rectangle shows this much of the world upright: a whole rig with room above.
+constexpr float kFigureUnitsHigh = 2.4f;
+
+RectTransform At(Vector2 anchor, Vector2 position, Vector2 size) {
+    return {anchor, anchor, {0.5f, 0.5f}, position, size};
+}
+
+// A row across the top of its parent, `top` below the parent's upper edge.
+RectTransform TopRow(float top, float height, float margin = 16) {
+    return {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * margin, height}};
+}
+
+// The face layers in the rig's drawing order, each an image over the whole face frame.
+Image& AddFaceLayer(GameObject& face, const char* name) {
+    auto& image = AddImage(CreateUi(face, name, RectTransform::Stretch()), Color::Clear());
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+struct FaceRefs {
+    Ref<Image>* head;
+    Ref<Image>* eyes;
+    Ref<Image>* beard;
+    Ref<Image>* mouth;
+    Ref<Image>* eyebrows;
+    Ref<Image>* hair;
+    Ref<Image>* ears;
+    Ref<Image>* earrings;
+    Ref<Image>* mask;
+    Ref<Image>* glasses;
+    Ref<Image>* helmet;
+};
+
+void AddFace(GameObject& face, const FaceRefs& refs) {
+    *refs.head = &AddFaceLayer(face, "Head");
+    *refs.ears = &AddFaceLayer(face, "Ears");
+    *refs.earrings = &AddFaceLayer(face, "Earrings");
+    *refs.eyes = &AddFaceLayer(face, "Eyes");
+    *refs.mouth = &AddFaceLayer(face, "Mouth");
+    *refs.eyebrows = &AddFaceLayer(face, "Eyebrows");
+    *refs.beard = &AddFaceLayer(face, "Beard");
+    *refs.mask = &AddFaceLayer(face, "Mask");
+    *refs.hair = &AddFaceLayer(face, "Hair");
+    *refs.glasses = &AddFaceLayer(face, "Glasses");
+    *refs.helmet = &AddFaceLayer(face, "Helmet");
+}
+
+GameObject& BuildCard(Scene& scene, GameObject* parent) {
+    GameObject& root =
+        UiParts::CreateUiRoot(scene, "CompanionSlot", parent, At({0.5f, 0.5f}, {}, kCardSize));
+    // Inactive while it is put together, so that the card wakes with its parts in place.
+    root.SetActive(false);
+    AddImage(root, Color::Clear(), true);
+    auto& button = root.AddComponent<platform::Button>();
+    GameObject& fill = AddFrame(root, Look::raisedSlate);
+    button.targetGraphic = fill.GetComponent<Image>();
+    auto& slot = root.AddComponent<CompanionSlot>();
+    Wire(button, slot, &CompanionSlot::OnComPanionSlotClick);
+    GameObject& face =
+        CreateUi(root, "Face", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {140, 140}});
+    AddImage(face, Look::slate).raycastTarget = false;
+    AddFace(face, {&slot.head, &slot.eyes, &slot.beard, &slot.mouth, &slot.eyebrows, &slot.hair,
+                   &slot.ears, &slot.earrings, &slot.mask, &slot.glasses, &slot.helmet});
+    slot.companionName = &AddLabel(root, "CompanionName", TopRow(164, 36, 8), Look::bodySize,
+                                   TextAnchor::MiddleCenter, {}, Look::learnedYellow);
+    AddLabel(root, "LevelCaption", {{0, 0}, {0.5f, 0}, {0, 0}, {12, 10}, {0, 34}}, Look::bodySize,
+             TextAnchor::MiddleLeft, "等级", Look::highlightGold);
+    slot.level = &AddLabel(root, "Level", {{0.5f, 0}, {1, 0}, {1, 0}, {-12, 10}, {0, 34}},
+                           Look::bodySize, TextAnchor::MiddleRight);
+    root.SetActive(true);
+    return root;
+}
+
+// A party place: the add sign while it is empty, else the figure with its lines and the
+// remove button.
+void BuildPlace(GameObject& party, CompanionPanel& panel, std::size_t place) {
+    const std::string number = std::to_string(place + 1);
+    const float x = 20 + static_cast<float>(place) * (kPlaceWidth + 20);
+    GameObject& frame = CreateUi(party, "Place" + number,
+                                 {{0, 0}, {0, 1}, {0, 0.5f}, {x, -36}, {kPlaceWidth, -92}});
+    GameObject& fill = AddFrame(frame, Look::raisedSlate);
+
+    GameObject& figure = CreateUi(fill, "Figure", RectTransform::Stretch());
+    panel.figure_List[place] = &figure;
+    panel.level_List[place] = &AddLabel(figure, "LevelLine", TopRow(20, 44), Look::bodySize,
+                                        TextAnchor::MiddleCenter, {}, Look::highlightGold);
+    panel.name_List[place] = &AddLabel(figure, "NameLine", TopRow(64, 48), Look::titleSize,
+                                       TextAnchor::MiddleCenter, {}, Look::learnedYellow);
+    GameObject& body = CreateUi(figure, "Body", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 100}, {0, -220}});
+    AddImage(body, Color::Clear(), true);
+    Wire(body.AddComponent<platform::Button>(), panel, &CompanionPanel::OnEquipedCompanionClick,
+         static_cast<std::int32_t>(place));
+    GameObject& view = CreateUi(body, "View", RectTransform::Stretch());
+    auto& sprites = view.AddComponent<platform::SpriteView>();
+    sprites.unitsHigh = kFigureUnitsHigh;
+    sprites.origin = {0.5f, 0.04f};
+    panel.character_List[place] =
+        &view.CreateChild("Character").AddComponent<platform::CharacterRig>();
+    Wire(AddButton(figure, "RemoveBtn", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 18}, {200, 66}},
+                   "下阵"),
+         panel, &CompanionPanel::OnCompanionRemoveClick, static_cast<std::int32_t>(place + 1));
+
+    platform::Button& add =
+        AddButton(fill, "AddBtn", Centred({0, 0}, {kPlaceWidth - 60, kPlaceWidth - 60}), "+");
+    add.gameObject().GetComponentInChildren<platform::Text>(true)->fontSize = 120;
+    AddLabel(add.gameObject(), "Place", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {0, 44}},
+             Look::bodySize, TextAnchor::MiddleCenter, number + "号位", Look::highlightGold);
+    Wire(add, panel, &CompanionPanel::OnCompanionAddClick, static_cast<std::int32_t>(place + 1));
+    panel.Add_List[place] = &add.gameObject();
+}
+
+void BuildParty(GameObject& root, CompanionPanel& panel) {
+    const float width = CompanionPanel::partySize * (kPlaceWidth + 20) + 20;
+    GameObject& party = CreateUi(root, "Party", {{0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {width, 0}});
+    AddLabel(party, "Title", TopRow(12, 56), Look::titleSize, TextAnchor::MiddleCenter, "出战伙伴",
+             Look::highlightGold);
+    for (std::size_t place = 0; place < CompanionPanel::partySize; ++place) {
+        BuildPlace(party, panel, place);
+    }
+}
+
+void BuildCards(GameObject& root, CompanionPanel& panel) {
+    GameObject& list =
+        CreateUi(root, "Companions", {{1, 0}, {1, 1}, {1, 0.5f}, {-30, 0}, {830, 0}});
+    AddLabel(list, "Title", TopRow(12, 56), Look::titleSize, TextAnchor::MiddleCenter, "伙伴列表",
+             Look::highlightGold);
+    GameObject& cards = CreateUi(list, "Cards", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -84}, {0, -100}});
+    auto& grid = cards.AddComponent<platform::GridLayoutGroup>();
+    grid.cellSize = kCardSize;
+    grid.spacing = {18, 24};
+    grid.constraintCount = 4;
+    grid.childAlignment = TextAnchor::UpperCenter;
+    panel.transformParent = &cards;
+}
+
+// Shown while a party place waits for a card: the party dims and a hint points at the cards.
+void BuildChoiceHint(GameObject& root, CompanionPanel& panel) {
+    GameObject& dim = CreateUi(root, "ScreenDim", RectTransform::Stretch());
+    GameObject& shade = CreateUi(dim, "Shade", {{0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {1010, 0}});
+    AddImage(shade, Look::dimming).raycastTarget = false;
+    AddLabel(shade, "Hint", Centred({0, 0}, {900, 80}), Look::titleSize, TextAnchor::MiddleCenter,
+             "请在右侧选择上阵的伙伴", Look::highlightGold)
+        .raycastTarget = false;
+    panel.screenDim = &dim;
+}
+
+platform::Text& AddCost(GameObject& row, const std::string& name, const std::string& caption,
+                        float x) {
+    GameObject& cell = CreateUi(row, name + "Cost", At({0.5f, 0.5f}, {x, 0}, {300, 56}));
+    AddImage(cell, Look::raisedSlate);
+    AddLabel(cell, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {14, 0}, {140, 0}}, Look::bodySize,
+             TextAnchor::MiddleLeft, caption, Look::highlightGold);
+    return AddLabel(cell, name, {{0, 0}, {1, 1}, {1, 0.5f}, {-14, 0}, {-154, 0}}, Look::bodySize,
+                    TextAnchor::MiddleRight);
+}
+
+void BuildInfoFace(GameObject& window, CompanionPanel& panel) {
+    GameObject& face = CreateUi(window, "Face", {{0, 1}, {0, 1}, {0, 1}, {48, -40}, {300, 300}});
+    AddImage(face, Look::raisedSlate);
+    auto& s = panel.infoPanelSprite;
+    AddFace(face, {&panel.infoPanelHead, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7],
+                   &s[8], &s[9]});
+    GameObject& badge = CreateUi(face, "LevelBadge", {{1, 0}, {1, 0}, {1, 0}, {-8, 8}, {84, 52}});
+    AddImage(badge, Look::slate);
+    panel.infoPanelText[1] = &AddLabel(badge, "Level", RectTransform::Stretch(), Look::titleSize,
+                                       TextAnchor::MiddleCenter, {}, Look::highlightGold);
+    panel.infoPanelText[0] =
+        &AddLabel(window, "NameText", {{0, 1}, {0, 1}, {0, 1}, {48, -360}, {300, 150}},
+                  Look::bodySize, TextAnchor::UpperLeft);
+}
+
+void BuildInfoNumbers(GameObject& window, CompanionPanel& panel) {
+    AddLabel(window, "AttributeCaption", {{0, 1}, {0, 1}, {0, 1}, {400, -40}, {320, 44}},
+             Look::titleSize, TextAnchor::MiddleLeft, "属性", Look::highlightGold);
+    panel.infoPanelText[2] =
+        &AddLabel(window, "AttributeText", {{0, 1}, {0, 1}, {0, 1}, {400, -96}, {360, 400}},
+                  Look::bodySize, TextAnchor::UpperLeft);
+    AddLabel(window, "UpgradeCaption", {{0, 1}, {0, 1}, {0, 1}, {800, -40}, {440, 44}},
+             Look::titleSize, TextAnchor::MiddleLeft, "每级提升", Look::highlightGold);
+    for (std::size_t column = 0; column < panel.upgradeText.size(); ++column) {
+        const float x = 800 + 230 * static_cast<float>(column);
+        panel.upgradeText[column] = &AddLabel(window, "UpgradeText" + std::to_string(column),
+                                              {{0, 1}, {0, 1}, {0, 1}, {x, -96}, {230, 400}},
+                                              Look::bodySize, TextAnchor::UpperLeft);
+    }
+}
+
+void BuildInfoPanel(GameObject& root, CompanionPanel& panel) {
+    GameObject& layer = CreateUi(root, "CompanionInfoPanel", RectTransform::Stretch());
+    AddImage(layer, Look::dimming, true);
+    panel.companionInfoPanel = layer.rectTransform();
+    GameObject& window = AddFrame(CreateUi(layer, "Window", Centred({}, {1300, 780})), Look::slate);
+    BuildInfoFace(window, panel);
+    BuildInfoNumbers(window, panel);
+
+    GameObject& costs = CreateUi(window, "Costs", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 136}, {0, 60}});
+    AddLabel(costs, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {48, 0}, {200, 0}}, Look::bodySize,
+             TextAnchor::MiddleLeft, "升级消耗", Look::highlightGold);
+    panel.upgradeExp = &AddCost(costs, "UpgradeExp", "职业经验", -190);
+    panel.upgradeSkillExp = &AddCost(costs, "UpgradeSkillExp", "技能经验", 130);
+    panel.upgradeCoin = &AddCost(costs, "UpgradeCoin", "金币", 450);
+
+    const auto bottomAt = [](float x) { return At({0.5f, 0}, {x, 60}, {240, 76}); };
+    panel.upgradeButton = &AddButton(window, "UpgradeBtn", bottomAt(-300), "升级");
+    Wire(*panel.upgradeButton, panel, &CompanionPanel::OnCompanionUpgradeClick);
+    Wire(AddButton(window, "ResetBtn", bottomAt(0), "重置"), panel,
+         &CompanionPanel::OnCompanionResetClick);
+    Wire(AddButton(window, "CloseBtn", bottomAt(300), "关闭"), panel,
+         &CompanionPanel::OnCompanionInfoPanelCloseClick);
+}
+
+}  // namespace
+
+CompanionPanel& CompanionScreen::Build(GameObject& screenArea) {
+    GameObject& root = CreateUi(screenArea, "CompanionPanel", RectTransform::Stretch());
+    root.tag = CompanionPanel::tag;
+    // Inactive while it is put together, so that the panel wakes with its parts in place.
+    root.SetActive(false);
+    AddImage(root, Look::slate, true);
+    auto& panel = root.AddComponent<CompanionPanel>();
+    BuildParty(root, panel);
+    BuildCards(root, panel);
+    BuildChoiceHint(root, panel);
+    BuildInfoPanel(root, panel);
+    root.SetActive(true);
+    return panel;
+}
+
+void CompanionScreen::RegisterPrefabs() {
+    platform::Resources::RegisterPrefab(CompanionPanel::slotPrefab, BuildCard);
+}
