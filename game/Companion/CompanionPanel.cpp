@@ -190,7 +190,7 @@ void CompanionPanel::CompanionEquip(std::int32_t index,
     }
 }
 
-void CompanionPanel::CompanionUnEquip(const std::shared_ptr<Companion>& companion) {
+void CompanionPanel::CompanionUnEquip(std::shared_ptr<Companion> companion) {
     if (!companion) {
         return;
     }

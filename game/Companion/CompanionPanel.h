@@ -62,7 +62,8 @@ public:
     void PanelInit();
     void PanelDeInit();
     void CompanionEquip(std::int32_t index, const std::shared_ptr<Companion>& companion);
-    void CompanionUnEquip(const std::shared_ptr<Companion>& companion);
+    // By value: the caller may hand in the party entry that this empties.
+    void CompanionUnEquip(std::shared_ptr<Companion> companion);
     // `index` counts the figures from 0.
     void LoadFromJson(const Companion& companion, std::size_t index, bool isStaff);
     // True when the tap put the companion into the party.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,27 +16,40 @@
 #include "Character/CharacterInfo.h"
 #include "Companion/CompanionManager.h"
 #include "Companion/CompanionPanel.h"
+#include "DataBase/Companion.h"
 #include "DataBase/CompanionType.h"
 #include "Json/JsonUse.h"
+#include "Managers/PowerManager.h"
+#include "Static/CountType.h"
+#include "Static/Settings.h"
 #include "game/GameSceneFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/rig/CharacterRig.h"
 #include "platform/rig/LookText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/ui/VisibleUi.h"
 
 namespace {
 
 using platform::CharacterRig;
+using platform::ReadText;
 using platform::WeaponType;
 
-constexpr std::int32_t kAilin = 107000001;   // sword and shield
+constexpr std::int32_t kAilin = 107000001;   // sword and shield; 30 levels
 constexpr std::int32_t kMoyan = 107000002;   // staff profession
 constexpr std::int32_t kFengge = 107000003;  // bow
+constexpr const char* kScreen = "UI_Canvas/Screens/CompanionPanel/";
+constexpr const char* kInfo = "UI_Canvas/Screens/CompanionPanel/CompanionInfoPanel/Window/Fill/";
 
-std::shared_ptr<CompanionSave> InSlot(std::int32_t id, std::int32_t index) {
+std::shared_ptr<CompanionSave> InSlot(std::int32_t id, std::int32_t index, std::int32_t level = 0) {
     auto save = std::make_shared<CompanionSave>();
     save->ID = id;
     save->index = index;
+    save->Level = level;
     return save;
 }
 
@@ -55,13 +70,74 @@ void SetField(platform::Json& content, std::int32_t id, const char* field, const
     }
 }
 
+std::string Place(std::int32_t place) {
+    return std::string(kScreen) + "Party/Place" + std::to_string(place) + "/Fill/";
+}
+
 class CompanionPanelTest : public testsupport::GameSceneFixture {
 protected:
-    void StartWithParty(std::vector<std::shared_ptr<CompanionSave>> saves) {
+    void StartWith(std::vector<std::shared_ptr<CompanionSave>> saves, std::int64_t skillExp = 0,
+                   std::int64_t coin = 0) {
         J_Data record;
         record.companionSave_List = std::move(saves);
+        record.skillExp = skillExp;
+        record.coin = coin;
         JsonUse::StoreRecord(record);
         StartGame();
+    }
+    void StartWithParty(std::vector<std::shared_ptr<CompanionSave>> saves) {
+        StartWith(std::move(saves));
+    }
+
+    // Presses the one button a player can press that reads `label`.
+    void Click(const std::string& label) {
+        std::vector<platform::Selectable*> found;
+        for (const auto& button : platform::VisibleUi(&scene()).PressableButtons()) {
+            if (std::ranges::find(button.labels, label) != button.labels.end()) {
+                found.push_back(button.widget);
+            }
+        }
+        if (found.size() != 1) {
+            throw std::runtime_error(std::to_string(found.size()) + " buttons read " + label);
+        }
+        platform::Click(*found.front());
+        runner.RunFrames(1);
+    }
+    void Press(const std::string& path) {
+        platform::PressButton(path);
+        runner.RunFrames(1);
+    }
+    void OpenScreen() { Click("伙伴"); }
+    bool Shows(const std::string& text) const {
+        return !platform::VisibleUi(&scene()).LabelsContaining(text).empty();
+    }
+    bool PlaceHeld(std::int32_t place) const {
+        return scene().Find(Place(place) + "Figure")->activeSelf();
+    }
+    std::string PlaceLines(std::int32_t place) const {
+        return ReadText(Place(place) + "Figure/LevelLine") + " " +
+               ReadText(Place(place) + "Figure/NameLine");
+    }
+    static Companion& Of(std::int32_t id) {
+        for (const auto& companion : CompanionManager::instance->companion_List) {
+            if (companion->companionType->ID == id) {
+                return *companion;
+            }
+        }
+        throw std::out_of_range("no companion " + std::to_string(id));
+    }
+    static std::int32_t InParty(std::size_t place) {
+        const auto& companion = CompanionManager::instance->companionArr[place];
+        return companion ? companion->companionType->ID : 0;
+    }
+    std::size_t PowerTips() const { return VisibleTips().size(); }
+    static std::int32_t StoredIndex(std::int32_t id) {
+        for (const auto& save : StoredRecord().companionSave_List) {
+            if (save->ID == id) {
+                return save->index;
+            }
+        }
+        throw std::out_of_range("no save of " + std::to_string(id));
     }
     // Found as the companion screen finds it: by the CharacterInfo id.
     static CharacterRig& Fighter(std::int32_t id) {
@@ -71,6 +147,10 @@ protected:
             }
         }
         throw std::out_of_range("no fighter " + std::to_string(id));
+    }
+    static CharacterRig& Figure(std::int32_t place) {
+        auto panel = scene().FindWithTag(CompanionPanel::tag)->GetComponent<CompanionPanel>();
+        return *panel->character_List.at(static_cast<std::size_t>(place - 1));
     }
     // A rig of its own with the look read straight from its text.
     CharacterRig& Expected(const std::string& path) {
@@ -101,7 +181,135 @@ protected:
         }
         return count;
     }
+    static platform::Scene& scene() { return *platform::Scene::Current(); }
+
+    std::string Info(const std::string& path) const { return ReadText(std::string(kInfo) + path); }
+    std::string Cost(const std::string& name) const {
+        return Info("Costs/" + name + "Cost/" + name);
+    }
+    bool CostShown(const std::string& name) const {
+        return scene().Find(std::string(kInfo) + "Costs/" + name + "Cost")->activeSelf();
+    }
+    bool UpgradeOpen() const {
+        return scene()
+            .Find(std::string(kInfo) + "UpgradeBtn")
+            ->GetComponent<platform::Button>()
+            ->interactable;
+    }
+    std::string Card(const std::string& path, const std::string& child) const {
+        return ReadText(std::string(kScreen) + "Companions/Cards/" + path + "/" + child);
+    }
 };
+
+TEST_F(CompanionPanelTest, TheScreenShowsACardForEveryCompanionAndAnEmptyPartyOfAddSigns) {
+    StartWith({});
+    OpenScreen();
+    EXPECT_TRUE(OpenErrors().empty());
+    const auto& companions = CompanionManager::instance->companion_List;
+    ASSERT_EQ(companions.size(), 8u);
+    for (const auto& companion : companions) {
+        const std::string card =
+            std::string(kScreen) + "Companions/Cards/" + companion->companionType->Path + "/";
+        EXPECT_EQ(ReadText(card + "CompanionName"), companion->companionType->Name);
+        EXPECT_EQ(ReadText(card + "Level"), "0");
+        EXPECT_TRUE(scene().Find(card + "Face/Head")->activeSelf()) << "every card has a face";
+    }
+    for (std::int32_t place = 1; place <= 3; ++place) {
+        EXPECT_FALSE(PlaceHeld(place));
+        EXPECT_TRUE(Shows(std::to_string(place) + "号位"));
+    }
+    EXPECT_TRUE(std::ranges::all_of(CompanionManager::instance->companionArr,
+                                    [](const auto& companion) { return !companion; }));
+}
+
+TEST_F(CompanionPanelTest, AnAddSignThenACardPlacesTheCompanionAndMovingItShowsTwoPowerTips) {
+    StartWith({});
+    OpenScreen();
+    const std::int64_t alone = PowerManager::instance->power;
+    Click("1号位");
+    EXPECT_TRUE(Shows("请在右侧选择上阵的伙伴"));
+    Click("艾琳");
+    EXPECT_FALSE(Shows("请在右侧选择上阵的伙伴"));
+    EXPECT_TRUE(PlaceHeld(1));
+    EXPECT_EQ(PlaceLines(1), "等级0 艾琳");
+    EXPECT_EQ(InParty(0), kAilin);
+    EXPECT_EQ(Of(kAilin).companionSave->index, 1);
+    EXPECT_GT(PowerManager::instance->power, alone) << "the party counts in the power";
+    EXPECT_EQ(PowerTips(), 1u);
+    EXPECT_EQ(Figure(1).hair, Expected("CompanionJSON/Ailin").hair);
+    EXPECT_EQ(Fighter(1).hair, Expected("CompanionJSON/Ailin").hair);
+
+    runner.RunGameSeconds(3);
+    ASSERT_EQ(PowerTips(), 0u);
+    Click("3号位");
+    Click("艾琳");
+    EXPECT_FALSE(PlaceHeld(1)) << "place 1 has its add sign back";
+    EXPECT_TRUE(Shows("1号位"));
+    EXPECT_TRUE(PlaceHeld(3));
+    EXPECT_EQ(PlaceLines(3), "等级0 艾琳");
+    EXPECT_EQ(InParty(0), 0);
+    EXPECT_EQ(InParty(2), kAilin);
+    EXPECT_EQ(PowerTips(), 2u) << "one for leaving place 1, one for taking place 3";
+
+    Press(Place(3) + "Figure/RemoveBtn");
+    EXPECT_FALSE(PlaceHeld(3));
+    EXPECT_EQ(InParty(2), 0);
+    EXPECT_EQ(Of(kAilin).companionSave->index, 0);
+    EXPECT_EQ(PowerManager::instance->power, alone);
+}
+
+TEST_F(CompanionPanelTest, ThePartyStandsInItsPlacesAndInBattleAfterARestartWithoutAPowerTip) {
+    StartWith({});
+    OpenScreen();
+    Click("1号位");
+    Click("风歌");
+    Click("2号位");
+    Click("墨言");
+    RestartGame();
+    EXPECT_EQ(PowerTips(), 0u) << "the party is rebuilt silently";
+    OpenScreen();
+    EXPECT_EQ(PlaceLines(1), "等级0 风歌");
+    EXPECT_EQ(PlaceLines(2), "等级0 墨言");
+    EXPECT_FALSE(PlaceHeld(3));
+    EXPECT_EQ(InParty(0), kFengge);
+    EXPECT_EQ(InParty(1), kMoyan);
+    EXPECT_EQ(Fighter(1).weaponType, WeaponType::Bow);
+    EXPECT_EQ(Fighter(2).weaponType, WeaponType::Firearm1H);
+    EnterBattle();
+    EXPECT_EQ(BattleManager::instance->battleCharacterNum, 3);
+}
+
+TEST_F(CompanionPanelTest, OfTwoSavesClaimingOnePlaceTheLaterHoldsItAndTheOtherLeavesTheParty) {
+    // Ailin comes first in the content, Moyan after her: Moyan's claim is the last one met.
+    StartWithParty({InSlot(kMoyan, 1), InSlot(kAilin, 1)});
+    EXPECT_EQ(InParty(0), kMoyan);
+    EXPECT_EQ(Of(kAilin).companionSave->index, 0) << "pushed out, so not saved in the place";
+    OpenScreen();
+    EXPECT_EQ(PlaceLines(1), "等级0 墨言");
+
+    // Moving Moyan on leaves place 1 empty, also after a restart.
+    Click("2号位");
+    Click("墨言");
+    EXPECT_FALSE(PlaceHeld(1));
+    RestartGame();
+    EXPECT_EQ(StoredIndex(kAilin), 0);
+    EXPECT_EQ(StoredIndex(kMoyan), 2);
+    EXPECT_EQ(InParty(0), 0) << "the pushed-out companion does not come back";
+    EXPECT_EQ(InParty(1), kMoyan);
+}
+
+TEST_F(CompanionPanelTest, AStaffWielderHoldsTheStaffOnTheScreenAndShootsItInBattle) {
+    StartWithParty({InSlot(kMoyan, 1)});
+    EXPECT_EQ(Figure(1).weaponType, WeaponType::Firearm1H);
+    EXPECT_EQ(Fighter(1).weaponType, WeaponType::Firearm1H);
+    EnterBattle();
+    ASSERT_TRUE(BattleManager::startBattle);
+    CharacterBattle* staff = BattleManager::instance->RigOf(1);
+    EXPECT_EQ(staff->attackLength, Settings::attackLength_Staff);
+    runner.RunGameSeconds(8);
+    ASSERT_TRUE(staff->staffBulletPool);
+    EXPECT_FALSE(staff->staffBulletPool->children().empty()) << "it has shot its staff";
+}
 
 TEST_F(CompanionPanelTest, EachPartyFighterWearsItsCompanionsLookAndStaffWieldersTheStaff) {
     // Ailin's look carries a sword; a staff profession makes her fight with the staff kind.
@@ -128,6 +336,135 @@ TEST_F(CompanionPanelTest, EachPartyFighterWearsItsCompanionsLookAndStaffWielder
     ASSERT_TRUE(BattleManager::startBattle);
     EXPECT_FALSE(BattleManager::instance->RigOf(2)->gameObject().activeSelf());
     EXPECT_TRUE(OpenErrors().empty());
+}
+
+TEST_F(CompanionPanelTest, TheInformationPanelShowsNumbersGainsAndTheNextLevelsCost) {
+    // Level 1 lies on the line from (30, 100) at level 0 to (400, 1500) at level 10.
+    StartWith({InSlot(kMoyan, 0, 1)}, 66, 1000);  // one skill experience short
+    OpenScreen();
+    Click("墨言");
+    EXPECT_EQ(Info("NameText"), "墨言\n职业:法师\n等级:1");
+    EXPECT_EQ(Info("Face/LevelBadge/Level"), "1");
+    EXPECT_EQ(Info("AttributeText"),
+              "攻击力:146\n防御力:100\n生命值:1250\n能量回复:100\n暴击率:5.5%\n暴击伤害:11.5%\n"
+              "命中:100\n闪避:100");
+    EXPECT_EQ(Info("UpgradeText0"), "攻击力+45.5\n生命值+250\n");
+    EXPECT_EQ(Info("UpgradeText1"), "暴击率+0.5%\n暴击伤害+1.5%\n");
+    EXPECT_EQ(Cost("UpgradeExp"), "0");
+    EXPECT_EQ(Cost("UpgradeSkillExp"), "67");
+    EXPECT_EQ(Cost("UpgradeCoin"), "240");
+    EXPECT_TRUE(CostShown("UpgradeCoin"));
+    EXPECT_FALSE(UpgradeOpen()) << "not affordable";
+    EXPECT_TRUE(scene().Find(std::string(kInfo) + "Face/Helmet")->activeSelf())
+        << "Moyan's hat is shown";
+
+    Click("关闭");
+    PowerManager::instance->AddCount(CountType::skillExp, 1);
+    Click("墨言");
+    EXPECT_TRUE(UpgradeOpen());
+}
+
+struct InfoCase {
+    const char* name;
+    const char* profession;
+    const char* upgrade;
+    const char* nameText;
+    const char* gains0;
+    const char* gains1;
+};
+
+class InfoTextTest : public CompanionPanelTest, public ::testing::WithParamInterface<InfoCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, InfoTextTest,
+    ::testing::Values(
+        InfoCase{"TwoProfessions", "105000001;105000002", "attack>2.5/dodge>10",
+                 "艾琳\n职业:战士&法师\n等级:0", "攻击力+2.5\n", "闪避+10\n"},
+        InfoCase{"LastProfessionUnknown", "105000001;105999999", "attack_per>1/hp_per>0.5",
+                 "艾琳\n职业:战士&\n等级:0", "攻击力加成+1%\n生命值加成+0.5%\n", ""},
+        InfoCase{"NoGains", "105000001", "attack>0", "艾琳\n职业:战士\n等级:0", "", ""},
+        InfoCase{"LateKinds", "105000003", "energySpeed>1.5/hit>3/criticalDamage>2",
+                 "艾琳\n职业:游侠\n等级:0", "", "暴击伤害+2%\n命中+3\n能量回复+1.5\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(InfoTextTest, ProfessionsAndGainLinesFollowTheContent) {
+    const InfoCase& c = GetParam();
+    platform::Json content = ShippedDataBase();
+    SetField(content, kAilin, "Profession", c.profession);
+    SetField(content, kAilin, "Upgrade", c.upgrade);
+    UseDataBase(content);
+    StartWith({});
+    OpenScreen();
+    Click("艾琳");
+    EXPECT_EQ(Info("NameText"), c.nameText);
+    EXPECT_EQ(Info("UpgradeText0"), c.gains0);
+    EXPECT_EQ(Info("UpgradeText1"), c.gains1);
+}
+
+TEST_F(CompanionPanelTest, AtItsMaxLevelACompanionHasNoUpgradeAndNoCostLines) {
+    StartWith({InSlot(kAilin, 0, 30)}, 100000, 100000);
+    OpenScreen();
+    Click("艾琳");
+    EXPECT_EQ(Info("NameText"), "艾琳\n职业:战士\n等级:30");
+    EXPECT_FALSE(UpgradeOpen());
+    for (const char* cost : {"UpgradeExp", "UpgradeSkillExp", "UpgradeCoin"}) {
+        EXPECT_FALSE(CostShown(cost)) << cost;
+    }
+    Press(std::string(kInfo) + "CloseBtn");
+    Click("风歌");
+    EXPECT_TRUE(UpgradeOpen()) << "the next companion's panel is open again";
+    EXPECT_TRUE(CostShown("UpgradeCoin"));
+}
+
+TEST_F(CompanionPanelTest, UpgradingNeedsNoProfessionAndUpdatesCardPlaceAndPanel) {
+    // Nothing learned: companions have no prerequisites.
+    StartWith({InSlot(kAilin, 2)}, 30, 100);
+    OpenScreen();
+    Click("艾琳");
+    ASSERT_TRUE(UpgradeOpen());
+    Click("升级");
+    EXPECT_EQ(Of(kAilin).companionSave->Level, 1);
+    EXPECT_EQ(PowerManager::instance->skillExp, 0);
+    EXPECT_EQ(PowerManager::instance->coin, 0);
+    EXPECT_EQ(Info("NameText"), "艾琳\n职业:战士\n等级:1");
+    EXPECT_EQ(Card("Ailin", "Level"), "1");
+    EXPECT_EQ(PlaceLines(2), "等级1 艾琳");
+    EXPECT_FALSE(UpgradeOpen()) << "the next level is not affordable";
+    EXPECT_EQ(PowerTips(), 1u);
+
+    Click("重置");
+    EXPECT_EQ(OpenConfirmations(), std::vector<std::string>{CompanionPanel::resetQuestion});
+    Click("取消");
+    EXPECT_EQ(Of(kAilin).companionSave->Level, 1);
+    Click("重置");
+    Click("确定");
+    EXPECT_EQ(Of(kAilin).companionSave->Level, 0);
+    EXPECT_EQ(PowerManager::instance->coin, 100) << "the coin comes back";
+    EXPECT_EQ(PowerManager::instance->skillExp, 0) << "skill experience does not";
+    EXPECT_EQ(Card("Ailin", "Level"), "0");
+    EXPECT_EQ(PlaceLines(2), "等级0 艾琳");
+    EXPECT_EQ(Info("NameText"), "艾琳\n职业:战士\n等级:0");
+    EXPECT_EQ(InParty(1), kAilin) << "a reset keeps the place";
+}
+
+TEST_F(CompanionPanelTest, TappingAPartyFigureOpensItsPanelAndAnEmptyPlaceDoesNothing) {
+    StartWithParty({InSlot(kFengge, 1)});
+    OpenScreen();
+    Press(Place(1) + "Figure/Body");
+    EXPECT_EQ(Info("NameText"), "风歌\n职业:游侠\n等级:0");
+    auto panel = scene().FindWithTag(CompanionPanel::tag)->GetComponent<CompanionPanel>();
+    Click("关闭");
+    panel->OnEquipedCompanionClick(1);
+    panel->OnCompanionRemoveClick(2);
+    EXPECT_EQ(panel->companionInfoPanel->anchoredPosition, Settings::ui_init_pos);
+    EXPECT_EQ(InParty(0), kFengge);
+
+    Click("2号位");
+    Click("主页");
+    OpenScreen();
+    Click("风歌");
+    EXPECT_EQ(InParty(1), 0) << "leaving the screen ends the choice";
+    EXPECT_EQ(Info("NameText"), "风歌\n职业:游侠\n等级:0");
 }
 
 struct StaffCase {
