@@ -5,16 +5,9 @@
 #include "Companion/CompanionPanel.h"
 #include "DataBase/Companion.h"
 #include "Managers/MusicManager.h"
-#include "platform/core/Scene.h"
 #include "platform/rig/CharacterRig.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-
-void CompanionSlot::Awake() {
-    if (platform::GameObject* panel = gameObject().scene().FindWithTag(CompanionPanel::tag)) {
-        companionPanel = panel->GetComponent<CompanionPanel>();
-    }
-}
 
 void CompanionSlot::SetCompanion(std::shared_ptr<Companion> shown) {
     companion = std::move(shown);

@@ -31,12 +31,10 @@ public:
     platform::Ref<platform::Text> companionName;
     platform::Ref<platform::Text> level;
     std::shared_ptr<Companion> companion;
+    // Handed over by the panel that makes the card.
     platform::Ref<CompanionPanel> companionPanel;
 
     void SetCompanion(std::shared_ptr<Companion> shown);
     void UpdateSlot();
     void OnComPanionSlotClick();
-
-protected:
-    void Awake() override;
 };

@@ -134,7 +134,7 @@ void BuildPlace(GameObject& party, CompanionPanel& panel, std::size_t place) {
     panel.character_List[place] =
         &view.CreateChild("Character").AddComponent<platform::CharacterRig>();
     Wire(AddButton(figure, "RemoveBtn", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 18}, {200, 66}},
-                   "下阵"),
+                   number + "号位下阵"),
          panel, &CompanionPanel::OnCompanionRemoveClick, static_cast<std::int32_t>(place + 1));
 
     platform::Button& add =
