@@ -1,6 +1,8 @@
 #include "platform/core/Routine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -21,6 +23,14 @@ PendingWait MakeWait(PendingWait::Kind kind, double begin = 0, double length = 0
 }
 
 void ReportFailure(const std::exception_ptr& failure);
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// Earlier than `begin + length` by more than the rounding of `now - begin >= length` can be, so
+// a moment before it is surely too early for the exact test.
+double Horizon(double begin, double length) {
+    return begin + length - 1e-9 * (1 + std::abs(begin) + std::abs(length));
+}
 
 }  // namespace
 
@@ -121,9 +131,13 @@ RoutineRunner::Id RoutineRunner::Start(Routine routine) {
     entry->root.handle_.promise().chain = &entry->chain;
     Entry& started = *entry;
     entries_.push_back(std::move(entry));
+    ++live_;
     RunUntilSuspended(started, started.root.handle_);
     const Id id = started.id;
     const bool finished = started.stopped;
+    if (!finished) {
+        Include(started.chain.wait);
+    }
     Compact();
     return finished ? 0 : id;
 }
@@ -136,15 +150,22 @@ void RoutineRunner::RunUntilSuspended(Entry& entry, std::coroutine_handle<> hand
     --resumeDepth_;
     entry.running = false;
     if (entry.root.Done()) {
-        entry.stopped = true;
+        Retire(entry);
         ReportFailure(entry.root.handle_.promise().exception);
+    }
+}
+
+void RoutineRunner::Retire(Entry& entry) {
+    if (!entry.stopped) {
+        entry.stopped = true;
+        --live_;
     }
 }
 
 void RoutineRunner::Stop(Id id) {
     for (auto& entry : entries_) {
         if (entry->id == id) {
-            entry->stopped = true;
+            Retire(*entry);
         }
     }
     Compact();
@@ -152,14 +173,13 @@ void RoutineRunner::Stop(Id id) {
 
 void RoutineRunner::StopAll() {
     for (auto& entry : entries_) {
-        entry->stopped = true;
+        Retire(*entry);
     }
     Compact();
 }
 
 bool RoutineRunner::Empty() const {
-    return std::all_of(entries_.begin(), entries_.end(),
-                       [](const auto& entry) { return entry->stopped; });
+    return live_ == 0;
 }
 
 bool RoutineRunner::Due(const PendingWait& wait, bool endOfFrame) {
@@ -187,7 +207,45 @@ bool RoutineRunner::Due(const PendingWait& wait, bool endOfFrame) {
     return false;
 }
 
+void RoutineRunner::Include(const PendingWait& wait) {
+    using Kind = PendingWait::Kind;
+    switch (wait.kind) {
+        case Kind::GameTime:
+            gameTimeHorizon_ = std::min(gameTimeHorizon_, Horizon(wait.begin, wait.length));
+            break;
+        case Kind::RealTime:
+            realTimeHorizon_ = std::min(realTimeHorizon_, Horizon(wait.begin, wait.length));
+            break;
+        case Kind::NextFrame:
+        case Kind::Until:
+            checkedEveryFrame_ = true;
+            break;
+        case Kind::None:
+        case Kind::EndOfFrame:
+            break;
+    }
+}
+
+void RoutineRunner::RecomputeHorizon() {
+    gameTimeHorizon_ = realTimeHorizon_ = kNever;
+    checkedEveryFrame_ = false;
+    for (const auto& entry : entries_) {
+        if (!entry->stopped && entry->chain.leaf) {
+            Include(entry->chain.wait);
+        }
+    }
+}
+
+// A NaN horizon compares false, so it never skips.
+bool RoutineRunner::BeforeHorizon() const {
+    return !checkedEveryFrame_ && Time::time < gameTimeHorizon_ &&
+           Time::realtimeSinceStartup < realTimeHorizon_;
+}
+
 void RoutineRunner::Resume(bool endOfFrame) {
+    if (!endOfFrame && BeforeHorizon()) {
+        return;
+    }
     // Routines started meanwhile have already run up to their first wait.
     const std::size_t count = entries_.size();
     ++resumeDepth_;
@@ -198,6 +256,9 @@ void RoutineRunner::Resume(bool endOfFrame) {
         }
     }
     --resumeDepth_;
+    if (resumeDepth_ == 0) {
+        RecomputeHorizon();
+    }
     Compact();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -135,12 +136,24 @@ public:
 private:
     struct Entry;
     void RunUntilSuspended(Entry& entry, std::coroutine_handle<> handle);
+    void Retire(Entry& entry);
     void Compact();
     static bool Due(const PendingWait& wait, bool endOfFrame);
+    // Moves the horizon no later than the moment this wait could be over.
+    void Include(const PendingWait& wait);
+    void RecomputeHorizon();
+    bool BeforeHorizon() const;
 
     std::vector<std::unique_ptr<Entry>> entries_;
     Id nextId_ = 1;
     int resumeDepth_ = 0;
+    // The entries not stopped, so that asking whether any is left reads none of them.
+    std::size_t live_ = 0;
+    // No wait can be over before these game and real times unless one is checked every frame,
+    // so that a frame before them touches no entry: most routines sit in long timed waits.
+    double gameTimeHorizon_ = std::numeric_limits<double>::infinity();
+    double realTimeHorizon_ = std::numeric_limits<double>::infinity();
+    bool checkedEveryFrame_ = false;
 
 public:
     // True while the scene resumes end-of-frame waits, so a wait begun then means the next frame.

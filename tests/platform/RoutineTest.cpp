@@ -230,5 +230,29 @@ TEST_F(RoutineTest, WaitUntilChecksEachFrame) {
     EXPECT_EQ(trace.events, (std::vector<std::string>{"ready@6"}));
 }
 
+// An owner skips its routines until the earliest of their waits can be over; a shorter wait
+// begun later, from outside or from one of its own routines, must still end on time.
+TEST_F(RoutineTest, EachOfOneOwnersWaitsEndsOnItsOwnFrame) {
+    struct Local {
+        static Routine StartsAnother(Host& host, Trace& trace) {
+            co_await WaitForSeconds{2 * kStep};
+            host.StartCoroutine(WaitGame(trace, 0.125f));
+        }
+        static Routine Named(Trace& trace, std::string name, float seconds) {
+            co_await WaitForSeconds{seconds};
+            trace.Mark(std::move(name));
+        }
+    };
+    host.StartCoroutine(Local::Named(trace, "long", 1));
+    host.StartCoroutine(Local::StartsAnother(host, trace));
+    Frames(4);
+    // 0.1 s is no whole number of frames: 7 frames after the 4th.
+    host.StartCoroutine(Local::Named(trace, "tenth", 0.1f));
+    host.StartCoroutine(WaitReal(trace, 3 * kStep));
+    Frames(60);
+    EXPECT_EQ(trace.events,
+              (std::vector<std::string>{"begin@2", "real@7", "game@10", "tenth@11", "long@64"}));
+}
+
 }  // namespace
 }  // namespace platform
