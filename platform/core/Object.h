@@ -1,25 +1,33 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
+#include <type_traits>
+
+#include "platform/core/LifeToken.h"
 
 namespace platform {
 
 // Base of everything a scene owns. Its life token lets `Ref` tell that it was destroyed.
 class Object {
 public:
-    Object() : alive_(std::make_shared<char>(0)) {}
+    Object() : life_(platform::LifeToken::Begin()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object() { EndLife(); }
 
-    std::weak_ptr<void> LifeToken() const { return alive_; }
+    platform::LifeToken LifeToken() const { return platform::LifeToken::Of(life_); }
 
 protected:
     // Called when the object is destroyed; every `Ref` to it reads null from then on.
-    void EndLife() { alive_.reset(); }
+    void EndLife() {
+        if (life_) {
+            platform::LifeToken::End(life_);
+            life_ = nullptr;
+        }
+    }
 
 private:
-    std::shared_ptr<char> alive_;
+    platform::LifeToken::Slot* life_;
 };
 
 // A weak handle to a scene object or component: reads as null once the object is destroyed.
@@ -37,7 +45,7 @@ public:
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-    T* get() const { return token_.expired() ? nullptr : target_; }
+    T* get() const { return token_.alive() ? target_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -47,7 +55,7 @@ public:
 
 private:
     T* target_ = nullptr;
-    std::weak_ptr<void> token_;
+    LifeToken token_;
 };
 
 }  // namespace platform

@@ -21,7 +21,7 @@ Vector3 Rotate(Vector3 v, float degrees) {
 
 }  // namespace
 
-std::weak_ptr<void> Transform::LifeToken() const {
+LifeToken Transform::LifeToken() const {
     return owner_->LifeToken();
 }
 

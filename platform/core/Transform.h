@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "platform/core/LifeToken.h"
 #include "platform/core/Vector.h"
 
 namespace platform {
@@ -28,7 +27,7 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     // A transform lives and dies with its object, so a `Ref` to it follows the object's life.
-    std::weak_ptr<void> LifeToken() const;
+    platform::LifeToken LifeToken() const;
 
 private:
     struct Pose {
