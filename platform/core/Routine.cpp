@@ -218,7 +218,7 @@ void RoutineRunner::Include(const PendingWait& wait) {
             break;
         case Kind::NextFrame:
         case Kind::Until:
-            checkedEveryFrame_ = true;
+            gameTimeHorizon_ = -kNever;
             break;
         case Kind::None:
         case Kind::EndOfFrame:
@@ -228,7 +228,6 @@ void RoutineRunner::Include(const PendingWait& wait) {
 
 void RoutineRunner::RecomputeHorizon() {
     gameTimeHorizon_ = realTimeHorizon_ = kNever;
-    checkedEveryFrame_ = false;
     for (const auto& entry : entries_) {
         if (!entry->stopped && entry->chain.leaf) {
             Include(entry->chain.wait);
@@ -236,10 +235,9 @@ void RoutineRunner::RecomputeHorizon() {
     }
 }
 
-// A NaN horizon compares false, so it never skips.
+// A wait of NaN seconds is never over and leaves the horizons as they were.
 bool RoutineRunner::BeforeHorizon() const {
-    return !checkedEveryFrame_ && Time::time < gameTimeHorizon_ &&
-           Time::realtimeSinceStartup < realTimeHorizon_;
+    return Time::time < gameTimeHorizon_ && Time::realtimeSinceStartup < realTimeHorizon_;
 }
 
 void RoutineRunner::Resume(bool endOfFrame) {
