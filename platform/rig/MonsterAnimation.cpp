@@ -26,6 +26,7 @@ void MonsterAnimation::Build(const MonsterLook& look) {
         Destroy(*body_);
     }
     parts_.clear();
+    swaying_.clear();
     sortingGroup();
     body_ = &gameObject().CreateChild("Body");
     for (const MonsterPart& part : look_.parts) {
@@ -37,7 +38,10 @@ void MonsterAnimation::Build(const MonsterLook& look) {
         renderer.sprite = part.sprite;
         renderer.sortingOrder = part.sortingOrder;
         renderer.color = part.color;
-        parts_.push_back({&joint, &renderer, part.sway, part.color});
+        parts_.push_back({&joint, &renderer, part.color});
+        if (part.sway != 0) {
+            swaying_.push_back({&joint.transform, part.sway});
+        }
     }
     coloursAtRest_ = false;
     FindMotion();
@@ -115,14 +119,13 @@ void MonsterAnimation::Apply() {
                                       motion.bob * std::abs(cycle) - motion.drop * u, 0};
     body_->transform.localScale = {1 + squash, 1 - squash, 1};
     body_->transform.localRotation = -motion.fall * u;
+    for (const SwayingPart& part : swaying_) {
+        part.joint->localRotation = part.sway * motion.sway * cycle;
+    }
     // Unfaded parts keep their own colours, so those are written only after a fade.
     const bool fading = motion.fade != 0;
-    for (BuiltPart& built : parts_) {
-        // A part that does not sway stays as built.
-        if (built.sway != 0) {
-            built.joint->transform.localRotation = built.sway * motion.sway * cycle;
-        }
-        if (fading || !coloursAtRest_) {
+    if (fading || !coloursAtRest_) {
+        for (const BuiltPart& built : parts_) {
             built.renderer->color = built.color;
             built.renderer->color.a *= 1 - motion.fade * u;
         }

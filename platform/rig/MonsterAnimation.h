@@ -12,6 +12,7 @@ namespace platform {
 class GameObject;
 class SortingGroup;
 class SpriteRenderer;
+class Transform;
 
 // Plays a monster's named animations on the parts built from its look, over game time. The
 // parts live under a "Body" child, inside a SortingGroup on the monster's object. Facing: mirror
@@ -42,29 +43,35 @@ protected:
     void Update() override;
 
 private:
-    // Only what a pose needs, so that posing many monsters reads little memory.
+    // A frame reads the fields before `current_` and the swaying joints; the parts' colours and
+    // the look only around a fade or a change of animation.
+    struct SwayingPart {
+        Transform* joint = nullptr;
+        float sway = 0;
+    };
     struct BuiltPart {
         GameObject* joint = nullptr;
         SpriteRenderer* renderer = nullptr;
-        float sway = 0;
         Color color;
     };
 
     void FindMotion();
     void Apply();
 
-    MonsterLook look_;
-    GameObject* body_ = nullptr;
-    // In the order of the look's parts.
-    std::vector<BuiltPart> parts_;
-    std::string current_;
     // The current animation's motion, looked up once when it changes rather than every frame.
     MonsterMotion motion_;
+    float seconds_ = 0;
+    bool loop_ = true;
     // Whether the parts' renderers show the parts' own colours. Nothing else sets them, so
     // until a fade they need no rewriting.
     bool coloursAtRest_ = false;
-    bool loop_ = true;
-    float seconds_ = 0;
+    GameObject* body_ = nullptr;
+    // Only the parts that sway turn; the others stay as built.
+    std::vector<SwayingPart> swaying_;
+    std::string current_;
+    // In the order of the look's parts.
+    std::vector<BuiltPart> parts_;
+    MonsterLook look_;
 };
 
 }  // namespace platform
