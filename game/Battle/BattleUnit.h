@@ -44,26 +44,27 @@ public:
     // The first inactive child of `pool`, activated; else a new copy of `prefab` joined to it.
     static platform::GameObject& TakeFromPool(platform::GameObject& pool, std::string_view prefab);
 
-    std::vector<std::shared_ptr<Skill>> skill_List;
+    // What a frame reads, together at the front; the rest is read when something happens.
+    bool activeUnit = false;
+    bool canAttack = true;
+    BattleState curState = BattleState::Idle;
+    BattleState toState = BattleState::Idle;
     float length_y = 1;
+    float attackLength = 3;
+    float moveSpeed = 2;
+    platform::Ref<BattleUnit> target;
+    platform::Vector3 target_Offset{};
+    platform::Vector3 moveDir{};
+    platform::Ref<platform::GameObject> turnTrans;
+    std::vector<std::shared_ptr<Skill>> skill_List;
     std::array<platform::Ref<BattleUnit>, kSlotCount> attack_Arr{};
     std::array<platform::Vector3, kSlotCount> attack_Pos = kAttackPos;
     std::vector<std::shared_ptr<Buff>> buff_List;
-    platform::Ref<platform::GameObject> turnTrans;
-    platform::Ref<BattleUnit> target;
-    platform::Vector3 target_Offset{};
-    float moveSpeed = 2;
     std::int32_t wave = 0;
     bool isCharacter = false;
-    platform::Vector3 moveDir{};
-    float attackLength = 3;
     float attackCD = 1;
-    BattleState curState = BattleState::Idle;
-    BattleState toState = BattleState::Idle;
     CombatAttributes combatAttributes{this};
     platform::Ref<platform::Slider> hp_Slider;
-    bool activeUnit = false;
-    bool canAttack = true;
     platform::Ref<platform::CircleCollider2D> circleCollider;
     platform::Ref<platform::GameObject> damageShowPool;
     float hight = kHight;
