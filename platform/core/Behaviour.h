@@ -59,7 +59,7 @@ private:
     friend class BehaviourPass;
 
     // Behaviours begin on a cache line, and a frame reads only the first line of each that takes
-    // part in it: the owner, these flags and the routines' horizon; the sort keys come after.
+    // part in it: the owner, these flags and the routines' horizon.
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;
@@ -69,9 +69,9 @@ private:
     bool updates_ = true;
     PassMembership updating_;
     PassMembership waiting_;
+    int startOrder_ = 0;
     RoutineRunner routines_;
     std::uint64_t sequence_ = 0;
-    int startOrder_ = 0;
 };
 
 }  // namespace platform

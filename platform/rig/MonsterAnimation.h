@@ -43,8 +43,8 @@ protected:
     void Update() override;
 
 private:
-    // A frame reads the fields before `current_` and the swaying joints; the parts' colours and
-    // the look only around a fade or a change of animation.
+    // A frame reads the fields up to `current_`, which fit two cache lines, and the swaying
+    // joints; the parts' colours and the look only around a fade or a change of animation.
     struct SwayingPart {
         Transform* joint = nullptr;
         float sway = 0;
@@ -58,13 +58,13 @@ private:
     void FindMotion();
     void Apply();
 
-    // The current animation's motion, looked up once when it changes rather than every frame.
-    MonsterMotion motion_;
-    float seconds_ = 0;
     bool loop_ = true;
     // Whether the parts' renderers show the parts' own colours. Nothing else sets them, so
     // until a fade they need no rewriting.
     bool coloursAtRest_ = false;
+    float seconds_ = 0;
+    // The current animation's motion, looked up once when it changes rather than every frame.
+    MonsterMotion motion_;
     GameObject* body_ = nullptr;
     // Only the parts that sway turn; the others stay as built.
     std::vector<SwayingPart> swaying_;
