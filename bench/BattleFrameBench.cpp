@@ -45,6 +45,31 @@
 // which for 1000 monsters no longer fit in the 1 MB L2 that holds 100. With the crowd made
 // beside a stage of one (the same units, set-up and places), the best of 7 after: 9.9 us,
 // 110 us, 242 us (11.1x, 2.2x), set-up of 1000 5.6 ms.
+//
+// Third pass (Release in build-rel/, load 11-20; before, the instructions and misses are the
+// second pass's, of the same code; the 100 case counted over 428 frames):
+//
+//                      before                          after
+//                      best    instr.   1 MB misses    best    instr.   1 MB misses
+//   BattleFrame/100    10.5 us   126 k        3         9.6 us   111 k        2.6
+//   BattleFrame/1000    120 us  1060 k     27.9 k       113 us   962 k     15.7 k
+//   BattleFrame/2000    279 us  2117 k     60.9 k       264 us  1912 k     40.9 k
+//   1000 / 100          11.4x    8.4x                   11.8x    8.7x
+//   2000 / 1000          2.3x    2.0x                    2.3x    2.0x
+//   BattleSetUp/1000    6.2 ms                          7.0 ms
+//
+// Before, a frame looked into every waiting routine's entry to learn that its wait was not
+// over, and into each again to ask whether any was left; every handle read its object's life
+// from a control block of its own; each behaviour's owner, flags and routines lay wherever the
+// allocator put them, over two or three lines; a monster's animation read all its parts to turn
+// the two that sway, and a fighter's per-frame fields were spread over 500 bytes. Now an owner
+// keeps the moment before which none of its waits can be over and a count of its routines;
+// lives are counted in slots of one table that never moves; a behaviour begins on a cache line
+// that holds all a frame reads of it; the animation keeps its swaying joints apart and its
+// per-frame fields in two lines, and the fighter's come first. A monster now costs about 16
+// lines a frame (its two behaviours' first lines and fields, the joints it writes, its world
+// position), still more than 1 MB holds for 1000 of them; the times swing by a third between
+// runs on this machine, more than the change.
 
 #include <benchmark/benchmark.h>
 
