@@ -13,7 +13,10 @@
 #include "DataBase/Profession.h"
 #include "Managers/PowerManager.h"
 #include "Skill/SkillManager.h"
+#include "Skill/SkillPanel.h"
+#include "Static/AttributeType.h"
 #include "Static/ItemEnum.h"
+#include "Static/SceneTags.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 
@@ -22,6 +25,28 @@ namespace {
 CharacterEquipmet& HeroEquipment() {
     auto* hero = platform::SceneManager::ActiveScene()->Find("Characters/Player");
     return *hero->GetComponent<CharacterEquipmet>();
+}
+
+SkillPanel& SkillScreen() {
+    auto* screen = platform::SceneManager::ActiveScene()->FindWithTag(SceneTags::skillPanel);
+    return *screen->GetComponent<SkillPanel>();
+}
+
+// What a companion adds to the party's power at its current level.
+std::int64_t Strength(const Companion& companion) {
+    const PowerManager& power = *PowerManager::instance;
+    std::int64_t strength = 0;
+    for (std::size_t kind = 0; kind < companion.attribute_List.size(); ++kind) {
+        if (companion.attribute_List[kind] > 0) {
+            strength += power.PowerValueCal(static_cast<AttributeType>(kind),
+                                            companion.attribute_List[kind]);
+        }
+    }
+    return strength;
+}
+
+bool InParty(const Companion& companion) {
+    return companion.companionSave->index > 0;
 }
 
 bool IsEquipment(const Item& item) {
@@ -58,7 +83,9 @@ std::function<void()> CheapestAffordable() {
     }
     CompanionManager& companions = *CompanionManager::instance;
     for (const auto& companion : companions.GetCompanionList()) {
-        if (companion->companionSave->Level < companion->companionType->MaxLevel) {
+        // Levels of a companion who never fights would be wasted.
+        if (InParty(*companion) &&
+            companion->companionSave->Level < companion->companionType->MaxLevel) {
             consider(companions.UpgradePriceCal(*companion),
                      [&companions, companion] { companions.UpgradeCompanion(*companion); });
         }
@@ -109,9 +136,51 @@ bool SimPlayer::TryNextStage() {
 }
 
 void SimPlayer::Grow() {
+    PlaceBestCompanions();
+    EquipBestSkills();
     WearStrongest();
     DecomposeTheRest();
     RaiseWhatIsAffordable();
+}
+
+void SimPlayer::PlaceBestCompanions() {
+    CompanionManager& companions = *CompanionManager::instance;
+    std::vector<std::shared_ptr<Companion>> ranked = companions.GetCompanionList();
+    std::ranges::stable_sort(ranked, std::greater<>{},
+                             [](const auto& companion) { return Strength(*companion); });
+    ranked.resize(std::min(ranked.size(), CompanionManager::partySize));
+    // Seated afresh each time, so that no one keeps a claim on a place another has taken.
+    for (const auto& companion : companions.GetCompanionList()) {
+        companion->companionSave->index = 0;
+    }
+    companions.companionArr = {};
+    for (std::size_t place = 0; place < ranked.size(); ++place) {
+        companions.companionArr[place] = ranked[place];
+        ranked[place]->companionSave->index = static_cast<std::int32_t>(place + 1);
+    }
+    PowerManager::instance->AttributeUpdate(false);
+}
+
+// The three skills of the highest professions learned, as a player fills the equip slots.
+void SimPlayer::EquipBestSkills() {
+    SkillManager& skills = *SkillManager::instance;
+    std::vector<std::shared_ptr<Skill>> learned;
+    for (const auto& skill : skills.GetSkillList()) {
+        if (skill->profession && skill->profession->professionSave->Level > 0) {
+            learned.push_back(skill);
+        }
+    }
+    std::ranges::stable_sort(learned, std::greater<>{}, [](const auto& skill) {
+        return skill->profession->professionSave->Level;
+    });
+    SkillPanel& screen = SkillScreen();
+    for (std::size_t slot = 0; slot < learned.size() && slot < skills.skill_Arr.size(); ++slot) {
+        if (skills.skill_Arr[slot] != learned[slot]) {
+            const auto index = static_cast<std::int32_t>(slot + 1);
+            screen.OnAddSkillClick(index);
+            screen.SkillSlotClick(learned[slot]);
+        }
+    }
 }
 
 void SimPlayer::WearStrongest() {

@@ -33,6 +33,8 @@ private:
     // Whether the next stage was there to fight and was won.
     bool TryNextStage();
     void Grow();
+    void PlaceBestCompanions();
+    void EquipBestSkills();
     void WearStrongest();
     void DecomposeTheRest();
     void RaiseWhatIsAffordable();
