@@ -384,8 +384,13 @@ CHAPTERS = [
 ]
 STAGE_BASE = 103000000
 # Minutes a player is expected to idle on a stage before beating the next one.
-IDLE_MINUTES = [10, 30, 60, 120, 180]
-EQUIP_CHANCE = [10, 4, 2, 1.5, 1]
+IDLE_MINUTES = [3, 300, 1000, 1000, 1800]
+# How much tougher than the reference hero's match a chapter's last stage is: a player with a
+# party and skills is stronger than he, who fights alone. The chapter climbs to it from the
+# chapter before, so that no first stage is a wall.
+TOUGHNESS = [1, 1, 1, 1, 2.6]
+BOSS_EASE = 0.85
+EQUIP_CHANCE = [15, 6, 4, 3, 2.5]
 
 
 def enemy_ids():
@@ -557,8 +562,8 @@ def reference_hero(s, stages):
         e, _, co = income(j)
         exp += e * IDLE_MINUTES[c]
         coin += co * IDLE_MINUTES[c]
-        # Drops are counted only once a stage has been idled long enough to expect one.
-        if j <= s - 2:
+        # Drops are counted only from a stage idled long enough to expect one of each piece.
+        if j <= s - 2 and IDLE_MINUTES[c] * EQUIP_CHANCE[c] / 100 >= 1:
             for eid, _ in stage_drops(j, *stages[j][:3]):
                 kind = EQUIP_KINDS[(eid - 101100000) // 100]
                 gear[kind] = max(gear.get(kind, 0), equip_level(j))
@@ -672,6 +677,14 @@ def tune_stage(hero, enemys, seed):
 # ---------------------------------------------------------------- assembly
 
 
+def toughness(c, num, count):
+    before = TOUGHNESS[c - 1] if c > 0 else 1
+    climb = before + (TOUGHNESS[c] - before) * min(num, count - 1) / (count - 1)
+    # A player idling before the boss gathers that one stage's two kinds of gear, not the
+    # whole chapter's that the reference wears.
+    return climb * (BOSS_EASE if num == count else 1)
+
+
 def adventure_rows(report=None):
     stages = stage_list()
     ids = enemy_ids()
@@ -690,7 +703,7 @@ def adventure_rows(report=None):
     for s, (c, num, count, name) in enumerate(stages):
         hero, total_level = heroes[s]
         enemys = texts[s]
-        stats = enemy_stats(hero, 0.85 * scale[s])
+        stats = enemy_stats(hero, 0.85 * scale[s] * toughness(c, num, count))
         rate, seconds = win_rate(hero, enemys, stats, 300, seed=1000 + s)
         star = int(math.ceil((seconds or 60) * 1.3 / 5) * 5)
         value, _ = stage_rewards(s, c, num, count, part_cursor)
