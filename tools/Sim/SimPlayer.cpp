@@ -7,7 +7,7 @@
 
 #include "Adventure/AdventureManager.h"
 #include "Bag/BagManager.h"
-#include "Character/CharacterEquipmet.h"
+#include "Bag/BagPanel.h"
 #include "Companion/CompanionManager.h"
 #include "DataBase/Companion.h"
 #include "DataBase/Profession.h"
@@ -22,9 +22,9 @@
 
 namespace {
 
-CharacterEquipmet& HeroEquipment() {
-    auto* hero = platform::SceneManager::ActiveScene()->Find("Characters/Player");
-    return *hero->GetComponent<CharacterEquipmet>();
+BagPanel& BagScreen() {
+    auto* canvas = platform::SceneManager::ActiveScene()->FindWithTag(SceneTags::uiCanvas);
+    return *canvas->GetComponentInChildren<BagPanel>(true);
 }
 
 SkillPanel& SkillScreen() {
@@ -184,33 +184,7 @@ void SimPlayer::EquipBestSkills() {
 }
 
 void SimPlayer::WearStrongest() {
-    CharacterEquipmet& equipment = HeroEquipment();
-    PowerManager& power = *PowerManager::instance;
-    std::vector<std::shared_ptr<Item>> pieces;
-    for (const auto& item : BagManager::instance->GetItemList()) {
-        if (IsEquipment(*item)) {
-            pieces.push_back(item);
-        }
-    }
-    std::ranges::sort(pieces, std::greater<>{}, [](const auto& item) { return item->power; });
-    // Tried on one by one; a piece that leaves the hero weaker comes off again.
-    for (const auto& piece : pieces) {
-        if (piece->itemSave->isEquiped) {
-            continue;
-        }
-        const auto before = equipment.GetEquipmeints();
-        const std::int64_t powerBefore = power.power;
-        equipment.Equip(piece, true);
-        if (power.power <= powerBefore) {
-            equipment.UnEquip(piece, false);
-            for (const auto& worn : before) {
-                if (worn && !worn->itemSave->isEquiped) {
-                    equipment.Equip(worn, false);
-                }
-            }
-            power.AttributeUpdate(false);
-        }
-    }
+    BagScreen().OnAutoEquipClick();
 }
 
 void SimPlayer::DecomposeTheRest() {
