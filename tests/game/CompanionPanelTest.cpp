@@ -306,9 +306,11 @@ TEST_F(CompanionPanelTest, AStaffWielderHoldsTheStaffOnTheScreenAndShootsItInBat
     ASSERT_TRUE(BattleManager::startBattle);
     CharacterBattle* staff = BattleManager::instance->RigOf(1);
     EXPECT_EQ(staff->attackLength, Settings::attackLength_Staff);
-    runner.RunGameSeconds(8);
     ASSERT_TRUE(staff->staffBulletPool);
-    EXPECT_FALSE(staff->staffBulletPool->children().empty()) << "it has shot its staff";
+    // Watched frame by frame: a short battle may be over, its time stopped, within seconds.
+    EXPECT_TRUE(
+        runner.RunUntil([&] { return !staff->staffBulletPool->children().empty(); }, 8 * 60))
+        << "it has shot its staff";
 }
 
 TEST_F(CompanionPanelTest, EachPartyFighterWearsItsCompanionsLookAndStaffWieldersTheStaff) {
