@@ -101,12 +101,8 @@ GameObject& AddRewardRow(GameObject& window, const std::string& name, const std:
 
 platform::Text& AddCurrency(GameObject& window, const std::string& name, const std::string& caption,
                             float x) {
-    GameObject& cell = CreateUi(window, name + "Cell", At({0.5f, 1}, {x, -140}, {280, 56}));
-    AddImage(cell, Look::raisedSlate);
-    AddLabel(cell, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {14, 0}, {160, 0}}, Look::bodySize,
-             TextAnchor::MiddleLeft, caption, Look::highlightGold);
-    return AddLabel(cell, name, {{0, 0}, {1, 1}, {1, 0.5f}, {-14, 0}, {-174, 0}}, Look::bodySize,
-                    TextAnchor::MiddleRight);
+    return UiParts::AddValueCell(window, name + "Cell", At({0.5f, 1}, {x, -140}, {280, 56}),
+                                 caption, 160, name);
 }
 
 void BuildInfoPanel(GameObject& root, AdventurePanel& panel) {

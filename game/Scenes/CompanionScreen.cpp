@@ -183,12 +183,8 @@ void BuildChoiceHint(GameObject& root, CompanionPanel& panel) {
 
 platform::Text& AddCost(GameObject& row, const std::string& name, const std::string& caption,
                         float x) {
-    GameObject& cell = CreateUi(row, name + "Cost", At({0.5f, 0.5f}, {x, 0}, {300, 56}));
-    AddImage(cell, Look::raisedSlate);
-    AddLabel(cell, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {14, 0}, {140, 0}}, Look::bodySize,
-             TextAnchor::MiddleLeft, caption, Look::highlightGold);
-    return AddLabel(cell, name, {{0, 0}, {1, 1}, {1, 0.5f}, {-14, 0}, {-154, 0}}, Look::bodySize,
-                    TextAnchor::MiddleRight);
+    return UiParts::AddValueCell(row, name + "Cost", At({0.5f, 0.5f}, {x, 0}, {300, 56}), caption,
+                                 140, name);
 }
 
 void BuildInfoFace(GameObject& window, CompanionPanel& panel) {

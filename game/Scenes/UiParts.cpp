@@ -66,6 +66,19 @@ GameObject& AddFrame(GameObject& object, platform::Color fill) {
     return inside;
 }
 
+platform::Text& AddValueCell(GameObject& parent, const std::string& name, const RectTransform& rect,
+                             const std::string& caption, float captionWidth,
+                             const std::string& valueName) {
+    constexpr float kMargin = 14;
+    GameObject& cell = CreateUi(parent, name, rect);
+    AddImage(cell, Look::raisedSlate);
+    AddLabel(cell, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {kMargin, 0}, {captionWidth, 0}},
+             Look::bodySize, platform::TextAnchor::MiddleLeft, caption, Look::highlightGold);
+    return AddLabel(cell, valueName,
+                    {{0, 0}, {1, 1}, {1, 0.5f}, {-kMargin, 0}, {-(captionWidth + kMargin), 0}},
+                    Look::bodySize, platform::TextAnchor::MiddleRight);
+}
+
 platform::Button& AddButton(GameObject& parent, const std::string& name, const RectTransform& rect,
                             const std::string& caption) {
     GameObject& object = CreateUi(parent, name, rect);

@@ -37,6 +37,12 @@ platform::Text& AddLabel(platform::GameObject& parent, const std::string& name,
 // fill; returns the fill, where the content goes.
 platform::GameObject& AddFrame(platform::GameObject& object, platform::Color fill);
 
+// A raised cell named `name` with a gold caption `captionWidth` wide at its left; returns the
+// value label `valueName`, right-aligned in the rest.
+platform::Text& AddValueCell(platform::GameObject& parent, const std::string& name,
+                             const platform::RectTransform& rect, const std::string& caption,
+                             float captionWidth, const std::string& valueName);
+
 // A framed button with a caption; the whole rectangle takes the press.
 platform::Button& AddButton(platform::GameObject& parent, const std::string& name,
                             const platform::RectTransform& rect, const std::string& caption);
