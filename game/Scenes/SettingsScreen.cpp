@@ -46,15 +46,15 @@ struct SwitchRow {
 
 // The two halves of an on/off switch; each, pressed, turns it the other way.
 std::pair<GameObject*, GameObject*> AddSwitch(GameObject& window, SettingsPanel& panel,
-                                              const SwitchRow& spec) {
-    GameObject& row = CreateUi(window, spec.name, Centred({0, spec.y}, {760, 72}));
-    AddLabel(row, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {200, 0}}, Look::buttonSize,
-             TextAnchor::MiddleLeft, spec.caption);
+                                              const SwitchRow& row) {
+    GameObject& line = CreateUi(window, row.name, Centred({0, row.y}, {760, 72}));
+    AddLabel(line, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {200, 0}}, Look::buttonSize,
+             TextAnchor::MiddleLeft, row.caption);
     const RectTransform place = Centred({0, 0}, {240, 72});
-    platform::Button& on = UiParts::AddButton(row, "SwitchOn", place, spec.onLabel);
-    Wire(on, panel, spec.handler, 0);
-    platform::Button& off = UiParts::AddButton(row, "SwitchOff", place, spec.offLabel);
-    Wire(off, panel, spec.handler, 1);
+    platform::Button& on = UiParts::AddButton(line, "SwitchOn", place, row.onLabel);
+    Wire(on, panel, row.handler, 0);
+    platform::Button& off = UiParts::AddButton(line, "SwitchOff", place, row.offLabel);
+    Wire(off, panel, row.handler, 1);
     return {&on.gameObject(), &off.gameObject()};
 }
 
