@@ -23,27 +23,18 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Adventure/AdventureManager.h"
 #include "Battle/BattleManager.h"
 #include "Battle/BattlePanel.h"
-#include "Managers/GameManager.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/SceneSetup.h"
+#include "Scenes/ScratchRun.h"
 #include "UI/ButtonPanel.h"
 #include "platform/backend/sdl/SdlApp.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/FrameRate.h"
-#include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/resources/Resources.h"
 
 namespace {
 
@@ -71,21 +62,7 @@ double ThreadCpuSeconds() {
 // A new player's game in a window of its own, in the first stage's battle.
 class WindowedBattle {
 public:
-    WindowedBattle() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-bench-XXXXXX");
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("no temporary folder for the benchmark");
-        }
-        folder_ = pattern;
-        platform::Log::SetQuiet(true);
-        platform::DataFolder::Set(folder_);
-        platform::PlayerPrefs::Open(folder_);
-        platform::MainThread::Adopt();
-        platform::Random::Seed(7);
-        platform::Time::Reset();
-        platform::SceneManager::Reset();
-        GameManager::ResetProcessValues();
-        SceneSetup::RegisterAll();
+    WindowedBattle() : run_(7) {
         app_ = std::make_unique<platform::SdlApp>();
         platform::SceneManager::LoadScene(GameScene::index);
         app_->Frame(1.0 / 60);
@@ -94,14 +71,6 @@ public:
     ~WindowedBattle() {
         app_.reset();
         platform::FrameRate::cap = 0;
-        platform::SceneManager::Reset();
-        platform::Resources::Reset();
-        platform::Time::Reset();
-        platform::PlayerPrefs::Close();
-        platform::DataFolder::Reset();
-        GameManager::ResetProcessValues();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
     WindowedBattle(const WindowedBattle&) = delete;
     WindowedBattle& operator=(const WindowedBattle&) = delete;
@@ -151,7 +120,7 @@ private:
         panel().buttonPanel->PanelDeInit();
     }
 
-    std::filesystem::path folder_;
+    ScratchRun run_;
     std::unique_ptr<platform::SdlApp> app_;
 };
 

@@ -74,7 +74,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -87,16 +86,10 @@
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/SceneSetup.h"
+#include "Scenes/ScratchRun.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/core/DataFolder.h"
-#include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/rig/CharacterRig.h"
 
@@ -119,34 +112,10 @@ AttributeVector Enduring() {
 // The game scene started in a data folder of its own, with a party of four that cannot fall.
 class BattleWorld {
 public:
-    BattleWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-bench-XXXXXX");
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("no temporary folder for the benchmark");
-        }
-        folder_ = pattern;
-        platform::Log::SetQuiet(true);
-        platform::DataFolder::Set(folder_);
-        platform::PlayerPrefs::Open(folder_);
-        platform::MainThread::Adopt();
-        platform::Random::Seed(1);
-        platform::Time::Reset();
-        platform::SceneManager::Reset();
-        GameManager::ResetProcessValues();
-        SceneSetup::RegisterAll();
+    BattleWorld() : run_(1) {
         platform::SceneManager::LoadScene(GameScene::index);
         runner_.RunFrames(1);
         HireParty();
-    }
-    ~BattleWorld() {
-        platform::SceneManager::Reset();
-        platform::Resources::Reset();
-        platform::Time::Reset();
-        platform::PlayerPrefs::Close();
-        platform::DataFolder::Reset();
-        GameManager::ResetProcessValues();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
     BattleWorld(const BattleWorld&) = delete;
     BattleWorld& operator=(const BattleWorld&) = delete;
@@ -222,7 +191,7 @@ private:
         return *GameManager::instance->GetDataBaseID().EnemyDB.front();
     }
 
-    std::filesystem::path folder_;
+    ScratchRun run_;
     platform::HeadlessRunner runner_;
 };
 

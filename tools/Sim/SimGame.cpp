@@ -9,16 +9,10 @@
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/SceneSetup.h"
 #include "Static/Deployment.h"
 #include "platform/core/Clock.h"
-#include "platform/core/DataFolder.h"
-#include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -32,15 +26,6 @@ constexpr double kIdleCheckSeconds = 2;
 // that runs on while a loaded machine works would change the minutes paid and so the run.
 constexpr platform::DateTime kFirstMorning{2026, 1, 5, 8, 0, 0};
 
-std::filesystem::path FreshFolder(std::uint32_t seed) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("quillmere-sim-" + std::to_string(seed) + "-" +
-                   std::to_string(reinterpret_cast<std::uintptr_t>(&seed)));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 AdventurePanel& Screen() {
     const auto adventures = AdventureManager::instance;
     if (!adventures || !adventures->adventurePanel || !adventures->adventurePanel->battlePanel) {
@@ -52,30 +37,20 @@ AdventurePanel& Screen() {
 }  // namespace
 
 SimGame::SimGame(std::uint32_t seed, const std::optional<J_Data>& record)
-    : folder_(FreshFolder(seed)), runner_(kStep) {
-    platform::Log::SetQuiet(true);
-    platform::MainThread::Adopt();
-    platform::DataFolder::Set(folder_);
-    platform::Random::Seed(seed);
+    : run_(seed), runner_(kStep) {
     platform::Clock::SetFixed(kFirstMorning);
-    platform::PlayerPrefs::Open();
     platform::Resources::AssetFolder();
     Deployment::Get();
     if (record) {
         JsonUse::StoreRecord(*record);
     }
-    SceneSetup::RegisterAll();
     platform::SceneManager::LoadScene(GameScene::index);
     runner_.RunFrames(1);
 }
 
 SimGame::~SimGame() {
     runner_.Quit();
-    platform::PlayerPrefs::Close();
-    platform::DataFolder::Reset();
     platform::Clock::UseSystem();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 SimGame::Fight SimGame::FightStage(const Adventure& stage) {

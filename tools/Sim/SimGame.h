@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "Json/J_Data.h"
+#include "Scenes/ScratchRun.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 
 class Adventure;
@@ -36,7 +36,7 @@ public:
     double hours() const { return seconds_ / 3600; }
 
 private:
-    std::filesystem::path folder_;
+    ScratchRun run_;
     platform::HeadlessRunner runner_;
     double seconds_ = 0;
 };
