@@ -31,6 +31,7 @@
 #include "platform/sdk/ServiceCanvas.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/VisibleUi.h"
+#include "support/CoinSaves.h"
 
 namespace {
 
@@ -136,22 +137,6 @@ protected:
             }
         }
         return rows;
-    }
-
-    static void Save(std::int64_t coin) {
-        J_Data record;
-        record.coin = coin;
-        record.lastSaveTime = "2026/3/1 12:0" + std::to_string(coin) + ":00";
-        SaveAbout about;
-        about.totalLevel = static_cast<std::int32_t>(coin);
-        about.power = coin * 100;
-        JsonUse::StoreRecord(record, about);
-    }
-
-    static std::int64_t StoredCoin() {
-        return JsonUse::DecodeSaveText(platform::PlayerPrefs::GetString(JsonUse::saveKeyName),
-                                       Deployment::Get().saveKey)
-            ->coin;
     }
 
     platform::ServiceSettings services;
@@ -360,9 +345,9 @@ TEST_F(StartSceneTest, TheSavesPanelRestoresAKeptSaveBehindAConfirmationAndUndoe
     EXPECT_FALSE(platform::VisibleUi().LabelsContaining("还没有备份").empty());
     Click("关闭");
 
-    Save(1);
-    Save(2);
-    Save(3);
+    testsupport::StoreCoinSave(1);
+    testsupport::StoreCoinSave(2);
+    testsupport::StoreCoinSave(3);
     Click("存档");
     const std::string one = "备份  2026/3/1 12:01:00  总等级 1  战力 100";
     const std::string two = "备份  2026/3/1 12:02:00  总等级 2  战力 200";
@@ -373,10 +358,10 @@ TEST_F(StartSceneTest, TheSavesPanelRestoresAKeptSaveBehindAConfirmationAndUndoe
     ASSERT_EQ(OpenConfirmations().size(), 1u);
     EXPECT_TRUE(OpenConfirmations()[0].starts_with("恢复这份存档？\n" + one));
     Click("取消");
-    EXPECT_EQ(StoredCoin(), 3);
+    EXPECT_EQ(testsupport::StoredCoin(), 3);
     Click(one);
     Click("确定");
-    EXPECT_EQ(StoredCoin(), 1);
+    EXPECT_EQ(testsupport::StoredCoin(), 1);
     EXPECT_EQ(VisibleTips(), std::vector<std::string>{"存档已恢复"});
     EXPECT_EQ(KeptSaveRows(), (std::vector<std::string>{three, two, one}));
 
@@ -385,20 +370,20 @@ TEST_F(StartSceneTest, TheSavesPanelRestoresAKeptSaveBehindAConfirmationAndUndoe
     Click("存档");
     Click(three);
     Click("确定");
-    EXPECT_EQ(StoredCoin(), 3);
+    EXPECT_EQ(testsupport::StoredCoin(), 3);
     EXPECT_EQ(KeptSaveRows().front(), one);
 }
 
 TEST_F(StartSceneTest, SavesPutAsideAreListedWithTheirReasonAPageAtATime) {
     for (std::int64_t coin = 1; coin <= 6; ++coin) {
-        Save(coin);
+        testsupport::StoreCoinSave(coin);
     }
     const std::string broken = "1.0.3\nnot a save";
     platform::PlayerPrefs::SetString(JsonUse::saveKeyName, broken);
     EXPECT_ANY_THROW(JsonUse::PlayerRead());
-    Save(7);
+    testsupport::StoreCoinSave(7);
     ASSERT_TRUE(JsonUse::Write());
-    Save(8);
+    testsupport::StoreCoinSave(8);
     platform::Clock::Advance(1);
     ASSERT_TRUE(JsonUse::Read());
 

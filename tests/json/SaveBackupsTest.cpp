@@ -8,6 +8,7 @@
 #include "SaveFolderFixture.h"
 #include "Static/Deployment.h"
 #include "platform/core/Clock.h"
+#include "support/CoinSaves.h"
 
 namespace {
 
@@ -30,19 +31,12 @@ protected:
         JsonUse::StoreRecord(record, about);
     }
 
-    static std::int64_t CoinOf(const std::string& text) {
-        return JsonUse::DecodeSaveText(text, Deployment::Get().saveKey).value_or(J_Data{}).coin;
-    }
-    static std::int64_t StoredCoin() {
-        return CoinOf(PlayerPrefs::GetString(JsonUse::saveKeyName));
-    }
-
     // The coins of the kept saves, as listed; -1 for one that cannot be read.
     static std::vector<std::int64_t> ListedCoins() {
         std::vector<std::int64_t> coins;
         for (const SaveBackup& backup : SaveBackups::List()) {
             try {
-                coins.push_back(CoinOf(PlayerPrefs::GetString(backup.key)));
+                coins.push_back(testsupport::CoinOf(PlayerPrefs::GetString(backup.key)));
             } catch (const SaveUnreadable&) {
                 coins.push_back(-1);
             }
@@ -60,7 +54,7 @@ TEST_F(SaveBackupsTest, OnlySavesThatDifferAreKeptAndTheSixthPushesOutTheOldest)
         Save(coin);
         Save(coin);
     }
-    EXPECT_EQ(StoredCoin(), 7);
+    EXPECT_EQ(testsupport::StoredCoin(), 7);
     EXPECT_EQ(ListedCoins(), (std::vector<std::int64_t>{6, 5, 4, 3, 2}));
 
     const SaveBackup newest = SaveBackups::List().front();
@@ -81,12 +75,12 @@ TEST_F(SaveBackupsTest, ARestoreKeepsTheCurrentSaveSoItCanBeUndone) {
     ASSERT_EQ(ListedCoins(), (std::vector<std::int64_t>{2, 1}));
 
     EXPECT_TRUE(SaveBackups::Restore(SaveBackups::List()[1]));
-    EXPECT_EQ(StoredCoin(), 1);
+    EXPECT_EQ(testsupport::StoredCoin(), 1);
     EXPECT_EQ(ListedCoins(), (std::vector<std::int64_t>{3, 2, 1}));
     EXPECT_EQ(SaveBackups::AboutCurrent().totalLevel, 10) << "the restored save keeps its standing";
 
     EXPECT_TRUE(SaveBackups::Restore(SaveBackups::List()[0]));
-    EXPECT_EQ(StoredCoin(), 3);
+    EXPECT_EQ(testsupport::StoredCoin(), 3);
     EXPECT_EQ(SaveBackups::AboutCurrent().power, 3000);
 
     // Restoring the game that is already current keeps nothing twice.
@@ -101,7 +95,7 @@ TEST_F(SaveBackupsTest, ARestoreOfASaveThatIsGoneFailsAndChangesNothing) {
     const SaveBackup backup = SaveBackups::List().front();
     PlayerPrefs::DeleteKey(backup.key);
     EXPECT_THROW(SaveBackups::Restore(backup), std::runtime_error);
-    EXPECT_EQ(StoredCoin(), 2);
+    EXPECT_EQ(testsupport::StoredCoin(), 2);
     EXPECT_TRUE(SaveBackups::List().empty());
 }
 
@@ -117,7 +111,7 @@ TEST_F(SaveBackupsTest, SavesPutAsideAreListedWithTheirReasonAndCanBeRestored) {
     WriteFile(exportFolder / "save.txt", PlayerPrefs::GetString(JsonUse::saveKeyName));
     Save(4);
     ASSERT_TRUE(JsonUse::Read());
-    EXPECT_EQ(StoredCoin(), 3);
+    EXPECT_EQ(testsupport::StoredCoin(), 3);
 
     const auto listed = SaveBackups::List();
     ASSERT_EQ(listed.size(), 5u);
@@ -136,7 +130,7 @@ TEST_F(SaveBackupsTest, SavesPutAsideAreListedWithTheirReasonAndCanBeRestored) {
     EXPECT_FALSE(broken.about.totalLevel.has_value());
 
     EXPECT_TRUE(SaveBackups::Restore(replaced));
-    EXPECT_EQ(StoredCoin(), 4);
+    EXPECT_EQ(testsupport::StoredCoin(), 4);
     EXPECT_TRUE(SaveBackups::AboutCurrent().reason.empty());
     EXPECT_TRUE(SaveBackups::Restore(broken));
     EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), unreadable);

@@ -7,6 +7,7 @@
 #include "Json/SaveBackups.h"
 #include "Static/Deployment.h"
 #include "json/SaveFolderFixture.h"
+#include "support/CoinSaves.h"
 
 namespace {
 
@@ -36,22 +37,6 @@ protected:
         PlayerPrefs::Open(dataFolder);
         return run;
     }
-
-    static void Save(std::int64_t coin) {
-        J_Data record;
-        record.coin = coin;
-        record.lastSaveTime = "2026/3/1 12:0" + std::to_string(coin) + ":00";
-        SaveAbout about;
-        about.totalLevel = static_cast<std::int32_t>(coin);
-        about.power = coin * 100;
-        JsonUse::StoreRecord(record, about);
-    }
-
-    static std::int64_t StoredCoin() {
-        return JsonUse::DecodeSaveText(PlayerPrefs::GetString(JsonUse::saveKeyName),
-                                       Deployment::Get().saveKey)
-            ->coin;
-    }
 };
 
 TEST_F(SaveToolTest, ListsTheKeptSavesAndRestoresOneWithUndo) {
@@ -59,7 +44,7 @@ TEST_F(SaveToolTest, ListsTheKeptSavesAndRestoresOneWithUndo) {
     PlayerPrefs::SetString(JsonUse::saveKeyName, "1.0.3\nnot a save");
     EXPECT_ANY_THROW(JsonUse::PlayerRead());
     for (std::int64_t coin = 1; coin <= 4; ++coin) {
-        Save(coin);
+        testsupport::StoreCoinSave(coin);
     }
 
     ToolRun listed = Tool("save backups");
@@ -76,20 +61,20 @@ TEST_F(SaveToolTest, ListsTheKeptSavesAndRestoresOneWithUndo) {
     ToolRun restored = Tool("save restore 3");
     EXPECT_EQ(restored.status, 0) << restored.output;
     EXPECT_NE(restored.output.find("save restore 1 undoes this"), std::string::npos);
-    EXPECT_EQ(StoredCoin(), 1);
+    EXPECT_EQ(testsupport::StoredCoin(), 1);
     EXPECT_EQ(Tool("save restore 1").status, 0);
-    EXPECT_EQ(StoredCoin(), 4);
+    EXPECT_EQ(testsupport::StoredCoin(), 4);
 }
 
 TEST_F(SaveToolTest, ARestoreNumberOutsideTheListIsRefusedAndChangesNothing) {
-    Save(1);
-    Save(2);
+    testsupport::StoreCoinSave(1);
+    testsupport::StoreCoinSave(2);
     for (const char* number : {"0", "2", "x", "1x", "-1"}) {
         SCOPED_TRACE(number);
         const ToolRun run = Tool(std::string("save restore ") + number);
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.output.find("no kept save numbered"), std::string::npos) << run.output;
-        EXPECT_EQ(StoredCoin(), 2);
+        EXPECT_EQ(testsupport::StoredCoin(), 2);
     }
 }
 
