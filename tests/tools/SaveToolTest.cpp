@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Json/SaveBackups.h"
-#include "Static/Deployment.h"
 #include "json/SaveFolderFixture.h"
 #include "support/CoinSaves.h"
 
