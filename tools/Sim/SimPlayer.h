@@ -21,7 +21,6 @@ public:
 
     // Plays until `hours` have passed or the last stage is cleared.
     void Play(double hours);
-    const std::vector<Clear>& clears() const { return clears_; }
     // One line per stage, "stage C-N cleared at H.H h" or "stage C-N not cleared", then the
     // hero's combat power.
     void Report(std::ostream& out) const;
