@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "platform/core/DataFolder.h"
 
@@ -23,6 +24,7 @@ struct LogState {
     // its own log and a failed one is not retried for every line.
     std::optional<std::filesystem::path> folder;
     std::ofstream file;
+    std::uintmax_t fileBytes = 0;
 };
 
 // Never destroyed, so objects torn down at exit can still log.
@@ -55,17 +57,39 @@ std::optional<std::filesystem::path> CurrentDataFolder() {
     }
 }
 
+void OpenFile(LogState& state) {
+    state.file.close();
+    state.file.clear();
+    if (!state.folder) {
+        return;
+    }
+    const auto path = *state.folder / "log.txt";
+    std::error_code error;
+    state.fileBytes = std::filesystem::file_size(path, error);
+    if (error) {
+        state.fileBytes = 0;
+    }
+    state.file.open(path, std::ios::app | std::ios::binary);
+}
+
 void FollowDataFolder(LogState& state) {
     const auto folder = CurrentDataFolder();
     if (folder == state.folder) {
         return;
     }
     state.folder = folder;
-    state.file.close();
-    state.file.clear();
-    if (folder) {
-        state.file.open(*folder / "log.txt", std::ios::app | std::ios::binary);
+    OpenFile(state);
+}
+
+// A failed rename leaves the full file in use: a long log beats a lost line.
+void RotateWhenFull(LogState& state) {
+    if (state.fileBytes < Log::maxFileBytes || !state.folder) {
+        return;
     }
+    state.file.close();
+    std::error_code error;
+    std::filesystem::rename(*state.folder / "log.txt", *state.folder / "log.old.txt", error);
+    OpenFile(state);
 }
 
 }  // namespace
@@ -98,9 +122,11 @@ void Log::Write(std::string_view level, std::string_view message) {
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
     FollowDataFolder(state);
+    RotateWhenFull(state);
     if (state.file.is_open()) {
         state.file.write(line.data(), static_cast<std::streamsize>(line.size()));
         state.file.flush();
+        state.fileBytes += line.size();
     }
 }
 

@@ -114,4 +114,39 @@ TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
     }
 }
 
+// A log kept over months of play stays at two files: the full one becomes log.old.txt, which a
+// later rotation replaces, and a full file left by an earlier run is rotated on its first line.
+TEST_F(LogTest, AFullFileIsSetAsideAndANewOneBegun) {
+    const fs::path log = folder_ / "log.txt";
+    const fs::path old = folder_ / "log.old.txt";
+    const auto writeUntilRotated = [&](const std::string& mark) {
+        const std::string line = mark + std::string(1000, 'x');
+        for (std::uintmax_t lines = 0; lines < 2 * Log::maxFileBytes / line.size(); ++lines) {
+            const auto before = fs::file_size(log);
+            Log::Debug(line);
+            if (fs::file_size(log) < before) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Log::Debug("the first line");
+    ASSERT_TRUE(writeUntilRotated("first"));
+    EXPECT_NE(LinesOf(old).front().find("the first line"), std::string::npos);
+    EXPECT_EQ(LinesOf(log).size(), 1u);
+    EXPECT_LE(fs::file_size(old), Log::maxFileBytes + 1100);
+
+    ASSERT_TRUE(writeUntilRotated("second"));
+    EXPECT_NE(LinesOf(old).front().find("first"), std::string::npos);
+    EXPECT_EQ(LinesOf(old).front().find("the first line"), std::string::npos);
+
+    const fs::path earlier = folder_ / "earlier";
+    fs::create_directories(earlier);
+    std::ofstream(earlier / "log.txt") << std::string(Log::maxFileBytes, 'y') << '\n';
+    platform::DataFolder::Set(earlier);
+    Log::Debug("new run");
+    EXPECT_EQ(LinesOf(earlier / "log.txt").size(), 1u);
+    EXPECT_EQ(fs::file_size(earlier / "log.old.txt"), Log::maxFileBytes + 1);
+}
+
 }  // namespace
