@@ -1,6 +1,5 @@
 #include "Adventure/AdventureManager.h"
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -15,6 +14,7 @@
 #include "Managers/SaveClaim.h"
 #include "Static/ContentError.h"
 #include "Static/CountType.h"
+#include "Static/Saturating.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -31,11 +31,6 @@ std::int64_t SaturatedProduct(std::int64_t amount, std::int64_t minutes) {
         return 0;
     }
     return amount > top / minutes ? top : amount * minutes;
-}
-
-std::int32_t ToItemCount(std::int64_t count) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(count, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 // A missing manager is a scene set-up fault: the payment stops and the player is told.
@@ -189,7 +184,7 @@ void AdventureManager::PayEntry(const TextSyntax::RewardEntry& entry, const Adve
             const double expected = minutes * entry.percent / 100;
             const double whole = std::floor(expected);
             const bool onePieceMore = expected - whole >= platform::Random::Value();
-            AddStageItem(entry.id, static_cast<std::int64_t>(whole) + (onePieceMore ? 1 : 0),
+            AddStageItem(entry.id, SaturatingCount<std::int64_t>(whole + (onePieceMore ? 1 : 0)),
                          stage);
             break;
         }
@@ -214,8 +209,8 @@ void AdventureManager::AddStageItem(std::int32_t id, std::int64_t count, const A
         return;
     }
     Need(BagManager::instance, "BagManager")
-        .AddItem(std::make_shared<ItemSave>(id, ToItemCount(count), stage.adventureType->EquipLevel,
-                                            false, false),
+        .AddItem(std::make_shared<ItemSave>(id, SaturatingNarrow<std::int32_t>(count),
+                                            stage.adventureType->EquipLevel, false, false),
                  true);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <limits>
 
 #include "Adventure/AdventureManager.h"
 #include "Bag/Appearance/AppearanceManager.h"
@@ -19,6 +18,7 @@
 #include "Scenes/SlotPrefabs.h"
 #include "Static/CountType.h"
 #include "Static/ItemEnum.h"
+#include "Static/Saturating.h"
 #include "Static/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -36,20 +36,10 @@ constexpr double kSecondsPerDay = 24 * kSecondsPerHour;
 constexpr double kMaxMinutes = Settings::maxOfflineHours * 60.0;
 constexpr platform::Color kPureRed{1, 0, 0, 1};
 
-// Truncated toward zero and held inside the type, so that no product can wrap.
-template <class Integer>
-Integer Truncate(double value) {
-    constexpr auto top = static_cast<double>(std::numeric_limits<Integer>::max());
-    if (!(value > 0)) {
-        return 0;
-    }
-    return value >= top ? std::numeric_limits<Integer>::max() : static_cast<Integer>(value);
-}
-
 // The multiplier is applied in single precision.
 template <class Integer>
 Integer Multiply(Integer count, float beiLv) {
-    return Truncate<Integer>(static_cast<float>(count) * beiLv);
+    return SaturatingCount<Integer>(static_cast<float>(count) * beiLv);
 }
 
 void UnlockStarterParts() {
@@ -69,7 +59,7 @@ std::string DurationText(std::int64_t hours, std::int64_t minutes, std::int64_t 
 std::int32_t ChanceCount(double expected) {
     const double whole = std::floor(expected);
     const bool oneMore = expected - whole >= platform::Random::Value();
-    return Truncate<std::int32_t>(whole) + (oneMore ? 1 : 0);
+    return SaturatingCount<std::int32_t>(whole + (oneMore ? 1 : 0));
 }
 
 }  // namespace
@@ -143,13 +133,13 @@ void OfflinePanel::AddStageRewards(const Adventure& stage, double minutes) {
         switch (entry.kind) {
             case Kind::Currency:
                 powerCount_Arr[entry.id] =
-                    Truncate<std::int64_t>(minutes * static_cast<double>(entry.amount));
+                    SaturatingCount<std::int64_t>(minutes * static_cast<double>(entry.amount));
                 break;
             case Kind::ItemCount:
             case Kind::ItemChance: {
                 const std::int32_t count =
                     entry.kind == Kind::ItemCount
-                        ? Truncate<std::int32_t>(minutes * entry.count)
+                        ? SaturatingCount<std::int32_t>(minutes * entry.count)
                         : ChanceCount(minutes * static_cast<double>(entry.percent) / 100);
                 if (count >= 1) {
                     rewardItem_List.push_back(

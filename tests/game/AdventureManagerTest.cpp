@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -243,6 +244,22 @@ TEST_F(AdventureManagerTest, AHundredPercentItemChancePaysTheWholeMinutesAndMayb
         << ::testing::PrintToString(pieces);
     EXPECT_NE(std::count(pieces.begin(), pieces.end(), 1), 0);
     EXPECT_NE(std::count(pieces.begin(), pieces.end(), 2), 0);
+}
+
+TEST_F(AdventureManagerTest, ItemRatesPastWhatAStackHoldsPayOneFullStack) {
+    const char* const values[] = {
+        "101000001>C:2147483647",
+        "101000001>%:100000000000000000000000",  // more pieces than 64 bits count
+    };
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        UseStages({value});
+        StartGame();
+        ChooseIdleStage(kStage1);
+        runner.Skip(3 * kHour);
+        runner.RunFrames(1);
+        EXPECT_EQ(CountOf(kIronOre), std::numeric_limits<std::int32_t>::max());
+    }
 }
 
 TEST_F(AdventureManagerTest, ChangingTheIdleStageMidMinuteValuesTheWholeMinuteAtTheNewRates) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,6 +198,14 @@ TEST_F(OfflinePanelTest, ChanceEntriesAndEmptyCountsDecideWhatIsListed) {
     EXPECT_EQ(Item(kRawHide), 0);
     EXPECT_TRUE(AppearanceManager::instance->AppearanceIsUnlock(kUnownedPart));
     EXPECT_FALSE(AppearanceManager::instance->AppearanceIsUnlock(kOtherUnownedPart));
+}
+
+TEST_F(OfflinePanelTest, AChancePastWhatAStackHoldsPaysOneFullStack) {
+    // After 61 seconds the whole pieces pass what a stack holds, and a fraction of 0.99 all but
+    // always adds one more.
+    Return("0>1;101000001>%:211230834688", 61);
+    TakeOfflineReward();
+    EXPECT_EQ(Item(kIronOre), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(OfflinePanelTest, TheDailyVideoAllowanceIsRenewedOnALaterDay) {
