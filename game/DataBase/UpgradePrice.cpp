@@ -5,6 +5,7 @@
 #include "DataBase/Item.h"
 #include "DataBase/TextSyntax.h"
 #include "Static/ContentError.h"
+#include "Static/Saturating.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::shared_ptr<Item> ItemCost(const platform::Ref<const ItemContext>& items, st
     }
     auto save = std::make_shared<ItemSave>();
     save->ID = id;
-    save->Count = static_cast<std::int32_t>(amount);
+    save->Count = SaturatingNarrow<std::int32_t>(amount);
     return std::make_shared<Item>(items, std::move(type), std::move(save));
 }
 

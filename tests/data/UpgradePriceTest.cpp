@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "DataBase/Companion.h"
@@ -128,6 +129,16 @@ TEST_F(PriceFixture, OtherKeysAreItemsAndLaterCurrencyAmountsWin) {
     EXPECT_EQ(levels[0].itemPrice_List[0]->itemSave->ID, 3);
     EXPECT_EQ(levels[0].itemPrice_List[0]->itemSave->Count, 7);
     EXPECT_EQ(levels[0].itemPrice_List[1]->itemSave->ID, 4);
+}
+
+TEST_F(PriceFixture, ItemCostsPastAStackStopAtTheStacksEnds) {
+    const auto levels =
+        UpgradePrice::ParseLevels("0:3>4294967297/4>-4294967297/101000001>2147483647", context_);
+    ASSERT_EQ(levels.at(0).itemPrice_List.size(), 3u);
+    const auto count = [&](std::size_t i) { return levels[0].itemPrice_List[i]->itemSave->Count; };
+    EXPECT_EQ(count(0), std::numeric_limits<std::int32_t>::max()) << "not wrapped to 1";
+    EXPECT_EQ(count(1), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(count(2), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(UpgradePriceTest, ClearEmptiesATotalButKeepsItsLevel) {
