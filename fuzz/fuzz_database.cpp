@@ -5,13 +5,8 @@
 #include "FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The JSON as DataBaseID::LoadFile reads it from the file.
-    const auto json = platform::Json::parse(FuzzText(data, size), nullptr, false);
-    if (json.is_discarded()) {
-        return 0;
-    }
     try {
-        CheckDataBase(DataBaseID::FromJson(json));
+        CheckDataBase(DataBaseID::FromText(FuzzText(data, size), "fuzz"));
     } catch (const ContentError&) {
     }
     return 0;

@@ -8,6 +8,10 @@
 
 namespace {
 
+// Rows are flat; the room above that is for fields the game does not read. A deeper text is
+// refused before a message that prints one of its values could recurse through it.
+constexpr std::size_t deepestContent = 32;
+
 // The fields of each record, in their declared order, for reading them by name.
 template <typename Visit>
 void Fields(ItemType& r, Visit&& visit) {
@@ -213,16 +217,24 @@ DataBaseID DataBaseID::FromJson(const platform::Json& json) {
     return db;
 }
 
+DataBaseID DataBaseID::FromText(std::string_view text, const std::string& source) {
+    try {
+        std::string reason;
+        auto json = platform::ParseJsonWithin(text, deepestContent, &reason);
+        if (!json) {
+            throw ContentError("DataBaseID", "", "", source + " is not valid JSON: " + reason);
+        }
+        return FromJson(*json);
+    } catch (const platform::Json::exception& error) {
+        throw ContentError("DataBaseID", "", "", source + " is not valid JSON: " + error.what());
+    }
+}
+
 DataBaseID DataBaseID::LoadFile(const std::filesystem::path& file) {
     std::string reason;
     const auto text = platform::TextFile::Read(file, &reason);
     if (!text) {
         throw ContentError("DataBaseID", "", "", "cannot read " + file.string() + ": " + reason);
     }
-    try {
-        return FromJson(platform::Json::parse(*text));
-    } catch (const platform::Json::exception& error) {
-        throw ContentError("DataBaseID", "", "",
-                           file.string() + " is not valid JSON: " + error.what());
-    }
+    return FromText(*text, file.string());
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "DataBase/AdventureType.h"
@@ -28,6 +30,9 @@ struct DataBaseID {
     // Every list must be present (it may be empty) and every row must carry every field with its
     // type; anything else is a ContentError naming the list, the row and the field.
     static DataBaseID FromJson(const platform::Json& json);
-    // Also a ContentError when the file cannot be read or is not JSON.
+    // Also a ContentError, naming `source`, when the text is not JSON or nests deeper than
+    // content ever does.
+    static DataBaseID FromText(std::string_view text, const std::string& source);
+    // Also a ContentError when the file cannot be read.
     static DataBaseID LoadFile(const std::filesystem::path& file);
 };

@@ -38,7 +38,7 @@ void GameManager::Awake() {
 void GameManager::LoadDataBase() {
     try {
         const auto text = platform::Resources::LoadText(Settings::dataBaseID_Path);
-        dataBaseID = DataBaseID::FromJson(platform::Json::parse(text));
+        dataBaseID = DataBaseID::FromText(text, Settings::dataBaseID_Path);
     } catch (const std::exception& error) {
         // The game goes on with no content so that the player can read what went wrong.
         dataBaseID = {};

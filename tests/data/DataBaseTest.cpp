@@ -98,3 +98,25 @@ TEST(DataBaseTest, UnreadableFilesAreContentErrors) {
     std::filesystem::remove(broken);
     EXPECT_THROW(DataBaseID::LoadFile(folder / "quillmere-no-such-db.json"), ContentError);
 }
+
+TEST(DataBaseTest, ADeeplyNestedTextIsAContentErrorNamingTheFile) {
+    // Printing a wrongly typed value in the message would recurse once per level.
+    platform::Json json = SmallDataBase();
+    json["ItemDB"][0]["Name"] = "";
+    std::string text = json.dump();
+    const std::string name = "\"Name\":\"\"";
+    const std::size_t levels = 1'000'000;
+    text.replace(text.find(name), name.size(),
+                 "\"Name\":" + std::string(levels, '[') + std::string(levels, ']'));
+    const auto file = std::filesystem::temp_directory_path() / "quillmere-deep-db.json";
+    std::ofstream(file) << text;
+    try {
+        DataBaseID::LoadFile(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const ContentError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("nested deeper"), std::string::npos) << message;
+    }
+    std::filesystem::remove(file);
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
@@ -91,22 +93,33 @@ TEST_F(GameManagerTest, ABrokenDatabaseStopsSavingSoTheGoodSaveSurvives) {
     runner.Quit();
     const std::string goodSave = StoredSave();
 
+    constexpr std::size_t levels = 1'000'000;
+    const std::string texts[] = {
+        "{\"ItemDB\": [",
+        // A wrongly typed field so deep that printing it in the message would recurse away.
+        "{\"ItemDB\": [{\"ID\": 1, \"Name\": " + std::string(levels, '[') +
+            std::string(levels, ']') + "}]}",
+    };
     const auto broken = dataFolder / "broken-assets";
     std::filesystem::create_directories(broken / "DataBase");
-    std::ofstream(broken / "DataBase" / "DataBaseID.json") << "{\"ItemDB\": [";
     const auto shipped = platform::Resources::AssetFolder();
-    platform::Resources::SetAssetFolder(broken);
-    GameManager::ResetProcessValues();
-    StartGame();
-    runner.RunFrames(2);
-    platform::Resources::SetAssetFolder(shipped);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 30));
+        std::ofstream(broken / "DataBase" / "DataBaseID.json") << text;
+        platform::Resources::SetAssetFolder(broken);
+        GameManager::ResetProcessValues();
+        StartGame();
+        runner.RunFrames(2);
+        platform::Resources::SetAssetFolder(shipped);
 
-    ASSERT_EQ(OpenErrors().size(), 1u);
-    EXPECT_NE(OpenErrors()[0].find("游戏数据库无法读取"), std::string::npos) << OpenErrors()[0];
-    GameManager::instance->PlayerSave();
-    EXPECT_EQ(VisibleTips(), (std::vector<std::string>{"保存失败"}));
-    EXPECT_EQ(StoredSave(), goodSave);
-    EXPECT_TRUE(GameManager::saveEnd) << "a failed save lets the next one run";
+        ASSERT_EQ(OpenErrors().size(), 1u);
+        EXPECT_NE(OpenErrors()[0].find("游戏数据库无法读取"), std::string::npos) << OpenErrors()[0];
+        GameManager::instance->PlayerSave();
+        EXPECT_EQ(VisibleTips(), (std::vector<std::string>{"保存失败"}));
+        EXPECT_EQ(StoredSave(), goodSave);
+        EXPECT_TRUE(GameManager::saveEnd) << "a failed save lets the next one run";
+        runner.Quit();
+    }
 }
 
 TEST_F(GameManagerTest, ShopSavesAreReadButNotWrittenBack) {
