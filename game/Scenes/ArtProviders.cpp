@@ -1,5 +1,6 @@
 #include "Scenes/ArtProviders.h"
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,11 @@
 
 namespace {
 
+// A sound that cannot be made plays as silence rather than stopping the scene that asked.
+void LeaveOut(const std::exception& error) {
+    platform::Log::Error(std::string("Sound left out: ") + error.what());
+}
+
 // Each clip is read once per process, so every source shares its samples.
 class ClipCache {
 public:
@@ -25,7 +31,9 @@ public:
         try {
             clip = platform::Synth::LoadClip(path);
         } catch (const platform::SynthError& error) {
-            platform::Log::Error(std::string("Sound left out: ") + error.what());
+            LeaveOut(error);
+        } catch (const platform::ResourceError& error) {
+            LeaveOut(error);
         }
         clips_.emplace(std::string(path), clip);
         return clip;

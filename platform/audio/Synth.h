@@ -26,7 +26,8 @@ public:
 class Synth {
 public:
     static std::shared_ptr<AudioClip> MakeClip(std::string name, const Json& recipe);
-    // The recipe at the asset path ("Sound/ButtonClick"); null when there is no such asset.
+    // The recipe at the asset path ("Sound/ButtonClick"); null when there is no such asset, a
+    // ResourceError when it cannot be read.
     static std::shared_ptr<AudioClip> LoadClip(std::string_view path);
     // Frequency in Hz of a note name such as "A4", "C#5" or "Bb2".
     static double NoteFrequency(std::string_view note);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TextFile.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
 #include "platform/rig/MonsterAnimation.h"
@@ -202,6 +205,29 @@ TEST_F(ArtTest, TheMusicManagerSourcesCarryTheirClipsSharedByPath) {
     EXPECT_LT(click->length(), 0.5);
     EXPECT_NE(Resources::LoadAudioClip("Sound/SwordSwing"), nullptr);
     EXPECT_EQ(Resources::LoadAudioClip("Sound/NoSuchSound"), nullptr);
+}
+
+TEST_F(ArtTest, ASoundThatCannotBeMadeIsLoggedAndPlaysAsSilence) {
+    const auto assets = dataFolder.parent_path() / "assets";
+    std::filesystem::create_directories(assets / "Sound");
+    std::ofstream(assets / "Sound" / "Broken.json") << R"({"voices": )";
+    // Opens but fails to read, as a file on a damaged disk does.
+    std::filesystem::create_symlink("/proc/self/mem", assets / "Sound" / "Unreadable.json");
+    const auto shipped = Resources::AssetFolder();
+    Resources::SetAssetFolder(assets);
+    for (const char* path : {"Sound/Broken", "Sound/Unreadable"}) {
+        SCOPED_TRACE(path);
+        std::shared_ptr<const platform::AudioClip> clip;
+        EXPECT_NO_THROW(clip = Resources::LoadAudioClip(path));
+        EXPECT_EQ(clip, nullptr);
+    }
+    Resources::SetAssetFolder(shipped);
+    const std::string log = platform::TextFile::Read(dataFolder / "log.txt").value_or("");
+    EXPECT_NE(log.find("Sound left out: Sound/Broken"), std::string::npos) << log;
+    EXPECT_NE(
+        log.find("Sound left out: The asset \"" + (assets / "Sound" / "Unreadable.json").string()),
+        std::string::npos)
+        << log;
 }
 
 }  // namespace
