@@ -31,6 +31,7 @@ struct NotSaved {};
 inline constexpr NotSaved notSaved{};
 
 inline constexpr Clamp level{0, std::numeric_limits<std::int32_t>::max()};
+inline constexpr Clamp count{0, std::numeric_limits<std::int32_t>::max()};
 inline constexpr Clamp stars{0, 3};
 inline constexpr Clamp adCount{0, 6};
 // Far beyond anything a piece rolls, and small enough that no sum of powers leaves 64 bits.
@@ -57,7 +58,7 @@ void Fields(R& r, Visit&& visit) {
 template <RecordOf<ItemSave> R, class Visit>
 void Fields(R& r, Visit&& visit) {
     visit("ID", r.ID);
-    visit("Count", r.Count);
+    visit("Count", r.Count, count);
     visit("Level", r.Level, level);
     visit("isEquiped", r.isEquiped);
     visit("isNew", r.isNew);
@@ -106,7 +107,7 @@ void Fields(R& r, Visit&& visit) {
 template <RecordOf<ShopSave> R, class Visit>
 void Fields(R& r, Visit&& visit) {
     visit("ID", r.ID);
-    visit("Count", r.Count);
+    visit("Count", r.Count, count);
 }
 
 template <RecordOf<ColorCha> R, class Visit>

@@ -139,11 +139,12 @@ TEST(SaveJson, BringsDamagedRecordsIntoShape) {
              EXPECT_EQ(r.colorCha[0].hairColor, (platform::Color32{251, 80, 0, 255}));
              EXPECT_TRUE(r.companionSave_List.empty());
          }},
-        {"slots, stars and levels out of range",
+        {"slots, stars, levels and counts out of range",
          R"({"companionSave_List":[{"index":7,"Level":-4},{"index":-1},{"index":3}],)"
          R"("skillSave_List":[{"index":4,"Level":-1},{"index":2}],)"
          R"("adventureSave_List":[{"Stars":9},{"Stars":-2},{"Stars":2}],)"
-         R"("itemSave_List":[{"Level":-3}],"professionSave_List":[{"Level":-9}]})",
+         R"("itemSave_List":[{"Level":-3,"Count":-7}],)"
+         R"("professionSave_List":[{"Level":-9}],"shopSave_List":[{"Count":-2}]})",
          [](const J_Data& r) {
              EXPECT_EQ(r.companionSave_List.at(0)->index, 0);
              EXPECT_EQ(r.companionSave_List.at(0)->Level, 0);
@@ -156,7 +157,9 @@ TEST(SaveJson, BringsDamagedRecordsIntoShape) {
              EXPECT_EQ(r.adventureSave_List.at(1)->Stars, 0);
              EXPECT_EQ(r.adventureSave_List.at(2)->Stars, 2);
              EXPECT_EQ(r.itemSave_List.at(0)->Level, 0);
+             EXPECT_EQ(r.itemSave_List.at(0)->Count, 0);
              EXPECT_EQ(r.professionSave_List.at(0)->Level, 0);
+             EXPECT_EQ(r.shopSave_List.at(0)->Count, 0);
          }},
         {"attribute kinds outside the enumeration",
          R"({"itemSave_List":[{"AttributeType_Arr":[99,3,-1,6,"x"],)"
