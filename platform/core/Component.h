@@ -23,6 +23,8 @@ private:
     friend class Behaviour;
     GameObject* owner_ = nullptr;
     bool destroyRequested_ = false;
+    // It or its object is to be destroyed: a frame skips it without reading the object.
+    bool leaving_ = false;
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@ Transform& Component::transform() const {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->leaving_ = destroyRequested_;
     Component& attached = *component;
     components_.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {

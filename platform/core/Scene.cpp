@@ -137,7 +137,7 @@ void Scene::Wake(Behaviour& behaviour) {
         behaviour.Awake();
     }
     if (behaviour.enabled_ && owner.activeInHierarchy() && !behaviour.enableCalled_ &&
-        !owner.destroyRequested() && !behaviour.destroyRequested_) {
+        !behaviour.leaving_) {
         behaviour.enableCalled_ = true;
         behaviour.OnEnable();
         EnlistForUpdates(behaviour);
@@ -191,8 +191,7 @@ void Scene::RunPendingStarts() {
         for (Behaviour* behaviour : batch) {
             behaviour->startPending_ = false;
             // One that was disabled before its Start is queued again when it is enabled.
-            if (behaviour->started_ || !behaviour->isActiveAndEnabled() ||
-                behaviour->destroyRequested_ || behaviour->gameObject().destroyRequested()) {
+            if (behaviour->started_ || !behaviour->isActiveAndEnabled() || behaviour->leaving_) {
                 continue;
             }
             behaviour->started_ = true;
@@ -220,7 +219,7 @@ void Scene::SortBehaviours() {
 
 void Scene::RunUpdates() {
     updatePass_.Run([&](Behaviour& behaviour) {
-        if (behaviour.destroyRequested_ || behaviour.gameObject().destroyRequested()) {
+        if (behaviour.leaving_) {
             return;
         }
         behaviour.Update();
@@ -233,7 +232,7 @@ void Scene::RunUpdates() {
 void Scene::ResumeRoutines(bool endOfFrame) {
     RoutineRunner::atEndOfFrame = endOfFrame;
     routinePass_.Run([&](Behaviour& behaviour) {
-        if (!behaviour.destroyRequested_ && !behaviour.gameObject().destroyRequested()) {
+        if (!behaviour.leaving_) {
             behaviour.routines_.Resume(endOfFrame);
         }
         if (behaviour.routines_.Empty()) {
@@ -246,7 +245,12 @@ void Scene::ResumeRoutines(bool endOfFrame) {
 void Scene::QueueDestroy(GameObject& object) {
     if (!object.destroyRequested_) {
         // The whole subtree stops taking part in the frame at once; it leaves at its end.
-        VisitTree({&object}, [](GameObject& each) { each.destroyRequested_ = true; });
+        VisitTree({&object}, [](GameObject& each) {
+            each.destroyRequested_ = true;
+            for (const auto& component : each.components_) {
+                component->leaving_ = true;
+            }
+        });
         destroyQueue_.push_back(&object);
     }
 }
@@ -254,6 +258,7 @@ void Scene::QueueDestroy(GameObject& object) {
 void Scene::QueueDestroy(Component& component) {
     if (!component.destroyRequested_) {
         component.destroyRequested_ = true;
+        component.leaving_ = true;
         componentDestroyQueue_.push_back(&component);
     }
 }
@@ -280,6 +285,7 @@ void Scene::Remove(const std::vector<GameObject*>& objects, const std::vector<Co
     std::unordered_set<Component*> doomedParts;
     auto doom = [&](Component* component) {
         component->destroyRequested_ = true;
+        component->leaving_ = true;
         if (doomedParts.insert(component).second) {
             if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
                 doomedBehaviours.push_back(behaviour);

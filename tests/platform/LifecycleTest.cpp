@@ -153,6 +153,58 @@ TEST_F(LifecycleTest, ThoseLeavingAndRejoiningDuringUpdatesUpdateOnceEachFrame) 
     EXPECT_EQ(frame(), (Journal{"a.Update", "b.Update", "c.Update"}));
 }
 
+TEST_F(LifecycleTest, StartOrdersChangedWhileUpdatingReorderTheNextFrame) {
+    auto& a = scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
+    auto& b = scene.CreateObject("b").AddComponent<Recorder>(journal, "b");
+    auto& c = scene.CreateObject("c").AddComponent<Recorder>(journal, "c");
+    scene.Tick(kStep);
+    using Journal = std::vector<std::string>;
+
+    c.SetStartOrder(-1);
+    a.SetStartOrder(1);
+    journal.clear();
+    scene.Tick(kStep);
+    EXPECT_EQ(journal, (Journal{"c.Update", "b.Update", "a.Update"}));
+
+    // One rejoining keeps the order it has now, not the one it left with.
+    b.gameObject().SetActive(false);
+    b.SetStartOrder(2);
+    b.gameObject().SetActive(true);
+    journal.clear();
+    scene.Tick(kStep);
+    EXPECT_EQ(journal, (Journal{"c.Update", "a.Update", "b.Update"}));
+}
+
+TEST_F(LifecycleTest, NothingDoomedUpdatesInTheFrameItIsDestroyed) {
+    auto& killer = scene.CreateObject("killer").AddComponent<Recorder>(journal, "killer");
+    killer.SetStartOrder(-1);
+    GameObject& victim = scene.CreateObject("victim");
+    victim.AddComponent<Recorder>(journal, "victim");
+    victim.CreateChild("child").AddComponent<Recorder>(journal, "child");
+    GameObject& survivor = scene.CreateObject("survivor");
+    auto& part = survivor.AddComponent<Recorder>(journal, "part");
+    survivor.AddComponent<Recorder>(journal, "kept");
+    scene.Tick(kStep);
+    journal.clear();
+
+    killer.onUpdate = [&] {
+        Destroy(victim);
+        Destroy(part);
+        // Added to an object already doomed: it wakes but never takes part.
+        victim.AddComponent<Recorder>(journal, "late");
+        killer.onUpdate = nullptr;
+    };
+    scene.Tick(kStep);
+
+    using Journal = std::vector<std::string>;
+    EXPECT_EQ(journal, (Journal{"killer.Update", "late.Awake", "kept.Update", "victim.OnDisable",
+                                "child.OnDisable", "part.OnDisable", "victim.OnDestroy",
+                                "late.OnDestroy", "child.OnDestroy", "part.OnDestroy"}));
+    journal.clear();
+    scene.Tick(kStep);
+    EXPECT_EQ(journal, (Journal{"killer.Update", "kept.Update"}));
+}
+
 TEST_F(LifecycleTest, ParentDeactivationReachesChildren) {
     GameObject& parent = scene.CreateObject("parent");
     GameObject& child = parent.CreateChild("child");
