@@ -18,6 +18,7 @@ void DamageShow::Awake() {
         text = gameObject().GetComponentInChildren<platform::Text>(true);
     }
     objectPool = ObjectPools::Find(gameObject().scene(), ObjectPools::damageShow);
+    fade_ = GetComponent<platform::CanvasGroup>();
 }
 
 void DamageShow::SetDamageShow(const std::string& count, bool isCritical, bool isDodge,
@@ -59,8 +60,8 @@ void DamageShow::Update() {
     shownSeconds_ = std::min(showSeconds, shownSeconds_ + platform::Time::deltaTime);
     const float progress = shownSeconds_ / showSeconds;
     transform().SetPosition(start_ + platform::Vector3{0, riseHeight * progress, 0});
-    if (auto* group = GetComponent<platform::CanvasGroup>()) {
-        group->alpha = 1 - progress * progress;
+    if (fade_) {
+        fade_->alpha = 1 - progress * progress;
     }
 }
 

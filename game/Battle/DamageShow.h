@@ -39,6 +39,8 @@ protected:
     void Update() override;
 
 private:
+    // Found once: a crowd's numbers fade every frame.
+    platform::Ref<platform::CanvasGroup> fade_;
     platform::Vector3 start_{};
     float shownSeconds_ = showSeconds;
 };

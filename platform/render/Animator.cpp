@@ -1,5 +1,7 @@
 #include "platform/render/Animator.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -28,9 +30,8 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 bool Animator::ConsumeTrigger(std::string_view name) {
-    const bool set = IsTriggerSet(name);
-    ResetTrigger(name);
-    return set;
+    const auto found = triggers_.find(name);
+    return found != triggers_.end() && std::exchange(found->second, false);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
