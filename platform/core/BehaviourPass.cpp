@@ -14,12 +14,23 @@ bool BehaviourPass::InStartOrder(const Behaviour* a, const Behaviour* b) {
     return a->sequence_ < b->sequence_;
 }
 
+BehaviourPass::Member BehaviourPass::MemberOf(Behaviour& behaviour) {
+    return {behaviour.startOrder_, behaviour.sequence_, &behaviour};
+}
+
+bool BehaviourPass::MembersInStartOrder(const Member& a, const Member& b) {
+    if (a.startOrder != b.startOrder) {
+        return a.startOrder < b.startOrder;
+    }
+    return a.sequence < b.sequence;
+}
+
 void BehaviourPass::Join(Behaviour& behaviour) {
     PassMembership& entry = behaviour.*membership_;
     entry.member = true;
     if (!entry.listed) {
         entry.listed = true;
-        joining_.push_back(&behaviour);
+        joining_.push_back(MemberOf(behaviour));
     }
 }
 
@@ -29,12 +40,16 @@ void BehaviourPass::Leave(Behaviour& behaviour) {
 
 // Leavers go, and joiners that left again before they were merged.
 void BehaviourPass::SortJoiners() {
-    std::erase_if(joining_, [&](Behaviour* behaviour) {
-        PassMembership& entry = behaviour->*membership_;
+    std::erase_if(joining_, [&](const Member& joiner) {
+        PassMembership& entry = joiner.behaviour->*membership_;
         entry.listed = entry.member;
         return !entry.member;
     });
-    std::stable_sort(joining_.begin(), joining_.end(), InStartOrder);
+    // A start order may have changed since its behaviour joined.
+    for (Member& joiner : joining_) {
+        joiner = MemberOf(*joiner.behaviour);
+    }
+    std::stable_sort(joining_.begin(), joining_.end(), MembersInStartOrder);
 }
 
 void BehaviourPass::MergeJoiners() {
@@ -46,27 +61,31 @@ void BehaviourPass::MergeJoiners() {
     listed_.insert(listed_.end(), joining_.begin(), joining_.end());
     joining_.clear();
     if (!sorted_) {
-        std::stable_sort(listed_.begin(), listed_.end(), InStartOrder);
+        for (Member& member : listed_) {
+            member = MemberOf(*member.behaviour);
+        }
+        std::stable_sort(listed_.begin(), listed_.end(), MembersInStartOrder);
         sorted_ = true;
         return;
     }
     // Joiners that all come after the listed ones are in place already.
     const auto first = listed_.begin() + joined;
-    if (first != listed_.begin() && first != listed_.end() && InStartOrder(*first, *(first - 1))) {
-        std::inplace_merge(listed_.begin(), first, listed_.end(), InStartOrder);
+    if (first != listed_.begin() && first != listed_.end() &&
+        MembersInStartOrder(*first, *(first - 1))) {
+        std::inplace_merge(listed_.begin(), first, listed_.end(), MembersInStartOrder);
     }
 }
 
 void BehaviourPass::MergeLatecomers(std::size_t visited) {
     SortJoiners();
     const auto late =
-        std::upper_bound(joining_.begin(), joining_.end(), listed_[visited], InStartOrder);
+        std::upper_bound(joining_.begin(), joining_.end(), listed_[visited], MembersInStartOrder);
     const auto rest = static_cast<std::ptrdiff_t>(visited + 1);
     const auto joined = static_cast<std::ptrdiff_t>(listed_.size());
     listed_.insert(listed_.end(), late, joining_.end());
     joining_.erase(late, joining_.end());
     std::inplace_merge(listed_.begin() + rest, listed_.begin() + joined, listed_.end(),
-                       InStartOrder);
+                       MembersInStartOrder);
 }
 
 }  // namespace platform
