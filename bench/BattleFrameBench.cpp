@@ -70,6 +70,37 @@
 // lines a frame (its two behaviours' first lines and fields, the joints it writes, its world
 // position), still more than 1 MB holds for 1000 of them; the times swing by a third between
 // runs on this machine, more than the change.
+//
+// Fourth pass (Release in build-rel/, pinned to one CPU, the two builds' runs interleaved, 24
+// repetitions each: best / median; instructions and 1 MB misses per frame from callgrind over
+// 512 frames of 100 and 128 of 1000 and 2000):
+//
+//                      before                               after
+//                      best / median   instr.  1 MB misses  best / median   instr.  1 MB misses
+//   BattleFrame/100     8.0 / 8.2 us    110 k       3        7.5 / 7.8 us    102 k       3
+//   BattleFrame/1000   87.9 / 92.2 us   934 k    14.8 k     79.4 / 87.1 us   862 k    11.8 k
+//   BattleFrame/2000    216 / 233 us   1861 k    40.5 k      200 / 227 us   1721 k    35.6 k
+//   1000 / 100         11.0x / 11.2x    8.5x                10.6x / 11.2x    8.5x
+//   2000 / 1000         2.5x / 2.5x     2.0x       2.7x      2.5x / 2.6x     2.0x       3.0x
+//   BattleSetUp/1000    5.2 / 7.0 ms                         6.4 / 8.7 ms
+//
+// That was a quiet hour; in a busy one the same builds gave 10.0 / 13.8, 109 / 144 and
+// 291 / 341 us before and 9.6 / 11.4, 118 / 139 and 304 / 437 us after, so the ratios move by
+// more than the change. Before, a pass read each member's start order from the behaviour to
+// merge joiners, every behaviour looked into its object for the destroy flag, an object's
+// transform and parent lay over two lines half the time, and a damage number searched its
+// components for its fade and looked its trigger up twice, every frame. Now a pass keeps the
+// start order beside each member, a component is told when it leaves with its object, an object
+// begins on a line that holds its transform and parent, a damage number keeps its fade, and a
+// pass asks memory for the front lines of the behaviour eight places ahead and for the object of
+// the one four ahead (3% at 1000). Aligned objects are dearer to allocate, which the set-up pays. A
+// monster still touches about 18 lines a frame at 2000: the pass reads its two behaviours' first
+// lines and the fighter's again for its routines; the animation its fields, the body and the
+// swaying joints it writes and the list of them; the fighter its fields (100 to 200 bytes in, and
+// its animation handle 700 in), its object and the life slot of its animation. At 1000 a third of
+// them still hit the 1 MB L2, at 2000 none do, which the prefetch cannot hide for the lines
+// behind pointers: what is left for 2000 / 1000 is fitting a monster in fewer lines (its
+// per-frame state side by side, not spread over six objects) or visiting only the routines due.
 
 #include <benchmark/benchmark.h>
 
