@@ -386,13 +386,13 @@ CHAPTERS = [
 ]
 STAGE_BASE = 103000000
 # Minutes a player is expected to idle on a stage before beating the next one.
-IDLE_MINUTES = [3, 300, 1000, 1000, 1800]
+IDLE_MINUTES = [3, 300, 1000, 1000, 600]
 # How much tougher than the reference hero's match a chapter's last stage is: a player with a
 # party and skills is stronger than he, who fights alone. The chapter climbs to it from the
 # chapter before, so that no first stage is a wall.
-TOUGHNESS = [1, 1, 1, 1, 1.75]
+TOUGHNESS = [1, 1, 1, 1, 2.1]
 BOSS_EASE = 0.85
-EQUIP_CHANCE = [15, 6, 4, 3, 2.5]
+EQUIP_CHANCE = [15, 6, 4, 3, 5]
 
 
 def enemy_ids():
@@ -684,7 +684,10 @@ def toughness(c, num, count):
     climb = before + (TOUGHNESS[c] - before) * min(num, count - 1) / (count - 1)
     # A player idling before the boss gathers that one stage's two kinds of gear, not the
     # whole chapter's that the reference wears.
-    return climb * (BOSS_EASE if num == count else 1)
+    # Where the party's edge is counted, the stages that bring more elites or the champion are
+    # eased as well: against a few strong foes a party's numbers help less.
+    eased = num == count or (TOUGHNESS[c] > 1 and num in (3, 7, count // 2 + 1))
+    return climb * (BOSS_EASE if eased else 1)
 
 
 def adventure_rows(report=None):
