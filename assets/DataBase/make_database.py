@@ -218,7 +218,9 @@ PROF_BASE = 105000000
 # (suffix, name, quality, max level, condition, follow-ups, upgrade, price levels, page, icon, text)
 BASIC_PRICE = [(0, 40, 100), (10, 300, 800), (20, 900, 2400)]
 ADV_PRICE = [(0, 1000, 2500), (15, 4000, 10000), (30, 10000, 25000)]
-LEGEND_PRICE = [(0, 15000, 40000), (20, 40000, 100000), (40, 100000, 250000)]
+# Legendary levels past 40 stay within reach of the last chapter's idle income, so that the hero
+# keeps growing there however the drops fall.
+LEGEND_PRICE = [(0, 15000, 40000), (20, 40000, 100000), (40, 50000, 125000), (100, 80000, 200000)]
 PROFESSIONS = [
     (1, "战士", 1, 20, [], [5, 8], dict(attack=5, defence=5, hp=80), BASIC_PRICE, 0,
      "Warrior", "以剑盾守护同伴的前线战士。"),
@@ -236,11 +238,11 @@ PROFESSIONS = [
      "Marksman", "箭无虚发的传奇射手。"),
     (8, "圣骑士", 3, 30, [4, 1], [11], dict(defence=15, hp=300, hit=4), ADV_PRICE, 1,
      "Paladin", "身披圣光的重甲骑士。"),
-    (9, "剑圣", 4, 40, [5], [], dict(attack=25, critical=1, criticalDamage=5, dodge=10),
+    (9, "剑圣", 4, 100, [5], [], dict(attack=25, critical=1, criticalDamage=5, dodge=10),
      LEGEND_PRICE, 2, "BladeSaint", "剑道臻于化境的宗师。"),
-    (10, "元素领主", 4, 40, [6, 7], [], dict(attack=30, hit=20, energySpeed=3), LEGEND_PRICE, 2,
+    (10, "元素领主", 4, 100, [6, 7], [], dict(attack=30, hit=20, energySpeed=3), LEGEND_PRICE, 2,
      "ElementLord", "号令风火雷电的元素之主。"),
-    (11, "龙骑士", 5, 40, [8], [], dict(attack=20, defence=25, hp=500), LEGEND_PRICE, 2,
+    (11, "龙骑士", 5, 100, [8], [], dict(attack=20, defence=25, hp=500), LEGEND_PRICE, 2,
      "DragonKnight", "与巨龙缔结契约的骑士。"),
 ]
 PAGE_NAMES = ["基础职业", "进阶职业", "传奇职业"]
@@ -384,13 +386,13 @@ CHAPTERS = [
 ]
 STAGE_BASE = 103000000
 # Minutes a player is expected to idle on a stage before beating the next one.
-IDLE_MINUTES = [3, 300, 1000, 1000, 1800]
+IDLE_MINUTES = [3, 300, 1000, 1000, 600]
 # How much tougher than the reference hero's match a chapter's last stage is: a player with a
 # party and skills is stronger than he, who fights alone. The chapter climbs to it from the
 # chapter before, so that no first stage is a wall.
-TOUGHNESS = [1, 1, 1, 1, 2.6]
+TOUGHNESS = [1, 1, 1, 1, 2.1]
 BOSS_EASE = 0.85
-EQUIP_CHANCE = [15, 6, 4, 3, 2.5]
+EQUIP_CHANCE = [15, 6, 4, 3, 5]
 
 
 def enemy_ids():
@@ -682,7 +684,10 @@ def toughness(c, num, count):
     climb = before + (TOUGHNESS[c] - before) * min(num, count - 1) / (count - 1)
     # A player idling before the boss gathers that one stage's two kinds of gear, not the
     # whole chapter's that the reference wears.
-    return climb * (BOSS_EASE if num == count else 1)
+    # Where the party's edge is counted, the stages that bring more elites or the champion are
+    # eased as well: against a few strong foes a party's numbers help less.
+    eased = num == count or (TOUGHNESS[c] > 1 and num in (3, 7, count // 2 + 1))
+    return climb * (BOSS_EASE if eased else 1)
 
 
 def adventure_rows(report=None):

@@ -159,6 +159,7 @@ void BattleUnit::ChooseState() {
         FindTarget();
         return;
     }
+    KeepSlotOnOwnSide();
     const Vector3 own = position();
     const Vector3 goal = target->position();
     moveDir = goal + target_Offset - own;
@@ -168,6 +169,23 @@ void BattleUnit::ChooseState() {
         toState = canAttack ? BattleState::Attack : BattleState::Idle;
     } else {
         toState = BattleState::Run;
+    }
+}
+
+void BattleUnit::KeepSlotOnOwnSide() {
+    // Slots are claimed on the attacker's side of the target. Once the two have passed each
+    // other the slot is claimed afresh: two units each holding a slot below the other would
+    // chase each other off the field and the battle would never end.
+    const float side = position().y - target->position().y;
+    if (side * target_Offset.y >= 0) {
+        return;
+    }
+    target->ClearAttackUnit(*this);
+    target_Offset = target->GetAttackOffset(*this);
+    if (side * target_Offset.y < 0) {
+        // Every slot on this side is held: the level line, which no one can chase.
+        target->ClearAttackUnit(*this);
+        target_Offset = {};
     }
 }
 

@@ -124,6 +124,7 @@ protected:
 
 private:
     void ChooseState();
+    void KeepSlotOnOwnSide();
     void EnterState();
     void ShowHpBar(bool shown);
 

@@ -143,6 +143,29 @@ TEST_F(BattleUnitTest, CharactersReachOneUnitUpOrDownEnemiesWalkToWithinATenth) 
     EXPECT_FLOAT_EQ(monster.transform().position().x, 1) << "in reach: vertical steps only";
 }
 
+TEST_F(BattleUnitTest, TwoUnitsEachHoldingASlotBelowTheOtherMeetInsteadOfWalkingOffTheField) {
+    // As two are left once they have passed each other: each claimed its slot from below.
+    CharacterBattle& staff = Fighter({-6, 0.9f, 0}, platform::WeaponType::Firearm1H);
+    Enemy& monster = Monster({-4, 0, 0});
+    staff.target = &monster;
+    staff.target_Offset = {0, -0.5f, 0};
+    monster.target = &staff;
+    monster.target_Offset = {0, -1, 0};
+    bool staffStruck = false;
+    bool monsterStruck = false;
+    EXPECT_TRUE(runner.RunUntil(
+        [&] {
+            staffStruck = staffStruck || staff.curState == BattleState::Attack;
+            monsterStruck = monsterStruck || monster.curState == BattleState::Attack;
+            return staffStruck && monsterStruck;
+        },
+        5 * kSecond))
+        << "the staff " << (staffStruck ? "struck" : "never struck") << ", the monster "
+        << (monsterStruck ? "struck" : "never struck");
+    EXPECT_GT(staff.transform().position().y, -1);
+    EXPECT_GT(monster.transform().position().y, -1);
+}
+
 TEST_F(BattleUnitTest, AFreshTargetIsApproachedFromTheNextFrameAndScaledTimeSpeedsTheWalk) {
     CharacterBattle& hero = Fighter({-6, 0, 0});
     Enemy& monster = Monster({4, 0, 0});

@@ -16,6 +16,7 @@
 #include "Character/CharacterInfo.h"
 #include "Companion/CompanionManager.h"
 #include "Companion/CompanionPanel.h"
+#include "DataBase/AdventureSave.h"
 #include "DataBase/Companion.h"
 #include "DataBase/CompanionType.h"
 #include "Json/JsonUse.h"
@@ -277,6 +278,36 @@ TEST_F(CompanionPanelTest, ThePartyStandsInItsPlacesAndInBattleAfterARestartWith
     EXPECT_EQ(Fighter(2).weaponType, WeaponType::Firearm1H);
     EnterBattle();
     EXPECT_EQ(BattleManager::instance->battleCharacterNum, 3);
+}
+
+TEST_F(CompanionPanelTest, APartyOfSwordStaffAndBowSeatedOnTheScreenEndsEveryBattle) {
+    // Fighters keep the slot they claimed beside a target. Once two had passed each other, each
+    // could be left holding a slot below the other, and both walked off the field for ever.
+    J_Data record;
+    for (const std::int32_t stage : {103001001, 103001002}) {
+        record.adventureSave_List.push_back(
+            std::make_shared<AdventureSave>(AdventureSave{stage, 3}));
+    }
+    JsonUse::StoreRecord(record);
+    StartGame();
+    OpenScreen();
+    for (const auto& [place, name] :
+         {std::pair{"1号位", "艾琳"}, {"2号位", "墨言"}, {"3号位", "风歌"}}) {
+        Click(place);
+        Click(name);
+    }
+    Click("冒险");
+    Click("1-3");
+    Click("进入战斗");
+    const BattlePanel& battle = *BattleManager::instance->battlePanel;
+    // At this seed the two first met in battle 417 of this party.
+    for (int round = 0; round < 450; ++round) {
+        ASSERT_TRUE(runner.RunUntil([&] { return battle.battleOver(); }, 10 * 60 * 60))
+            << "battle " << round + 1 << " is still going after ten minutes";
+        runner.RunFrames(60);
+        ASSERT_TRUE(Shows("胜利") || Shows("失败"));
+        Click("再次挑战");
+    }
 }
 
 TEST_F(CompanionPanelTest, OfTwoSavesClaimingOnePlaceTheLaterHoldsItAndTheOtherLeavesTheParty) {

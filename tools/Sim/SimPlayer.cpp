@@ -9,6 +9,7 @@
 #include "Bag/BagManager.h"
 #include "Bag/BagPanel.h"
 #include "Companion/CompanionManager.h"
+#include "Companion/CompanionPanel.h"
 #include "DataBase/Companion.h"
 #include "DataBase/Profession.h"
 #include "Managers/PowerManager.h"
@@ -25,6 +26,11 @@ namespace {
 BagPanel& BagScreen() {
     auto* canvas = platform::SceneManager::ActiveScene()->FindWithTag(SceneTags::uiCanvas);
     return *canvas->GetComponentInChildren<BagPanel>(true);
+}
+
+CompanionPanel& CompanionScreen() {
+    auto* canvas = platform::SceneManager::ActiveScene()->FindWithTag(SceneTags::uiCanvas);
+    return *canvas->GetComponentInChildren<CompanionPanel>(true);
 }
 
 SkillPanel& SkillScreen() {
@@ -149,16 +155,13 @@ void SimPlayer::PlaceBestCompanions() {
     std::ranges::stable_sort(ranked, std::greater<>{},
                              [](const auto& companion) { return Strength(*companion); });
     ranked.resize(std::min(ranked.size(), CompanionManager::partySize));
-    // Seated afresh each time, so that no one keeps a claim on a place another has taken.
-    for (const auto& companion : companions.GetCompanionList()) {
-        companion->companionSave->index = 0;
-    }
-    companions.companionArr = {};
+    CompanionPanel& screen = CompanionScreen();
     for (std::size_t place = 0; place < ranked.size(); ++place) {
-        companions.companionArr[place] = ranked[place];
-        ranked[place]->companionSave->index = static_cast<std::int32_t>(place + 1);
+        if (companions.companionArr[place] != ranked[place]) {
+            screen.OnCompanionAddClick(static_cast<std::int32_t>(place + 1));
+            screen.CompanionSlotClick(ranked[place]);
+        }
     }
-    PowerManager::instance->AttributeUpdate(false);
 }
 
 // The three skills of the highest professions learned, as a player fills the equip slots.
