@@ -10,8 +10,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/script/ScriptError.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
+#include "platform/ui/UiInput.h"
 #include "platform/ui/VisibleUi.h"
 
 namespace platform {
@@ -68,6 +71,10 @@ std::string LabelList() {
     return "; the labels that show: " + Joined(shown);
 }
 
+[[noreturn]] void ListFails(const std::string& path, const std::string& why) {
+    throw std::runtime_error("the list at " + path + " " + why + LabelList());
+}
+
 }  // namespace
 
 void ScriptPlayer::Play(const Script& script) {
@@ -109,6 +116,9 @@ void ScriptPlayer::Run(const ScriptStep& step) {
             break;
         case Action::WaitFor:
             WaitFor(step.text, step.seconds);
+            break;
+        case Action::ScrollTo:
+            ScrollTo(step.text);
             break;
         case Action::Clock:
             Clock::Advance(step.seconds);
@@ -207,6 +217,45 @@ void ScriptPlayer::WaitFor(const std::string& text, double seconds) {
             throw std::runtime_error("the game stopped while waiting for " + Quoted(text) + ": " +
                                      why);
         }
+    }
+}
+
+// A notch a frame, as a player turns the wheel over the list and watches for the entry.
+void ScriptPlayer::ScrollTo(const std::string& text) {
+    if (!VisibleUi().LabelsContaining(text).empty()) {
+        return;
+    }
+    const auto entry = VisibleUi().ListEntryContaining(text);
+    if (!entry) {
+        throw std::runtime_error("no list a player can scroll holds a label containing " +
+                                 Quoted(text) + LabelList());
+    }
+    const Ref<Text> label = entry->label;
+    const Ref<ScrollRect> view = entry->view;
+    const std::string path = ObjectPath(view->gameObject());
+    float towards = 0;
+    while (VisibleUi().LabelsContaining(text).empty()) {
+        const auto at = view ? CentreOf(view->gameObject()) : std::nullopt;
+        const auto target = label ? CentreOf(label->gameObject()) : std::nullopt;
+        if (!at || !target) {
+            ListFails(path, "went away while scrolling to " + Quoted(text));
+        }
+        // Window y grows downwards: an entry below needs the wheel turned towards the player.
+        const float notches = target->y > at->y ? -1.0f : 1.0f;
+        if (towards != 0 && notches != towards) {
+            ListFails(path,
+                      "brought " + Quoted(label->text) + " past its middle and it did not show");
+        }
+        towards = notches;
+        const float before = view->offset();
+        if (!UiInput::Wheel(*at, notches)) {
+            ListFails(path, "is covered, the wheel at its middle reaches no list");
+        }
+        if (view->offset() == before) {
+            ListFails(path, "is scrolled as far as it goes and no label that shows contains " +
+                                Quoted(text));
+        }
+        Settle();
     }
 }
 
