@@ -51,6 +51,15 @@ bool VisibleUi::Shows(std::size_t index) const {
            IsWithin(top->graphic->gameObject(), placed.graphic->gameObject());
 }
 
+bool VisibleUi::Shows(const Text& label) const {
+    for (std::size_t index = 0; index < placed_.size(); ++index) {
+        if (placed_[index].graphic == &label) {
+            return Shows(index);
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> VisibleUi::LabelsContaining(std::string_view part) const {
     std::vector<std::string> found;
     for (std::size_t index = 0; index < placed_.size(); ++index) {

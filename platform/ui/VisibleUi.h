@@ -42,6 +42,7 @@ public:
     // The active widgets with a label reading exactly `text`, pressable or not.
     std::vector<Selectable*> WidgetsLabelled(std::string_view text) const;
 
+    bool Shows(const Text& label) const;
     // The first active label containing `part`, in the order of the object tree, inside a
     // scroll view that the wheel reaches at the view's centre.
     std::optional<ListEntry> ListEntryContaining(std::string_view part) const;

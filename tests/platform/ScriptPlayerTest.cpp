@@ -96,9 +96,10 @@ Button& AddButton(GameObject& parent, std::string name, Vector2 topLeft, std::st
     return object.AddComponent<Button>();
 }
 
-// A list of "第1件" to "第12件", three rows in view; a press names the entry picked.
+// A list of "第1件" to "第12件", three rows in view, each named along its top edge as the
+// bag names its items; a press names the entry picked.
 void AddList(GameObject& menu, Text& picked) {
-    GameObject& view = AddRect(menu, "List", {1000, 100}, {200, 300});
+    GameObject& view = AddRect(menu, "List", {1000, 100}, {200, 310});
     view.AddComponent<Image>();
     view.AddComponent<RectMask>();
     GameObject& content = view.CreateChild("Content");
@@ -106,9 +107,11 @@ void AddList(GameObject& menu, Text& picked) {
     view.AddComponent<ScrollRect>().content = &content;
     for (int row = 1; row <= 12; ++row) {
         const std::string name = "第" + std::to_string(row) + "件";
-        AddButton(content, "Row" + std::to_string(row), {0, 100.0f * static_cast<float>(row - 1)},
-                  name)
-            .AddListener([&picked, name] { picked.text = "选了" + name; });
+        Button& button = AddButton(content, "Row" + std::to_string(row),
+                                   {0, 100.0f * static_cast<float>(row - 1)}, name);
+        *button.gameObject().Find("Text")->rectTransform() = {
+            {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 30}};
+        button.AddListener([&picked, name] { picked.text = "选了" + name; });
     }
     // Beside the last row, where the view clips it away whatever the scroll.
     AddLabel(content, "Aside", {250, 1100}, "旁注");
@@ -323,11 +326,10 @@ TEST(ScriptTest, ReadsArgumentsCommentsAndDefaults) {
 
 TEST_F(ScriptPlayerTest, ScrollsAListByTheWheelToAnEntryOutOfSightAndBack) {
     Play(R"(expect 第3件
-            expect-not 第4件   # below the view
+            expect-not 第4件   # the view's lower edge cuts through its middle
             scrollto 第3件     # in sight already
             scrollto 第11件
             expect-not 第3件
-            expect-not 第12件  # the view's edge cuts through its middle
             click 第11件
             expect 选了第11件
             scrollto 第2件
