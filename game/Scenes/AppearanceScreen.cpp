@@ -5,13 +5,15 @@
 #include <string>
 
 #include "Bag/Appearance/AppearancePanel.h"
-#include "Battle/BattleUnitSlot.h"
-#include "Scenes/BattleScreen.h"
+#include "Character/CharacterEquipmet.h"
+#include "Character/CharacterInfo.h"
 #include "Scenes/UiParts.h"
 #include "Static/SceneTags.h"
 #include "UI/Look.h"
+#include "platform/rig/CharacterRig.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SpriteView.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 
@@ -37,10 +39,19 @@ constexpr Vector2 kToggleSize{150, 60};
 constexpr float kToggleGap = 10;
 constexpr float kMargin = 40;
 constexpr Vector2 kSlotSize{168, 168};
-constexpr float kGridWidth = 1260;
-constexpr float kSideWidth = 520;
+constexpr float kSlotGap = 14;
+// Six columns leave room beside the grid for the whole figure.
+constexpr float kSlotsPerRow = 6;
+constexpr float kGridWidth = kSlotsPerRow * (kSlotSize.x + kSlotGap) - kSlotGap;
+constexpr float kSideWidth = 720;
 constexpr Vector2 kSideButtonSize{240, 72};
 constexpr Color kToggleOn{0.42f, 0.34f, 0.16f, 1};
+// Where the grid and the figure begin, under the two rows of toggles.
+constexpr float kBelowToggles = 24 + 2 * (kToggleSize.y + kToggleGap) + 16;
+constexpr Vector2 kFigureSize{440, 606};
+constexpr float kFigureUnitsHigh = 2.0f;
+// The side buttons stand in a column between the grid and the figure.
+constexpr float kSideButtonX = (kSideButtonSize.x - kSideWidth) / 2;
 
 RectTransform TopLeft(Vector2 position, Vector2 size) {
     return {{0, 1}, {0, 1}, {0, 1}, position, size};
@@ -84,31 +95,54 @@ void AddToggle(GameObject& row, platform::ToggleGroup& group, AppearancePanel& p
 void BuildToggles(GameObject& root, AppearancePanel& panel) {
     GameObject& row = CreateUi(root, "Toggles", RectTransform::Stretch());
     auto& group = row.AddComponent<platform::ToggleGroup>();
-    Wire(AddButton(row, "PaintBtn", InSideColumn({130, -660}, kSideButtonSize), "调色"), panel,
-         &AppearancePanel::OnPaintClick);
+    Wire(AddButton(row, "PaintBtn", InSideColumn({kSideButtonX, -660}, kSideButtonSize), "调色"),
+         panel, &AppearancePanel::OnPaintClick);
     for (std::size_t kind = 0; kind < AppearancePanel::toggleCount; ++kind) {
         AddToggle(row, group, panel, kind);
     }
 }
 
 void BuildGrid(GameObject& root, AppearancePanel& panel) {
-    const float top = 24 + 2 * (kToggleSize.y + kToggleGap) + 16;
-    GameObject& slots =
-        CreateUi(root, "Slots", {{0, 0}, {0, 1}, {0, 1}, {kMargin, -top}, {kGridWidth, -top - 32}});
+    GameObject& slots = CreateUi(
+        root, "Slots",
+        {{0, 0}, {0, 1}, {0, 1}, {kMargin, -kBelowToggles}, {kGridWidth, -kBelowToggles - 32}});
     auto& grid = slots.AddComponent<platform::GridLayoutGroup>();
     grid.cellSize = kSlotSize;
-    grid.spacing = {14, 14};
+    grid.spacing = {kSlotGap, kSlotGap};
     panel.transformParent = &slots;
 }
 
-void BuildSide(GameObject& root, AppearancePanel& panel) {
-    panel.hero = &BattleScreen::BuildPortrait(root, "Hero", 0, InSideColumn({0, -390}, {400, 400}));
-    Wire(AddButton(root, "FullHairBtn", InSideColumn({-130, -660}, kSideButtonSize), "全发"), panel,
-         &AppearancePanel::OnFullHairClick);
-    Wire(AddButton(root, "ShowHelmetBtn", InSideColumn({-130, -750}, kSideButtonSize), "头盔显隐"),
+// The whole hero, dressed as on the home screen and in battle, so that a piece of armour or a
+// weapon shows as plainly as a hair style.
+void BuildFigure(GameObject& root, CharacterEquipmet& hero) {
+    GameObject& frame = CreateUi(
+        root, "Hero",
+        InSideColumn({(kSideWidth - kFigureSize.x) / 2, -kBelowToggles - kFigureSize.y / 2},
+                     kFigureSize));
+    UiParts::AddFrame(frame, Look::raisedSlate);
+    GameObject& view = CreateUi(frame, "View", UiParts::Inset(Look::border));
+    auto& sprites = view.AddComponent<platform::SpriteView>();
+    sprites.unitsHigh = kFigureUnitsHigh;
+    // Left of the middle: a drawn bow and its arrow reach out to the right.
+    sprites.origin = {0.44f, 0.06f};
+    auto& rig = view.CreateChild("Character").AddComponent<platform::CharacterRig>();
+    // A head is no wardrobe part: the figure has the hero's own. Read from the tree, since the
+    // hero's Awake has not run yet.
+    const auto* heroRig = hero.gameObject().GetComponentInChildren<platform::CharacterRig>(true);
+    rig.head = heroRig ? heroRig->head : nullptr;
+    hero.characterInfos.push_back(&view.AddComponent<CharacterInfo>());
+}
+
+void BuildSide(GameObject& root, AppearancePanel& panel, CharacterEquipmet& hero) {
+    BuildFigure(root, hero);
+    Wire(
+        AddButton(root, "FullHairBtn", InSideColumn({kSideButtonX, -480}, kSideButtonSize), "全发"),
+        panel, &AppearancePanel::OnFullHairClick);
+    Wire(AddButton(root, "ShowHelmetBtn", InSideColumn({kSideButtonX, -570}, kSideButtonSize),
+                   "头盔显隐"),
          panel, &AppearancePanel::OnShowHelmetClick);
-    Wire(AddButton(root, "CloseBtn", InSideColumn({130, -750}, kSideButtonSize), "关闭"), panel,
-         &AppearancePanel::OnAppearancePanelCloseClick);
+    Wire(AddButton(root, "CloseBtn", InSideColumn({kSideButtonX, -750}, kSideButtonSize), "关闭"),
+         panel, &AppearancePanel::OnAppearancePanelCloseClick);
 }
 
 // A channel's caption, its slider and, inside the slider, the value it shows.
@@ -135,7 +169,7 @@ platform::Slider& AddChannel(GameObject& window, AppearancePanel& panel, const c
 void BuildPaintPanel(GameObject& root, AppearancePanel& panel) {
     GameObject& layer = CreateUi(root, "PaintPanel", RectTransform::Stretch());
     UiParts::AddImage(layer, Look::dimming, true);
-    // Left of centre, so that the hero's head stays in sight.
+    // Left of centre, so that the hero stays in sight.
     GameObject& window = CreateUi(layer, "Window", UiParts::Centred({-150, 0}, {1100, 560}));
     UiParts::AddFrame(window, Look::slate);
     AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -36}, {-64, 64}}, Look::titleSize,
@@ -157,14 +191,14 @@ void BuildPaintPanel(GameObject& root, AppearancePanel& panel) {
 
 }  // namespace
 
-AppearancePanel& AppearanceScreen::Build(GameObject& bagScreen) {
+AppearancePanel& AppearanceScreen::Build(GameObject& bagScreen, CharacterEquipmet& hero) {
     GameObject& root = CreateUi(bagScreen, "AppearancePanel", RectTransform::Stretch());
     root.tag = SceneTags::appearancePanel;
     UiParts::AddImage(root, Look::slate, true);
     auto& panel = root.AddComponent<AppearancePanel>();
     BuildToggles(root, panel);
     BuildGrid(root, panel);
-    BuildSide(root, panel);
+    BuildSide(root, panel, hero);
     BuildPaintPanel(root, panel);
     return panel;
 }

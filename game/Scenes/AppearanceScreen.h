@@ -5,15 +5,17 @@ class GameObject;
 }
 
 class AppearancePanel;
+class CharacterEquipmet;
 
-// The wardrobe the bag screen opens over itself: kind toggles, the grid of parts, the hero's
-// head, the hair and helmet switches and the colour panel.
+// The wardrobe the bag screen opens over itself: kind toggles, the grid of parts, the whole
+// hero, the hair and helmet switches and the colour panel.
 class AppearanceScreen {
 public:
     AppearanceScreen() = delete;
 
-    // Covers `bagScreen` when shown; build it after the bag's own content.
-    static AppearancePanel& Build(platform::GameObject& bagScreen);
+    // Covers `bagScreen` when shown; build it after the bag's own content. Its figure follows
+    // the looks and weapons of `hero`.
+    static AppearancePanel& Build(platform::GameObject& bagScreen, CharacterEquipmet& hero);
     // The bag's button that opens the wardrobe.
     static void AddOpenButton(platform::GameObject& bagScreen, AppearancePanel& panel);
 };

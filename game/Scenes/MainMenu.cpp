@@ -142,7 +142,8 @@ ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel,
     AdventurePanel& adventure = AdventureScreen::Build(area);
     SkillPanel& skill = SkillScreen::Build(area);
     BagPanel& bag = BagScreen::Build(area, hero);
-    AppearanceScreen::AddOpenButton(bag.gameObject(), AppearanceScreen::Build(bag.gameObject()));
+    AppearanceScreen::AddOpenButton(bag.gameObject(),
+                                    AppearanceScreen::Build(bag.gameObject(), hero));
     CompanionPanel& companion = CompanionScreen::Build(area);
 
     ButtonPanel& menu = BuildMenuBar(uiCanvas);

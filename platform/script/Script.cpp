@@ -73,6 +73,9 @@ public:
         if (word_ == "waitfor") {
             return WaitFor();
         }
+        if (word_ == "scrollto") {
+            return Step(Action::ScrollTo, Label("TEXT"));
+        }
         if (word_ == "clock") {
             if (!rest_.starts_with('+')) {
                 Fail("the clock only moves forward: clock +SECONDS");
@@ -92,8 +95,8 @@ public:
             return Bare(Action::Quit);
         }
         Fail("unknown step \"" + std::string(word_) +
-             "\"; the steps are click, expect, expect-not, wait, waitfor, clock, background, "
-             "restart, screenshot and quit");
+             "\"; the steps are click, expect, expect-not, wait, waitfor, scrollto, clock, "
+             "background, restart, screenshot and quit");
     }
 
 private:

@@ -15,6 +15,8 @@ namespace platform {
 //   expect-not TEXT     no visible label contains TEXT
 //   wait SECONDS        runs the game that long
 //   waitfor TEXT [SECONDS]  runs until a visible label contains TEXT (10 s at most by default)
+//   scrollto TEXT       turns the wheel over the list holding a label that contains TEXT until
+//                       that label shows and a press on its button lands inside the list
 //   clock +SECONDS      moves the local clock forward
 //   background SECONDS  the app sleeps that long in the background
 //   restart             quits (which saves) and starts again from the first scene

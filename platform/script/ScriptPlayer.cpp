@@ -10,8 +10,13 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/script/ScriptError.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
+#include "platform/ui/UiInput.h"
 #include "platform/ui/VisibleUi.h"
 
 namespace platform {
@@ -68,6 +73,16 @@ std::string LabelList() {
     return "; the labels that show: " + Joined(shown);
 }
 
+// Where a press on the entry lands: the button the label names, or the label itself.
+std::optional<Vector2> PressPointOf(const Text& label) {
+    const Selectable* button = UiInput::SelectableAbove(label.gameObject());
+    return CentreOf(button ? button->gameObject() : label.gameObject());
+}
+
+[[noreturn]] void ListFails(const std::string& path, const std::string& why) {
+    throw std::runtime_error("the list at " + path + " " + why + LabelList());
+}
+
 }  // namespace
 
 void ScriptPlayer::Play(const Script& script) {
@@ -109,6 +124,9 @@ void ScriptPlayer::Run(const ScriptStep& step) {
             break;
         case Action::WaitFor:
             WaitFor(step.text, step.seconds);
+            break;
+        case Action::ScrollTo:
+            ScrollTo(step.text);
             break;
         case Action::Clock:
             Clock::Advance(step.seconds);
@@ -206,6 +224,53 @@ void ScriptPlayer::WaitFor(const std::string& text, double seconds) {
         if (const std::string why = host_.Stopped(); !why.empty()) {
             throw std::runtime_error("the game stopped while waiting for " + Quoted(text) + ": " +
                                      why);
+        }
+    }
+}
+
+// A notch a frame, as a player turns the wheel over the list and watches for the entry, until
+// its label shows and a press on it lands inside the list.
+void ScriptPlayer::ScrollTo(const std::string& text) {
+    const auto entry = VisibleUi().ListEntryContaining(text);
+    if (!entry) {
+        if (!VisibleUi().LabelsContaining(text).empty()) {
+            return;
+        }
+        throw std::runtime_error("no list a player can scroll holds a label containing " +
+                                 Quoted(text) + LabelList());
+    }
+    const Ref<Text> label = entry->label;
+    const Ref<ScrollRect> view = entry->view;
+    const std::string path = ObjectPath(view->gameObject());
+    for (float towards = 0;; Settle()) {
+        if (!view || !label) {
+            ListFails(path, "went away while scrolling to " + Quoted(text));
+        }
+        const PixelRect window =
+            RectLayout::WindowRect(view->gameObject(), Screen::width, Screen::height)
+                .value_or(PixelRect{});
+        const auto target = PressPointOf(*label);
+        if (window.IsEmpty() || !target) {
+            ListFails(path, "went away while scrolling to " + Quoted(text));
+        }
+        if (window.Contains(*target) && VisibleUi().Shows(*label)) {
+            return;
+        }
+        const Vector2 at{window.x + window.w / 2, window.y + window.h / 2};
+        // Window y grows downwards: an entry below needs the wheel turned towards the player.
+        const float notches = target->y >= at.y ? -1.0f : 1.0f;
+        if (towards != 0 && notches != towards) {
+            ListFails(path,
+                      "brought " + Quoted(label->text) + " past its middle and it did not show");
+        }
+        towards = notches;
+        const float before = view->offset();
+        if (!UiInput::Wheel(at, notches)) {
+            ListFails(path, "is covered, the wheel at its middle reaches no list");
+        }
+        if (view->offset() == before) {
+            ListFails(path, "is scrolled as far as it goes and " + Quoted(label->text) +
+                                " is not in sight");
         }
     }
 }

@@ -27,6 +27,7 @@ private:
     void Expect(const std::string& text, bool shown);
     void RunFor(double seconds);
     void WaitFor(const std::string& text, double seconds);
+    void ScrollTo(const std::string& text);
     void Background(double seconds);
     void Screenshot(const ScriptStep& step);
     // A frame after a step that acted.

@@ -13,6 +13,7 @@ struct ScriptStep {
         ExpectNot,
         Wait,
         WaitFor,
+        ScrollTo,  // the list holding a label that contains `text`, until it shows
         Clock,
         Background,
         Restart,

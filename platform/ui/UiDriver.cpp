@@ -32,15 +32,6 @@ GameObject& FindOrFail(std::string_view action, std::string_view path, Scene* sc
     return *object;
 }
 
-// Where a press reaches the widget: the centre of its rectangle in the window.
-std::optional<Vector2> CentreOf(const GameObject& object) {
-    const auto rect = RectLayout::WindowRect(object, Screen::width, Screen::height);
-    if (!rect) {
-        return std::nullopt;
-    }
-    return Vector2{rect->x + rect->w / 2, rect->y + rect->h / 2};
-}
-
 // Only once WhyNotClickable has found nothing in the way.
 void PressAtCentre(Selectable& widget) {
     Scene& in = widget.gameObject().scene();
@@ -50,6 +41,14 @@ void PressAtCentre(Selectable& widget) {
 }
 
 }  // namespace
+
+std::optional<Vector2> CentreOf(const GameObject& object) {
+    const auto rect = RectLayout::WindowRect(object, Screen::width, Screen::height);
+    if (!rect) {
+        return std::nullopt;
+    }
+    return Vector2{rect->x + rect->w / 2, rect->y + rect->h / 2};
+}
 
 std::string ObjectPath(const GameObject& object) {
     std::string path = object.name;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Vector.h"
+
 namespace platform {
 
 class GameObject;
@@ -25,6 +27,10 @@ std::optional<std::string> WhyNotClickable(const Selectable& widget);
 // Presses and releases at the widget's centre; throws std::runtime_error with the reason when
 // that would not click it.
 void Click(Selectable& widget);
+
+// Where a press or the wheel reaches the object: the centre of its rectangle in the window;
+// nothing when it is not under a canvas.
+std::optional<Vector2> CentreOf(const GameObject& object);
 
 // "UI_Canvas/RemindPanel/Btn": the names from the root down.
 std::string ObjectPath(const GameObject& object);

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
@@ -40,13 +41,23 @@ bool VisibleUi::Shows(std::size_t index) const {
         return false;
     }
     const Vector2 centre{placed.rect.x + placed.rect.w / 2, placed.rect.y + placed.rect.h / 2};
-    if (!InsideWindow(centre)) {
+    // Half of it clipped away by a list's edge is not yet in sight.
+    if (!InsideWindow(centre) || (placed.clip && !placed.clip->Contains(centre))) {
         return false;
     }
     // What is drawn after the label lies over it; its own children are part of it.
     const PlacedGraphic* top = UiInput::TopAt(placed_, centre);
     return !top || top <= &placed ||
            IsWithin(top->graphic->gameObject(), placed.graphic->gameObject());
+}
+
+bool VisibleUi::Shows(const Text& label) const {
+    for (std::size_t index = 0; index < placed_.size(); ++index) {
+        if (placed_[index].graphic == &label) {
+            return Shows(index);
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> VisibleUi::LabelsContaining(std::string_view part) const {
@@ -59,6 +70,34 @@ std::vector<std::string> VisibleUi::LabelsContaining(std::string_view part) cons
         }
     }
     return found;
+}
+
+bool VisibleUi::WheelReaches(const ScrollRect& view) const {
+    const auto centre = CentreOf(view.gameObject());
+    if (!centre || !InsideWindow(*centre)) {
+        return false;
+    }
+    const PlacedGraphic* top = UiInput::TopAt(placed_, *centre);
+    return top && UiInput::ScrollRectAbove(top->graphic->gameObject()) == &view;
+}
+
+std::optional<VisibleUi::ListEntry> VisibleUi::ListEntryContaining(std::string_view part) const {
+    if (!scene_) {
+        return std::nullopt;
+    }
+    for (const GameObject* root : scene_->roots()) {
+        for (Text* label : root->GetComponentsInChildren<Text>()) {
+            if (!label->enabled() || label->text.empty() ||
+                label->text.find(part) == std::string::npos) {
+                continue;
+            }
+            ScrollRect* view = UiInput::ScrollRectAbove(label->gameObject());
+            if (view && WheelReaches(*view)) {
+                return ListEntry{label, view};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<Selectable*> VisibleUi::ActiveWidgets() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace platform {
 
 class Scene;
+class ScrollRect;
 class Selectable;
 class Text;
 
@@ -24,6 +26,12 @@ public:
         std::vector<std::string> labels;
     };
 
+    // A label in a list, shown or scrolled out of sight.
+    struct ListEntry {
+        Text* label = nullptr;
+        ScrollRect* view = nullptr;
+    };
+
     // A snapshot: after the UI changes, take another.
     explicit VisibleUi(Scene* scene = nullptr);
 
@@ -34,11 +42,17 @@ public:
     // The active widgets with a label reading exactly `text`, pressable or not.
     std::vector<Selectable*> WidgetsLabelled(std::string_view text) const;
 
+    bool Shows(const Text& label) const;
+    // The first active label containing `part`, in the order of the object tree, inside a
+    // scroll view that the wheel reaches at the view's centre.
+    std::optional<ListEntry> ListEntryContaining(std::string_view part) const;
+
     static std::vector<std::string> LabelsOf(const Selectable& widget);
 
 private:
     bool Shows(std::size_t index) const;
     std::vector<Selectable*> ActiveWidgets() const;
+    bool WheelReaches(const ScrollRect& view) const;
 
     Scene* scene_;
     std::vector<PlacedGraphic> placed_;

@@ -86,6 +86,12 @@ protected:
     platform::CharacterRig& Rig() const {
         return *scene().Find("Characters/Player/Character")->GetComponent<platform::CharacterRig>();
     }
+    // The whole hero the wardrobe shows beside its grid.
+    platform::CharacterRig& Figure() const {
+        return *scene()
+                    .Find(std::string(kPanel) + "Hero/View/Character")
+                    ->GetComponent<platform::CharacterRig>();
+    }
     CharacterEquipmet& Equipment() const {
         return *scene().Find("Characters/Player")->GetComponent<CharacterEquipmet>();
     }
@@ -156,6 +162,50 @@ TEST_F(AppearancePanelTest, TheWardrobeOpensFromTheBagOnTheHelmets) {
 
     Press(std::string(kPanel) + "CloseBtn");
     EXPECT_FALSE(WardrobeOpen());
+}
+
+void ExpectDressedAlike(platform::CharacterRig& figure, platform::CharacterRig& hero) {
+    EXPECT_EQ(figure.head, hero.head);
+    EXPECT_EQ(figure.helmet, hero.helmet);
+    EXPECT_EQ(figure.armor, hero.armor);
+    EXPECT_EQ(figure.cape, hero.cape);
+    EXPECT_EQ(figure.hair, hero.hair);
+    EXPECT_EQ(figure.beard, hero.beard);
+    EXPECT_EQ(figure.ears, hero.ears);
+    EXPECT_EQ(figure.mask, hero.mask);
+    EXPECT_EQ(figure.glasses, hero.glasses);
+    EXPECT_EQ(figure.eyesRenderer().sprite, hero.eyesRenderer().sprite);
+    EXPECT_EQ(figure.weaponType, hero.weaponType);
+    EXPECT_EQ(figure.bow, hero.bow);
+    EXPECT_EQ(figure.primaryMeleeWeapon, hero.primaryMeleeWeapon);
+    EXPECT_EQ(figure.shield, hero.shield);
+    EXPECT_EQ(figure.fullHair, hero.fullHair);
+    EXPECT_EQ(figure.showHelmet, hero.showHelmet);
+    EXPECT_EQ(figure.hairRenderer().color, hero.hairRenderer().color);
+}
+
+// The wardrobe's figure wears what the hero wears: the stored look, a bow taken up, a set and
+// a hair colour tried on, and the stored look again once the bag is left.
+TEST_F(AppearancePanelTest, TheWholeHeroInTheWardrobeIsDressedAsTheHero) {
+    StartGame();
+    OpenWardrobe();
+    ASSERT_NE(Figure().head, nullptr);
+    ExpectDressedAlike(Figure(), Rig());
+
+    Wear(kHunterBowItem);
+    runner.RunFrames(1);
+    EXPECT_EQ(Figure().weaponType, WeaponType::Bow);
+    EXPECT_FALSE(Figure().bow.empty());
+    PressToggle("套装");
+    PressSlot("锁子甲");
+    PressToggle("头发");
+    Press(std::string(kPanel) + "Toggles/PaintBtn");
+    Slider("R").SetValue(30);
+    ASSERT_EQ(Figure().armor[11], Part(kChainMail)->sprites[11]);
+    ExpectDressedAlike(Figure(), Rig());
+
+    Panel().PanelDeInit();
+    ExpectDressedAlike(Figure(), Rig());
 }
 
 TEST_F(AppearancePanelTest, TheWeaponTogglesFollowTheHerosWeaponKind) {

@@ -17,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "support/SceneTest.h"
 
@@ -94,8 +96,29 @@ Button& AddButton(GameObject& parent, std::string name, Vector2 topLeft, std::st
     return object.AddComponent<Button>();
 }
 
-// A menu with "开始", "商店" and two "确定" buttons, a label parked off the window, and a
-// full-screen cover that "商店" opens and its "关闭" shuts.
+// A list of "第1件" to "第12件", three rows in view, each named along its top edge as the
+// bag names its items; a press names the entry picked.
+void AddList(GameObject& menu, Text& picked) {
+    GameObject& view = AddRect(menu, "List", {1000, 100}, {200, 310});
+    view.AddComponent<Image>();
+    view.AddComponent<RectMask>();
+    GameObject& content = view.CreateChild("Content");
+    content.AddRectTransform(RectTransform::Stretch());
+    view.AddComponent<ScrollRect>().content = &content;
+    for (int row = 1; row <= 12; ++row) {
+        const std::string name = "第" + std::to_string(row) + "件";
+        Button& button = AddButton(content, "Row" + std::to_string(row),
+                                   {0, 100.0f * static_cast<float>(row - 1)}, name);
+        *button.gameObject().Find("Text")->rectTransform() = {
+            {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 30}};
+        button.AddListener([&picked, name] { picked.text = "选了" + name; });
+    }
+    // Beside the last row, where the view clips it away whatever the scroll.
+    AddLabel(content, "Aside", {250, 1100}, "旁注");
+}
+
+// A menu with "开始", "商店" and two "确定" buttons, a label parked off the window, a list
+// that scrolls, and a full-screen cover that "商店" opens and its "关闭" shuts.
 void BuildMenu(Scene& scene) {
     GameObject& canvas = scene.CreateObject("UI_Canvas");
     canvas.AddRectTransform(RectTransform::Stretch());
@@ -110,6 +133,7 @@ void BuildMenu(Scene& scene) {
     Button& shop = AddButton(menu, "Shop", {400, 100}, "商店");
     AddButton(menu, "OkA", {100, 700}, "确定");
     AddButton(menu, "OkB", {400, 700}, "确定");
+    AddList(menu, AddLabel(menu, "Picked", {1300, 100}, ""));
 
     GameObject& cover = canvas.CreateChild("Cover");
     cover.AddRectTransform(RectTransform::Stretch());
@@ -220,6 +244,20 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{
             "ParkedLabel", "expect 藏起来", 1, {"no label that shows contains \"藏起来\""}},
         FailingScript{"ShownLabel", "expect-not 开始", 1, {"a label that shows contains \"开始\""}},
+        FailingScript{
+            "ScrollToNoEntry",
+            "scrollto 第13件",
+            1,
+            {"no list a player can scroll holds a label containing \"第13件\"", "\"第1件\""}},
+        FailingScript{"ScrollToCoveredList",
+                      "click 商店\nscrollto 第12件",
+                      2,
+                      {"no list a player can scroll holds a label containing \"第12件\""}},
+        FailingScript{
+            "ScrollToClippedEntry",
+            "scrollto 旁注",
+            1,
+            {"the list at UI_Canvas/Menu/List is scrolled as far as it goes", "\"第12件\""}},
         FailingScript{"WaitForTimesOut",
                       "\n# two seconds are needed\nwaitfor 准备好了 1",
                       3,
@@ -255,6 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLine{"UnknownStep", "wait 1\njump", 2, "unknown step \"jump\""},
         BadLine{"ClickWithoutTarget", "click", 1, "click needs TEXT or /PATH"},
+        BadLine{"ScrollToWithoutText", "scrollto", 1, "scrollto needs TEXT"},
         BadLine{"WaitWithoutNumber", "wait soon", 1, "wait takes a number of seconds"},
         BadLine{"NegativeWait", "wait -1", 1, "wait takes a number of seconds"},
         BadLine{"EndlessBackground", "background 1e400", 1, "background takes a number of seconds"},
@@ -283,6 +322,20 @@ TEST(ScriptTest, ReadsArgumentsCommentsAndDefaults) {
     EXPECT_EQ(steps[4].action, ScriptStep::Action::Clock);
     EXPECT_EQ(steps[4].seconds, 90.5);
     EXPECT_EQ(steps[5].text, "战士\n等级:0") << "a label of two lines";
+}
+
+TEST_F(ScriptPlayerTest, ScrollsAListByTheWheelToAnEntryOutOfSightAndBack) {
+    Play(R"(expect 第3件
+            expect-not 第4件   # the view's lower edge cuts through its middle
+            scrollto 第3件     # in sight already
+            scrollto 第11件
+            expect-not 第3件
+            click 第11件
+            expect 选了第11件
+            scrollto 第2件
+            expect-not 第10件
+            click 第2件
+            expect 选了第2件)");
 }
 
 TEST_F(ScriptPlayerTest, WaitsRunGameTimeUntilTheLabelShows) {

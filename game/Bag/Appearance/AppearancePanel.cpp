@@ -2,7 +2,6 @@
 
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/Appearance/AppearanceSlot.h"
-#include "Battle/BattleUnitSlot.h"
 #include "Character/CharacterEquipmet.h"
 #include "Managers/MusicManager.h"
 #include "Scenes/SlotPrefabs.h"
@@ -120,15 +119,6 @@ void AppearancePanel::Awake() {
     pos->anchoredPosition = defaultPos;
     paintPanel->rectTransform()->anchoredPosition = defaultPos;
     FollowWeaponKind();
-    if (const auto manager = AppearanceManager::instance) {
-        const platform::Ref<AppearancePanel> self = this;
-        lookSubscription_ = manager->OnAppearanceChanged.Subscribe(
-            [self](std::int32_t, std::int32_t, const AppearanceObject&) {
-                if (self && self->Shown()) {
-                    self->RefreshHero();
-                }
-            });
-    }
 }
 
 // The hero's equipment tells this screen its weapon kind after every change.
@@ -203,7 +193,6 @@ void AppearancePanel::PanelDeInit() {
 void AppearancePanel::OnAppearancePanelClick() {
     PlayClick();
     pos->anchoredPosition = {0, 0};
-    RefreshHero();
 }
 
 void AppearancePanel::OnAppearancePanelCloseClick() {
@@ -326,14 +315,4 @@ void AppearancePanel::OnFullHairClick() {
 void AppearancePanel::OnShowHelmetClick() {
     PlayClick();
     ChangeLook(AppearanceChange::HideHelmet);
-}
-
-void AppearancePanel::RefreshHero() {
-    if (hero) {
-        hero->Init();
-    }
-}
-
-bool AppearancePanel::Shown() const {
-    return pos && pos->anchoredPosition == platform::Vector2{0, 0};
 }

@@ -7,13 +7,11 @@
 
 #include "Static/AppearanceEnum.h"
 #include "Static/Settings.h"
-#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Color.h"
 #include "platform/rig/WeaponType.h"
 
 class AppearanceSlot;
-class BattleUnitSlot;
 
 namespace platform {
 class Button;
@@ -46,8 +44,6 @@ public:
     // The colour panel was opened and the stored colours are not back on the hero yet.
     bool needCloseUpdate = false;
     platform::WeaponType weaponType = platform::WeaponType::Melee1H;
-    // The hero's head, to see what is being tried on.
-    platform::Ref<BattleUnitSlot> hero;
 
     void SetWeaponType(platform::WeaponType kind);
     void PanelInit();
@@ -75,8 +71,4 @@ private:
     void ClosePaintPanel();
     void PutStoredColoursBack();
     void FollowWeaponKind();
-    void RefreshHero();
-    bool Shown() const;
-
-    platform::Subscription lookSubscription_;
 };
