@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Adventure/AdventurePanel.h"
+#include "Adventure/RewardRoll.h"
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/BagManager.h"
 #include "Managers/GameManager.h"
@@ -16,7 +17,6 @@
 #include "Static/CountType.h"
 #include "Static/Saturating.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 
 namespace {
 
@@ -180,25 +180,18 @@ void AdventureManager::PayEntry(const TextSyntax::RewardEntry& entry, const Adve
         case Kind::ItemCount:
             AddStageItem(entry.id, SaturatedProduct(entry.count, wholeMinutes), stage);
             break;
-        case Kind::ItemChance: {
-            const double expected = minutes * entry.percent / 100;
-            const double whole = std::floor(expected);
-            const bool onePieceMore = expected - whole >= platform::Random::Value();
-            AddStageItem(entry.id, SaturatingCount<std::int64_t>(whole + (onePieceMore ? 1 : 0)),
-                         stage);
+        case Kind::ItemChance:
+            AddStageItem(entry.id, RewardRoll::Count(minutes * entry.percent / 100), stage);
             break;
-        }
         case Kind::AppearanceCount:
             Need(AppearanceManager::instance, "AppearanceManager").UnlockAppearance(entry.id, true);
             break;
-        case Kind::AppearanceChance: {
-            const double chance = 1 - std::pow((100 - entry.percent) / 100.0, minutes);
-            if (chance >= platform::Random::Value()) {
+        case Kind::AppearanceChance:
+            if (RewardRoll::AtLeastOnce(entry.percent, minutes)) {
                 Need(AppearanceManager::instance, "AppearanceManager")
                     .UnlockAppearance(entry.id, true);
             }
             break;
-        }
         case Kind::Ignored:
             break;
     }

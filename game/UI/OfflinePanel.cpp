@@ -1,10 +1,10 @@
 #include "UI/OfflinePanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "Adventure/AdventureManager.h"
+#include "Adventure/RewardRoll.h"
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/Appearance/AppearanceSlot.h"
 #include "Bag/BagManager.h"
@@ -21,7 +21,6 @@
 #include "Static/Saturating.h"
 #include "Static/Settings.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -53,13 +52,6 @@ std::string DurationText(std::int64_t hours, std::int64_t minutes, std::int64_t 
     return "离线时长:" + std::to_string(hours) + "时" + std::to_string(minutes) + "分" +
            std::to_string(seconds) + "秒(最多累计" + std::to_string(Settings::maxOfflineHours) +
            "小时)";
-}
-
-// An integer part plus one more with the chance of the fraction.
-std::int32_t ChanceCount(double expected) {
-    const double whole = std::floor(expected);
-    const bool oneMore = expected - whole >= platform::Random::Value();
-    return SaturatingCount<std::int32_t>(whole + (oneMore ? 1 : 0));
 }
 
 }  // namespace
@@ -140,7 +132,8 @@ void OfflinePanel::AddStageRewards(const Adventure& stage, double minutes) {
                 const std::int32_t count =
                     entry.kind == Kind::ItemCount
                         ? SaturatingCount<std::int32_t>(minutes * entry.count)
-                        : ChanceCount(minutes * static_cast<double>(entry.percent) / 100);
+                        : SaturatingNarrow<std::int32_t>(RewardRoll::Count(
+                              minutes * static_cast<double>(entry.percent) / 100));
                 if (count >= 1) {
                     rewardItem_List.push_back(
                         std::make_shared<ItemSave>(entry.id, count, level, false, false));
@@ -150,14 +143,11 @@ void OfflinePanel::AddStageRewards(const Adventure& stage, double minutes) {
             case Kind::AppearanceCount:
                 rewardAppearance_List.push_back(entry.id);
                 break;
-            case Kind::AppearanceChance: {
-                const double chance =
-                    1 - std::pow((100 - static_cast<double>(entry.percent)) / 100, minutes);
-                if (chance >= platform::Random::Value()) {
+            case Kind::AppearanceChance:
+                if (RewardRoll::AtLeastOnce(entry.percent, minutes)) {
                     rewardAppearance_List.push_back(entry.id);
                 }
                 break;
-            }
             case Kind::Ignored:
                 break;
         }
