@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/BehaviourPass.h"
+#include "platform/core/WakeQueue.h"
 
 namespace platform {
 
@@ -76,6 +77,9 @@ private:
     void RunPendingStarts();
     void RunUpdates();
     void ResumeRoutines(bool endOfFrame);
+    // Those whose routines cannot be due before their horizons leave the routine pass until then.
+    void PutToSleep(Behaviour& behaviour);
+    void WakeSleepers();
     void FlushDestroyed();
     void Remove(const std::vector<GameObject*>& objects, const std::vector<Component*>& parts);
 
@@ -84,8 +88,11 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;
     BehaviourPass updatePass_;
-    // Those with routines; they leave when their last routine ends.
+    // Those with routines that may be due; they leave when their last routine ends, or sleep
+    // below until a wait may be over.
     BehaviourPass routinePass_;
+    WakeQueue gameTimeSleepers_;
+    WakeQueue realTimeSleepers_;
     // The count of end-of-frame waits begun, when the last end-of-frame pass began.
     std::uint64_t endOfFrameWaitsSeen_ = 0;
     std::vector<Behaviour*> pendingStarts_;
