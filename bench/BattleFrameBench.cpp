@@ -108,9 +108,9 @@
 //
 //                      before                               after
 //                      best / median   instr.  1 MB misses  best / median   instr.  1 MB misses
-//   BattleFrame/100     8.5 / 9.2 us    121 k       0        8.2 / 9.1 us    113 k       0
-//   BattleFrame/1000   89.1 / 103 us   1016 k    11.9 k     86.5 / 109 us    934 k     9.5 k
-//   BattleFrame/2000    221 / 240 us   2027 k    35.5 k      218 / 265 us   1866 k    32.6 k
+//   BattleFrame/100     8.5 / 9.2 us    121 k       0        8.2 / 9.1 us    114 k       0
+//   BattleFrame/1000   89.1 / 103 us   1016 k    11.9 k     86.5 / 109 us    936 k     9.5 k
+//   BattleFrame/2000    221 / 240 us   2027 k    35.5 k      218 / 265 us   1869 k    32.6 k
 //   1000 / 100         10.5x / 11.3x    8.4x                10.5x / 12.0x    8.2x
 //   2000 / 1000         2.5x / 2.3x     2.0x       3.0x      2.5x / 2.4x     2.0x       3.4x
 //   BattleSetUp/1000    5.9 / 6.9 ms                         5.6 / 8.9 ms

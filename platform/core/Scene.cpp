@@ -248,30 +248,32 @@ void Scene::ResumeRoutines(bool endOfFrame) {
     RoutineRunner::atEndOfFrame = false;
 }
 
+std::array<Scene::SleepClock, 2> Scene::SleepClocks() {
+    return {SleepClock{&Time::time, &RoutineRunner::gameTimeHorizon, &Scene::gameTimeSleepers_},
+            SleepClock{&Time::realtimeSinceStartup, &RoutineRunner::realTimeHorizon,
+                       &Scene::realTimeSleepers_}};
+}
+
 void Scene::PutToSleep(Behaviour& behaviour) {
     routinePass_.Leave(behaviour);
-    constexpr double kNever = std::numeric_limits<double>::infinity();
-    if (const double moment = behaviour.routines_.gameTimeHorizon(); moment < kNever) {
-        gameTimeSleepers_.Add(moment, behaviour);
-    }
-    if (const double moment = behaviour.routines_.realTimeHorizon(); moment < kNever) {
-        realTimeSleepers_.Add(moment, behaviour);
+    for (const SleepClock& clock : SleepClocks()) {
+        if (const double moment = (behaviour.routines_.*clock.horizon)();
+            moment < std::numeric_limits<double>::infinity()) {
+            (this->*clock.sleepers).Add(moment, behaviour);
+        }
     }
 }
 
 // A sleeper whose horizon moved since it fell asleep was visited meanwhile and sleeps under the
 // new one as well; its old moment wakes nothing.
 void Scene::WakeSleepers() {
-    gameTimeSleepers_.TakeDue(Time::time, [&](double moment, Behaviour& behaviour) {
-        if (moment == behaviour.routines_.gameTimeHorizon()) {
-            routinePass_.Join(behaviour);
-        }
-    });
-    realTimeSleepers_.TakeDue(Time::realtimeSinceStartup, [&](double moment, Behaviour& behaviour) {
-        if (moment == behaviour.routines_.realTimeHorizon()) {
-            routinePass_.Join(behaviour);
-        }
-    });
+    for (const SleepClock& clock : SleepClocks()) {
+        (this->*clock.sleepers).TakeDue(*clock.now, [&](double moment, Behaviour& behaviour) {
+            if (moment == (behaviour.routines_.*clock.horizon)()) {
+                routinePass_.Join(behaviour);
+            }
+        });
+    }
 }
 
 void Scene::QueueDestroy(GameObject& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@ namespace platform {
 class Behaviour;
 class Component;
 class GameObject;
+class RoutineRunner;
 
 // One scene's object tree and its frame loop. Objects are owned here; a frame runs
 //   posted main-thread work, pending Starts, Updates, resumed routines, deferred destroys,
@@ -80,6 +82,13 @@ private:
     // Those whose routines cannot be due before their horizons leave the routine pass until then.
     void PutToSleep(Behaviour& behaviour);
     void WakeSleepers();
+    // Each clock's time, the horizon a routine owner keeps on it, and the sleepers by it.
+    struct SleepClock {
+        const double* now;
+        double (RoutineRunner::*horizon)() const;
+        WakeQueue Scene::*sleepers;
+    };
+    static std::array<SleepClock, 2> SleepClocks();
     void FlushDestroyed();
     void Remove(const std::vector<GameObject*>& objects, const std::vector<Component*>& parts);
 
