@@ -101,6 +101,37 @@
 // them still hit the 1 MB L2, at 2000 none do, which the prefetch cannot hide for the lines
 // behind pointers: what is left for 2000 / 1000 is fitting a monster in fewer lines (its
 // per-frame state side by side, not spread over six objects) or visiting only the routines due.
+//
+// Fifth pass (Release in build-rel/, pinned to one CPU, the two builds' runs interleaved, 24
+// repetitions each: best / median, while a sanitizer build ran its tests beside; instructions
+// and 1 MB misses per frame from callgrind over 128 frames of each size, before and after alike):
+//
+//                      before                               after
+//                      best / median   instr.  1 MB misses  best / median   instr.  1 MB misses
+//   BattleFrame/100     8.5 / 9.2 us    121 k       0        8.2 / 9.1 us    114 k       0
+//   BattleFrame/1000   89.1 / 103 us   1016 k    11.9 k     86.5 / 109 us    936 k     9.5 k
+//   BattleFrame/2000    221 / 240 us   2027 k    35.5 k      218 / 265 us   1869 k    32.6 k
+//   1000 / 100         10.5x / 11.3x    8.4x                10.5x / 12.0x    8.2x
+//   2000 / 1000         2.5x / 2.3x     2.0x       3.0x      2.5x / 2.4x     2.0x       3.4x
+//   BattleSetUp/1000    5.9 / 6.9 ms                         5.6 / 8.9 ms
+//
+// A second such run, busier, gave 9.3 / 9.9, 111 / 121 and 256 / 309 us before and
+// 9.2 / 9.7, 108 / 118 and 248 / 286 us after (2000 / 1000: 2.3x / 2.6x before, 2.3x / 2.4x
+// after): the medians move between runs by more than the change, and the goal of 10.5x and 2.1x
+// is met in neither.
+// Before, the routine pass read every owner of a routine each frame to learn that none of its waits
+// was over, though most monsters sit in the waits of an attack cycle, and a fighter's per-frame
+// fields began 16 bytes before a line and ran over three. Now an owner whose waits all lie ahead
+// sleeps in a queue of each clock by the earliest moment one may be over, and joins the pass only
+// then (6 to 8% fewer instructions); the fighter's per-frame fields fill the line after its
+// behaviour's, with fields read only when something happens filling the gap before them, and a
+// monster's attack flag and animation handle stay on one line. A monster now costs about 16 lines a
+// frame at 2000: the swaying joints it writes and their list (3), the pass reading both behaviours'
+// first lines (2) and its list, the animation's fields (2, and the name it compares for a third),
+// the body and the unit's object, the fighter's line, its animation handle and that handle's life
+// slot. With a fifth fewer misses at 1000 (1 MB holds more of the crowd) and 8% fewer at 2000, the
+// ratio of misses grew to 3.4x; what is left is mostly the animation, whose joints are objects of
+// their own.
 
 #include <benchmark/benchmark.h>
 

@@ -44,14 +44,21 @@ public:
     // The first inactive child of `pool`, activated; else a new copy of `prefab` joined to it.
     static platform::GameObject& TakeFromPool(platform::GameObject& pool, std::string_view prefab);
 
-    // What a frame reads, together at the front; the rest is read when something happens.
+    // Read only when something happens, but first: they fill the rest of the line the behaviour
+    // ends in, so that what a frame reads, below, fits the next line by itself.
+    std::int32_t wave = 0;
+    float attackCD = 1;
+    float hight = kHight;
+    bool isCharacter = false;
+    bool isBoss = false;
+    // What a frame reads, in the order that leaves no gap.
+    float length_y = 1;
+    float attackLength = 3;
+    float moveSpeed = 2;
     bool activeUnit = false;
     bool canAttack = true;
     BattleState curState = BattleState::Idle;
     BattleState toState = BattleState::Idle;
-    float length_y = 1;
-    float attackLength = 3;
-    float moveSpeed = 2;
     platform::Ref<BattleUnit> target;
     platform::Vector3 target_Offset{};
     platform::Vector3 moveDir{};
@@ -60,15 +67,10 @@ public:
     std::array<platform::Ref<BattleUnit>, kSlotCount> attack_Arr{};
     std::array<platform::Vector3, kSlotCount> attack_Pos = kAttackPos;
     std::vector<std::shared_ptr<Buff>> buff_List;
-    std::int32_t wave = 0;
-    bool isCharacter = false;
-    float attackCD = 1;
     CombatAttributes combatAttributes{this};
     platform::Ref<platform::Slider> hp_Slider;
     platform::Ref<platform::CircleCollider2D> circleCollider;
     platform::Ref<platform::GameObject> damageShowPool;
-    float hight = kHight;
-    bool isBoss = false;
 
     // Greater y sorts first; 0 for the same y.
     virtual int CompareTo(const BattleUnit& other) const;

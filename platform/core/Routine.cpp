@@ -218,10 +218,10 @@ void RoutineRunner::Include(const PendingWait& wait) {
             break;
         case Kind::NextFrame:
         case Kind::Until:
+        case Kind::EndOfFrame:
             gameTimeHorizon_ = -kNever;
             break;
         case Kind::None:
-        case Kind::EndOfFrame:
             break;
     }
 }

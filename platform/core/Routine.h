@@ -132,6 +132,10 @@ public:
     // Resumes every routine whose wait is over. `endOfFrame` selects the end-of-frame waits.
     void Resume(bool endOfFrame);
     bool Empty() const;
+    // Whether no wait can be over yet; until the horizons below, resuming does nothing.
+    bool BeforeHorizon() const;
+    double gameTimeHorizon() const { return gameTimeHorizon_; }
+    double realTimeHorizon() const { return realTimeHorizon_; }
 
 private:
     struct Entry;
@@ -142,11 +146,10 @@ private:
     // Moves the horizon no later than the moment this wait could be over.
     void Include(const PendingWait& wait);
     void RecomputeHorizon();
-    bool BeforeHorizon() const;
 
     // Read every frame, so first: no wait can be over before these game and real times, so a
     // frame before them touches no entry (most routines sit in long timed waits); a wait checked
-    // every frame puts the game-time horizon at minus infinity.
+    // every frame, or at the end of one, puts the game-time horizon at minus infinity.
     double gameTimeHorizon_ = std::numeric_limits<double>::infinity();
     double realTimeHorizon_ = std::numeric_limits<double>::infinity();
     // The entries not stopped, so that asking whether any is left reads none of them.

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 #include <utility>
 
@@ -230,6 +231,9 @@ void Scene::RunUpdates() {
 }
 
 void Scene::ResumeRoutines(bool endOfFrame) {
+    if (!endOfFrame) {
+        WakeSleepers();
+    }
     RoutineRunner::atEndOfFrame = endOfFrame;
     routinePass_.Run([&](Behaviour& behaviour) {
         if (!behaviour.leaving_) {
@@ -237,9 +241,39 @@ void Scene::ResumeRoutines(bool endOfFrame) {
         }
         if (behaviour.routines_.Empty()) {
             routinePass_.Leave(behaviour);
+        } else if (!behaviour.leaving_ && behaviour.routines_.BeforeHorizon()) {
+            PutToSleep(behaviour);
         }
     });
     RoutineRunner::atEndOfFrame = false;
+}
+
+std::array<Scene::SleepClock, 2> Scene::SleepClocks() {
+    return {SleepClock{&Time::time, &RoutineRunner::gameTimeHorizon, &Scene::gameTimeSleepers_},
+            SleepClock{&Time::realtimeSinceStartup, &RoutineRunner::realTimeHorizon,
+                       &Scene::realTimeSleepers_}};
+}
+
+void Scene::PutToSleep(Behaviour& behaviour) {
+    routinePass_.Leave(behaviour);
+    for (const SleepClock& clock : SleepClocks()) {
+        if (const double moment = (behaviour.routines_.*clock.horizon)();
+            moment < std::numeric_limits<double>::infinity()) {
+            (this->*clock.sleepers).Add(moment, behaviour);
+        }
+    }
+}
+
+// A sleeper whose horizon moved since it fell asleep was visited meanwhile and sleeps under the
+// new one as well; its old moment wakes nothing.
+void Scene::WakeSleepers() {
+    for (const SleepClock& clock : SleepClocks()) {
+        (this->*clock.sleepers).TakeDue(*clock.now, [&](double moment, Behaviour& behaviour) {
+            if (moment == (behaviour.routines_.*clock.horizon)()) {
+                routinePass_.Join(behaviour);
+            }
+        });
+    }
 }
 
 void Scene::QueueDestroy(GameObject& object) {
@@ -314,6 +348,8 @@ void Scene::Remove(const std::vector<GameObject*>& objects, const std::vector<Co
     std::erase_if(behaviours_, doomed);
     updatePass_.Forget(doomed);
     routinePass_.Forget(doomed);
+    gameTimeSleepers_.Forget(doomed);
+    realTimeSleepers_.Forget(doomed);
     std::erase_if(pendingStarts_, doomed);
     std::erase_if(awaitingAwake_, doomed);
     for (Component* component : doomedParts) {

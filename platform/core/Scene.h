@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,12 +9,14 @@
 #include <vector>
 
 #include "platform/core/BehaviourPass.h"
+#include "platform/core/WakeQueue.h"
 
 namespace platform {
 
 class Behaviour;
 class Component;
 class GameObject;
+class RoutineRunner;
 
 // One scene's object tree and its frame loop. Objects are owned here; a frame runs
 //   posted main-thread work, pending Starts, Updates, resumed routines, deferred destroys,
@@ -76,6 +79,16 @@ private:
     void RunPendingStarts();
     void RunUpdates();
     void ResumeRoutines(bool endOfFrame);
+    // Those whose routines cannot be due before their horizons leave the routine pass until then.
+    void PutToSleep(Behaviour& behaviour);
+    void WakeSleepers();
+    // Each clock's time, the horizon a routine owner keeps on it, and the sleepers by it.
+    struct SleepClock {
+        const double* now;
+        double (RoutineRunner::*horizon)() const;
+        WakeQueue Scene::*sleepers;
+    };
+    static std::array<SleepClock, 2> SleepClocks();
     void FlushDestroyed();
     void Remove(const std::vector<GameObject*>& objects, const std::vector<Component*>& parts);
 
@@ -84,8 +97,11 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;
     BehaviourPass updatePass_;
-    // Those with routines; they leave when their last routine ends.
+    // Those with routines that may be due; they leave when their last routine ends, or sleep
+    // below until a wait may be over.
     BehaviourPass routinePass_;
+    WakeQueue gameTimeSleepers_;
+    WakeQueue realTimeSleepers_;
     // The count of end-of-frame waits begun, when the last end-of-frame pass began.
     std::uint64_t endOfFrameWaitsSeen_ = 0;
     std::vector<Behaviour*> pendingStarts_;

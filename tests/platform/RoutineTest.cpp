@@ -254,5 +254,27 @@ TEST_F(RoutineTest, EachOfOneOwnersWaitsEndsOnItsOwnFrame) {
               (std::vector<std::string>{"begin@2", "real@7", "game@10", "tenth@11", "long@64"}));
 }
 
+// Owners in long waits sit out the frames until their waits may be over: those that wake on one
+// frame still resume in start order, whichever wait is shorter, and one destroyed while asleep
+// is never woken.
+TEST_F(RoutineTest, SleepingOwnersWakeInStartOrderAndTheDestroyedStayGone) {
+    struct Local {
+        static Routine Named(Trace& trace, std::string name, float seconds) {
+            co_await WaitForSeconds{seconds};
+            trace.Mark(std::move(name));
+        }
+    };
+    Host& early = scene.CreateObject("early").AddComponent<Host>();
+    Host& doomed = scene.CreateObject("doomed").AddComponent<Host>();
+    early.SetStartOrder(-1);
+    host.StartCoroutine(Local::Named(trace, "late", 0.5f));
+    doomed.StartCoroutine(Local::Named(trace, "doomed", 0.375f));
+    Frames(16);
+    early.StartCoroutine(Local::Named(trace, "early", 0.25f));
+    Destroy(doomed.gameObject());
+    Frames(40);
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"early@32", "late@32"}));
+}
+
 }  // namespace
 }  // namespace platform
