@@ -33,12 +33,5 @@ platform::CharacterRig* BattleUnitSlot::Rig() const {
 }
 
 void BattleUnitSlot::SetCharacter(platform::CharacterRig& rig) {
-    // Back to front as the rig draws its head.
-    const HeadPortrait::Layer layers[] = {
-        {"Head", head.get()},       {"Ears", ears.get()},     {"Earrings", earrings.get()},
-        {"Eyes", eyes.get()},       {"Mouth", mouth.get()},   {"Eyebrows", eyebrows.get()},
-        {"Beard", beard.get()},     {"Mask", mask.get()},     {"Hair", hair.get()},
-        {"Glasses", glasses.get()}, {"Helmet", helmet.get()},
-    };
-    HeadPortrait::Show(rig, layers);
+    HeadPortrait::Show(rig, HeadPortrait::FaceOf(*this));
 }

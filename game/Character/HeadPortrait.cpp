@@ -63,14 +63,15 @@ void Frame(const std::vector<Drawn>& layers) {
 
 }  // namespace
 
-void HeadPortrait::Show(platform::CharacterRig& rig, std::span<const Layer> layers) {
+void HeadPortrait::Show(platform::CharacterRig& rig, const Face& face) {
     std::vector<Drawn> drawn;
-    for (const auto& [name, image] : layers) {
+    for (std::size_t i = 0; i < layerCount; ++i) {
+        platform::Image* image = face[i]->get();
         if (!image) {
             continue;
         }
         image->gameObject().SetAsLastSibling();
-        const auto layer = DrawnLayer(rig, name, *image);
+        const auto layer = DrawnLayer(rig, layerNames[i], *image);
         image->gameObject().SetActive(layer.has_value());
         image->sprite = layer ? layer->sprite : nullptr;
         if (layer) {

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <span>
+#include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "platform/core/Object.h"
 
 namespace platform {
 class CharacterRig;
@@ -13,13 +16,31 @@ class Image;
 // are framed together in their parent's square, the proportions kept.
 class HeadPortrait {
 public:
-    struct Layer {
-        std::string_view name;  // the rig's layer name ("Hair", "Helmet" ...)
-        platform::Image* image;
-    };
+    static constexpr std::size_t layerCount = 11;
+    // The rig's head layers, back to front as it draws them.
+    static constexpr std::array<std::string_view, layerCount> layerNames = {
+        "Head",  "Ears", "Earrings", "Eyes",    "Mouth", "Eyebrows",
+        "Beard", "Mask", "Hair",     "Glasses", "Helmet"};
+    // A face's image handles, one per layer in the order of `layerNames`.
+    using Face = std::array<platform::Ref<platform::Image>*, layerCount>;
 
     HeadPortrait() = delete;
 
-    // `layers` back to front, as the rig draws its head; null images are skipped.
-    static void Show(platform::CharacterRig& rig, std::span<const Layer> layers);
+    // The face of a slot that names its images after the layers.
+    template <class Slot>
+    static Face FaceOf(Slot& slot) {
+        return {&slot.head,  &slot.ears, &slot.earrings, &slot.eyes,    &slot.mouth, &slot.eyebrows,
+                &slot.beard, &slot.mask, &slot.hair,     &slot.glasses, &slot.helmet};
+    }
+
+    // Fills each handle of `face` with the image `make(layerName)` returns.
+    template <class Make>
+    static void Build(const Face& face, const Make& make) {
+        for (std::size_t i = 0; i < layerCount; ++i) {
+            *face[i] = &make(layerNames[i]);
+        }
+    }
+
+    // Empty handles are skipped.
+    static void Show(platform::CharacterRig& rig, const Face& face);
 };

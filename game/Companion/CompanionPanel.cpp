@@ -293,15 +293,12 @@ void CompanionPanel::ShowFace(const Companion& companion) {
     }
     CharacterRig& rig = *manager->character_Default;
     PutLook(companion, rig);
-    const HeadPortrait::Layer layers[] = {
-        {"Head", infoPanelHead.get()},          {"Ears", infoPanelSprite[5].get()},
-        {"Earrings", infoPanelSprite[6].get()}, {"Eyes", infoPanelSprite[0].get()},
-        {"Mouth", infoPanelSprite[2].get()},    {"Eyebrows", infoPanelSprite[3].get()},
-        {"Beard", infoPanelSprite[1].get()},    {"Mask", infoPanelSprite[7].get()},
-        {"Hair", infoPanelSprite[4].get()},     {"Glasses", infoPanelSprite[8].get()},
-        {"Helmet", infoPanelSprite[9].get()},
-    };
-    HeadPortrait::Show(rig, layers);
+    HeadPortrait::Show(rig, InfoFace());
+}
+
+HeadPortrait::Face CompanionPanel::InfoFace() {
+    auto& s = infoPanelSprite;
+    return {&infoPanelHead, &s[5], &s[6], &s[0], &s[2], &s[3], &s[1], &s[7], &s[4], &s[8], &s[9]};
 }
 
 void CompanionPanel::ShowGains(const Companion& companion) {

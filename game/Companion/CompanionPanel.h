@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Character/HeadPortrait.h"
 #include "platform/core/GameObject.h"
 
 class Companion;
@@ -41,6 +42,8 @@ public:
     // Eyes, beard, mouth, eyebrows, hair, ears, earrings, mask, glasses, helmet.
     std::array<platform::Ref<platform::Image>, 10> infoPanelSprite;
     platform::Ref<platform::Image> infoPanelHead;
+    // The information panel's face, its head and sprites in the layers' order.
+    HeadPortrait::Face InfoFace();
     // [0] name, professions and level; [1] level; [2] attributes.
     std::array<platform::Ref<platform::Text>, 3> infoPanelText;
     platform::RectTransform* companionInfoPanel = nullptr;

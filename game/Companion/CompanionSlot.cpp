@@ -24,13 +24,7 @@ void CompanionSlot::UpdateSlot() {
     }
     platform::CharacterRig& rig = *manager->character_Default;
     companionPanel->PutLook(*companion, rig);
-    const HeadPortrait::Layer layers[] = {
-        {"Head", head.get()},       {"Ears", ears.get()},     {"Earrings", earrings.get()},
-        {"Eyes", eyes.get()},       {"Mouth", mouth.get()},   {"Eyebrows", eyebrows.get()},
-        {"Beard", beard.get()},     {"Mask", mask.get()},     {"Hair", hair.get()},
-        {"Glasses", glasses.get()}, {"Helmet", helmet.get()},
-    };
-    HeadPortrait::Show(rig, layers);
+    HeadPortrait::Show(rig, HeadPortrait::FaceOf(*this));
 }
 
 void CompanionSlot::OnComPanionSlotClick() {

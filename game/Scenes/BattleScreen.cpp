@@ -1,10 +1,12 @@
 #include "Scenes/BattleScreen.h"
 
 #include <string>
+#include <string_view>
 
 #include "Battle/BattleBackdrop.h"
 #include "Battle/BattlePanel.h"
 #include "Battle/BattleUnitSlot.h"
+#include "Character/HeadPortrait.h"
 #include "Scenes/UiParts.h"
 #include "Static/Settings.h"
 #include "UI/DialogMotion.h"
@@ -34,8 +36,6 @@ constexpr int kWaveMarkers = 8;
 constexpr float kWaveBarWidth = 560;
 constexpr Vector2 kPortraitSize{120, 120};
 constexpr Vector2 kStarSize{96, 96};
-constexpr const char* kUnitLayers[] = {"Head", "Ears", "Eyes",    "Eyebrows", "Mouth", "Beard",
-                                       "Mask", "Hair", "Glasses", "Earrings", "Helmet"};
 
 using UiParts::AddButton;
 using UiParts::AddFrame;
@@ -220,15 +220,13 @@ BattleUnitSlot& BattleScreen::BuildPortrait(GameObject& parent, const std::strin
     GameObject& face = AddFrame(object, Look::raisedSlate);
     auto& slot = object.AddComponent<BattleUnitSlot>();
     slot.id = id;
-    platform::Ref<platform::Image>* layers[] = {
-        &slot.head, &slot.ears, &slot.eyes,    &slot.eyebrows, &slot.mouth, &slot.beard,
-        &slot.mask, &slot.hair, &slot.glasses, &slot.earrings, &slot.helmet};
     // The rig's head sprites are 1 unit wide: a face fills the frame at 100 px per unit.
-    for (std::size_t i = 0; i < std::size(layers); ++i) {
-        auto& image = AddImage(CreateUi(face, kUnitLayers[i], Inset(6)), Color::Clear());
-        image.preserveAspect = true;
-        *layers[i] = &image;
-    }
+    HeadPortrait::Build(
+        HeadPortrait::FaceOf(slot), [&](std::string_view layer) -> platform::Image& {
+            auto& image = AddImage(CreateUi(face, std::string(layer), Inset(6)), Color::Clear());
+            image.preserveAspect = true;
+            return image;
+        });
     return slot;
 }
 

@@ -1,7 +1,9 @@
 #include "Scenes/CompanionScreen.h"
 
 #include <string>
+#include <string_view>
 
+#include "Character/HeadPortrait.h"
 #include "Companion/CompanionPanel.h"
 #include "Companion/CompanionSlot.h"
 #include "Scenes/UiParts.h"
@@ -20,7 +22,6 @@ using platform::Color;
 using platform::GameObject;
 using platform::Image;
 using platform::RectTransform;
-using platform::Ref;
 using platform::Scene;
 using platform::TextAnchor;
 using platform::Vector2;
@@ -47,39 +48,17 @@ RectTransform TopRow(float top, float height, float margin = 16) {
 }
 
 // The face layers in the rig's drawing order, each an image over the whole face frame.
-Image& AddFaceLayer(GameObject& face, const char* name) {
+Image& AddFaceLayer(GameObject& face, const std::string& name) {
     auto& image = AddImage(CreateUi(face, name, RectTransform::Stretch()), Color::Clear());
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
 }
 
-struct FaceRefs {
-    Ref<Image>* head;
-    Ref<Image>* eyes;
-    Ref<Image>* beard;
-    Ref<Image>* mouth;
-    Ref<Image>* eyebrows;
-    Ref<Image>* hair;
-    Ref<Image>* ears;
-    Ref<Image>* earrings;
-    Ref<Image>* mask;
-    Ref<Image>* glasses;
-    Ref<Image>* helmet;
-};
-
-void AddFace(GameObject& face, const FaceRefs& refs) {
-    *refs.head = &AddFaceLayer(face, "Head");
-    *refs.ears = &AddFaceLayer(face, "Ears");
-    *refs.earrings = &AddFaceLayer(face, "Earrings");
-    *refs.eyes = &AddFaceLayer(face, "Eyes");
-    *refs.mouth = &AddFaceLayer(face, "Mouth");
-    *refs.eyebrows = &AddFaceLayer(face, "Eyebrows");
-    *refs.beard = &AddFaceLayer(face, "Beard");
-    *refs.mask = &AddFaceLayer(face, "Mask");
-    *refs.hair = &AddFaceLayer(face, "Hair");
-    *refs.glasses = &AddFaceLayer(face, "Glasses");
-    *refs.helmet = &AddFaceLayer(face, "Helmet");
+void AddFace(GameObject& face, const HeadPortrait::Face& images) {
+    HeadPortrait::Build(images, [&](std::string_view layer) -> Image& {
+        return AddFaceLayer(face, std::string(layer));
+    });
 }
 
 GameObject& BuildCard(Scene& scene, GameObject* parent) {
@@ -96,8 +75,7 @@ GameObject& BuildCard(Scene& scene, GameObject* parent) {
     GameObject& face =
         CreateUi(root, "Face", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {140, 140}});
     AddImage(face, Look::slate).raycastTarget = false;
-    AddFace(face, {&slot.head, &slot.eyes, &slot.beard, &slot.mouth, &slot.eyebrows, &slot.hair,
-                   &slot.ears, &slot.earrings, &slot.mask, &slot.glasses, &slot.helmet});
+    AddFace(face, HeadPortrait::FaceOf(slot));
     slot.companionName = &AddLabel(root, "CompanionName", TopRow(164, 36, 8), Look::bodySize,
                                    TextAnchor::MiddleCenter, {}, Look::learnedYellow);
     AddLabel(root, "LevelCaption", {{0, 0}, {0.5f, 0}, {0, 0}, {12, 10}, {0, 34}}, Look::bodySize,
@@ -190,9 +168,7 @@ platform::Text& AddCost(GameObject& row, const std::string& name, const std::str
 void BuildInfoFace(GameObject& window, CompanionPanel& panel) {
     GameObject& face = CreateUi(window, "Face", {{0, 1}, {0, 1}, {0, 1}, {48, -40}, {300, 300}});
     AddImage(face, Look::raisedSlate);
-    auto& s = panel.infoPanelSprite;
-    AddFace(face, {&panel.infoPanelHead, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7],
-                   &s[8], &s[9]});
+    AddFace(face, panel.InfoFace());
     GameObject& badge = CreateUi(face, "LevelBadge", {{1, 0}, {1, 0}, {1, 0}, {-8, 8}, {84, 52}});
     AddImage(badge, Look::slate);
     panel.infoPanelText[1] = &AddLabel(badge, "Level", RectTransform::Stretch(), Look::titleSize,
