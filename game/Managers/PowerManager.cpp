@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Companion/CompanionManager.h"
+#include "DataBase/Companion.h"
 #include "Managers/GameManager.h"
 #include "Managers/RemindManager.h"
 #include "Skill/SkillManager.h"
@@ -257,18 +258,22 @@ std::int64_t PowerManager::PartyPower() const {
         return 0;
     }
     for (const auto& companion : companions->companionArr) {
-        if (!companion) {
-            continue;
-        }
-        for (std::size_t kind = 0; kind < companion->attribute_List.size(); ++kind) {
-            const float value = companion->attribute_List[kind];
-            if (value > 0) {
-                partyPower = SaturatingAdd(partyPower,
-                                           PowerValueCal(static_cast<AttributeType>(kind), value));
-            }
+        if (companion) {
+            partyPower = SaturatingAdd(partyPower, CompanionPower(*companion));
         }
     }
     return partyPower;
+}
+
+std::int64_t PowerManager::CompanionPower(const Companion& companion) const {
+    std::int64_t worth = 0;
+    for (std::size_t kind = 0; kind < companion.attribute_List.size(); ++kind) {
+        const float value = companion.attribute_List[kind];
+        if (value > 0) {
+            worth = SaturatingAdd(worth, PowerValueCal(static_cast<AttributeType>(kind), value));
+        }
+    }
+    return worth;
 }
 
 std::int64_t PowerManager::PowerValueCal(AttributeType type, float value) const {

@@ -16,6 +16,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
+class Companion;
+
 // Owner of the five currencies, the hero's attribute totals, the total profession level and the
 // combat power.
 class PowerManager : public Manager<PowerManager> {
@@ -63,6 +65,8 @@ public:
     AttributeVector& GetAttributeList() { return attribute_List; }
     // The power worth of one attribute value, percent kinds weighed by attribute_List.
     std::int64_t PowerValueCal(AttributeType type, float value) const;
+    // What a companion at its current level adds to the party's power.
+    std::int64_t CompanionPower(const Companion& companion) const;
     // NumberText's reading of a large number, under the name the screens know.
     static std::string NumToNumAndChinese(std::int64_t num);
 

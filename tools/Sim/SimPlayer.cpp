@@ -15,7 +15,6 @@
 #include "Managers/PowerManager.h"
 #include "Skill/SkillManager.h"
 #include "Skill/SkillPanel.h"
-#include "Static/AttributeType.h"
 #include "Static/ItemEnum.h"
 #include "Static/SceneTags.h"
 #include "platform/core/Scene.h"
@@ -36,19 +35,6 @@ CompanionPanel& CompanionScreen() {
 SkillPanel& SkillScreen() {
     auto* screen = platform::SceneManager::ActiveScene()->FindWithTag(SceneTags::skillPanel);
     return *screen->GetComponent<SkillPanel>();
-}
-
-// What a companion adds to the party's power at its current level.
-std::int64_t Strength(const Companion& companion) {
-    const PowerManager& power = *PowerManager::instance;
-    std::int64_t strength = 0;
-    for (std::size_t kind = 0; kind < companion.attribute_List.size(); ++kind) {
-        if (companion.attribute_List[kind] > 0) {
-            strength += power.PowerValueCal(static_cast<AttributeType>(kind),
-                                            companion.attribute_List[kind]);
-        }
-    }
-    return strength;
 }
 
 bool InParty(const Companion& companion) {
@@ -152,8 +138,9 @@ void SimPlayer::Grow() {
 void SimPlayer::PlaceBestCompanions() {
     CompanionManager& companions = *CompanionManager::instance;
     std::vector<std::shared_ptr<Companion>> ranked = companions.GetCompanionList();
-    std::ranges::stable_sort(ranked, std::greater<>{},
-                             [](const auto& companion) { return Strength(*companion); });
+    std::ranges::stable_sort(ranked, std::greater<>{}, [](const auto& companion) {
+        return PowerManager::instance->CompanionPower(*companion);
+    });
     ranked.resize(std::min(ranked.size(), CompanionManager::partySize));
     CompanionPanel& screen = CompanionScreen();
     for (std::size_t place = 0; place < ranked.size(); ++place) {
