@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "platform/core/Behaviour.h"
 
 namespace platform {
 
 bool BehaviourPass::InStartOrder(const Behaviour* a, const Behaviour* b) {
-    if (a->startOrder_ != b->startOrder_) {
-        return a->startOrder_ < b->startOrder_;
-    }
-    return a->sequence_ < b->sequence_;
+    return std::tie(a->startOrder_, a->sequence_) < std::tie(b->startOrder_, b->sequence_);
 }
 
 BehaviourPass::Member BehaviourPass::MemberOf(Behaviour& behaviour) {
@@ -19,10 +17,7 @@ BehaviourPass::Member BehaviourPass::MemberOf(Behaviour& behaviour) {
 }
 
 bool BehaviourPass::MembersInStartOrder(const Member& a, const Member& b) {
-    if (a.startOrder != b.startOrder) {
-        return a.startOrder < b.startOrder;
-    }
-    return a.sequence < b.sequence;
+    return std::tie(a.startOrder, a.sequence) < std::tie(b.startOrder, b.sequence);
 }
 
 void BehaviourPass::Join(Behaviour& behaviour) {
