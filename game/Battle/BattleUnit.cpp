@@ -98,6 +98,7 @@ void BattleUnit::Init(const AttributeVector& attribute_List) {
     target = nullptr;
     target_Offset = {};
     attack_Arr.fill(nullptr);
+    shownFacing_ = 0;
     combatAttributes.Init(this, attribute_List);
     skill_List.clear();
     buff_List.clear();
@@ -246,10 +247,12 @@ void BattleUnit::ClearAttackUnit(const BattleUnit& unit) {
 }
 
 void BattleUnit::Turn(platform::Vector3 targetPos) {
-    if (!turnTrans) {
+    const float facing = targetPos.x >= position().x ? 1.0f : -1.0f;
+    if (facing == shownFacing_ || !turnTrans) {
         return;
     }
-    turnTrans->transform.localScale = {targetPos.x >= position().x ? 1.0f : -1.0f, 1, 1};
+    turnTrans->transform.localScale = {facing, 1, 1};
+    shownFacing_ = facing;
 }
 
 void BattleUnit::AddBuff(const std::shared_ptr<Buff>& buff) {

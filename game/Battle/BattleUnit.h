@@ -131,4 +131,7 @@ private:
     void ShowHpBar(bool shown);
 
     platform::RoutineRunner::Id attackCycle_ = 0;
+    // The facing last given to `turnTrans` (0 before the first), so that a frame touches that
+    // object only when the unit turns. Beside a monster's own per-frame fields.
+    float shownFacing_ = 0;
 };

@@ -166,6 +166,31 @@ TEST_F(BattleUnitTest, TwoUnitsEachHoldingASlotBelowTheOtherMeetInsteadOfWalking
     EXPECT_GT(monster.transform().position().y, -1);
 }
 
+TEST_F(BattleUnitTest, FightersFaceTheirTargetAsItChangesSidesAndAgainAfterInit) {
+    CharacterBattle& hero = Fighter({0, 0, 0});
+    Enemy& monster = Monster({6, 0, 0});  // out of reach: both walk, and walkers turn
+    const auto facing = [](const BattleUnit& unit) {
+        return unit.turnTrans->transform.localScale.x;
+    };
+    hero.target = &monster;
+    monster.target = &hero;
+    runner.RunFrames(1);
+    EXPECT_EQ(facing(hero), 1);
+    EXPECT_EQ(facing(monster), -1);
+
+    monster.transform().localPosition = {-6, 0, 0};
+    runner.RunFrames(1);
+    EXPECT_EQ(facing(hero), -1) << "the hero turns as the monster passes it";
+    EXPECT_EQ(facing(monster), 1);
+
+    // A new battle starts from whatever facing the object was left with.
+    monster.turnTrans->transform.localScale.x = -1;
+    monster.Init(Sturdy());
+    monster.target = &hero;
+    runner.RunFrames(1);
+    EXPECT_EQ(facing(monster), 1);
+}
+
 TEST_F(BattleUnitTest, AFreshTargetIsApproachedFromTheNextFrameAndScaledTimeSpeedsTheWalk) {
     CharacterBattle& hero = Fighter({-6, 0, 0});
     Enemy& monster = Monster({4, 0, 0});
