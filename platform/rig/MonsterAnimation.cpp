@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -26,7 +27,7 @@ void MonsterAnimation::Build(const MonsterLook& look) {
         Destroy(*body_);
     }
     parts_.clear();
-    swaying_.clear();
+    swayingCount_ = 0;
     sortingGroup();
     body_ = &gameObject().CreateChild("Body");
     for (const MonsterPart& part : look_.parts) {
@@ -39,8 +40,8 @@ void MonsterAnimation::Build(const MonsterLook& look) {
         renderer.sortingOrder = part.sortingOrder;
         renderer.color = part.color;
         parts_.push_back({&joint, &renderer, part.color});
-        if (part.sway != 0) {
-            swaying_.push_back({&joint.transform, part.sway});
+        if (part.sway != 0 && swayingCount_ < swaying_.size()) {
+            swaying_[swayingCount_++] = {&joint.transform, part.sway};
         }
     }
     coloursAtRest_ = false;
@@ -119,7 +120,7 @@ void MonsterAnimation::Apply() {
                                       motion.bob * std::abs(cycle) - motion.drop * u, 0};
     body_->transform.localScale = {1 + squash, 1 - squash, 1};
     body_->transform.localRotation = -motion.fall * u;
-    for (const SwayingPart& part : swaying_) {
+    for (const SwayingPart& part : std::span(swaying_).first(swayingCount_)) {
         part.joint->localRotation = part.sway * motion.sway * cycle;
     }
     // Unfaded parts keep their own colours, so those are written only after a fade.

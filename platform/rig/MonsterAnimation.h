@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,7 @@ class Transform;
 // the object's x scale.
 class MonsterAnimation : public Behaviour {
 public:
-    // Replaces any parts built before.
+    // Replaces any parts built before. Parts that sway past the look's most stay still.
     void Build(const MonsterLook& look);
 
     // Animates on real time, so an animation can finish while the game clock stands still;
@@ -43,8 +45,8 @@ protected:
     void Update() override;
 
 private:
-    // A frame reads the fields up to `current_`, which fit two cache lines, and the swaying
-    // joints; the parts' colours and the look only around a fade or a change of animation.
+    // A frame reads the lines from `loop_` to the swaying joints and what those joints hold;
+    // the parts' colours and the look only around a fade or a change of animation.
     struct SwayingPart {
         Transform* joint = nullptr;
         float sway = 0;
@@ -62,13 +64,15 @@ private:
     // Whether the parts' renderers show the parts' own colours. Nothing else sets them, so
     // until a fade they need no rewriting.
     bool coloursAtRest_ = false;
+    std::uint8_t swayingCount_ = 0;
     float seconds_ = 0;
-    // The current animation's motion, looked up once when it changes rather than every frame.
-    MonsterMotion motion_;
     GameObject* body_ = nullptr;
-    // Only the parts that sway turn; the others stay as built.
-    std::vector<SwayingPart> swaying_;
+    // The current animation's motion, looked up once when it changes rather than every frame,
+    // on a line of its own with the name that a caller's Play compares every frame.
+    alignas(64) MonsterMotion motion_;
     std::string current_;
+    // Only the parts that sway turn; the others stay as built.
+    std::array<SwayingPart, MonsterLook::kMostSwayingParts> swaying_{};
     // In the order of the look's parts.
     std::vector<BuiltPart> parts_;
     MonsterLook look_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ struct MonsterMotion {
 // A monster's parts and how its animations move them. Animations are named "Idle", "Walk",
 // "Attack", "Dead".
 struct MonsterLook {
+    // An animation keeps its swaying joints beside its clock, so only so many parts sway.
+    static constexpr std::size_t kMostSwayingParts = 4;
+
     std::string name;
     std::vector<MonsterPart> parts;
     std::map<std::string, MonsterMotion, std::less<>> motions;
