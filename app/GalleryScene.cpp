@@ -98,7 +98,7 @@ constexpr float kLeastLookHeight = 0.1f;
 
 void AddMonster(platform::Scene& scene, Vector2 feet, const std::string& name,
                 const std::string& animation) {
-    const platform::MonsterLook* look = MonsterLooks::Find(name);
+    const auto look = MonsterLooks::Find(name);
     if (!look) {
         return;
     }
@@ -108,7 +108,7 @@ void AddMonster(platform::Scene& scene, Vector2 feet, const std::string& name,
         std::min(1.0f, kStandingHeight / std::max(kLeastLookHeight, MonsterLooks::Height(*look)));
     monster.transform.localScale = {scale, scale, 1};
     auto& motion = monster.AddComponent<platform::MonsterAnimation>();
-    motion.Build(*look);
+    motion.Build(look);
     motion.Play(animation, true);
 }
 

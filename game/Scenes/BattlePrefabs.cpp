@@ -141,7 +141,7 @@ GameObject& BuildDamageShow(Scene& scene, GameObject* parent) {
 }
 
 // A monster that art has not drawn yet still fights, as a plain blob.
-platform::MonsterLook StandInLook(const std::string& path) {
+std::shared_ptr<const platform::MonsterLook> StandInLook(const std::string& path) {
     platform::Log::Warning("No monster look for \"" + path + "\"; a plain shape stands in");
     auto blob = std::make_shared<platform::Sprite>(
         "Monster/" + path, kBlobPixels,
@@ -156,18 +156,19 @@ platform::MonsterLook StandInLook(const std::string& path) {
     look.name = path;
     look.parts = {{"Body", blob, {}, 1, {}, 4}};
     look.motions = platform::MonsterLook::DefaultMotions();
-    return look;
+    return std::make_shared<const platform::MonsterLook>(std::move(look));
 }
 
 // A look that had to be stood in for is reported once, not at every enemy made.
-const platform::MonsterLook& LookOf(const std::string& path) {
-    static std::map<std::string, platform::MonsterLook, std::less<>> standIns;
+std::shared_ptr<const platform::MonsterLook> LookOf(const std::string& path) {
+    static std::map<std::string, std::shared_ptr<const platform::MonsterLook>, std::less<>>
+        standIns;
     if (const auto found = standIns.find(path); found != standIns.end()) {
         return found->second;
     }
     try {
-        if (const auto* look = MonsterLooks::Find(path)) {
-            return *look;
+        if (auto look = MonsterLooks::Find(path)) {
+            return look;
         }
     } catch (const platform::ArtError& error) {
         platform::Log::Error(error.what());
@@ -179,10 +180,10 @@ GameObject& BuildEnemy(Scene& scene, GameObject* parent, const std::string& path
     GameObject& root = Inactive(scene.CreateObject(path, parent));
     AddShadow(root);
     GameObject& monster = root.CreateChild("Monster");
-    const platform::MonsterLook& look = LookOf(path);
+    const auto look = LookOf(path);
     monster.AddComponent<platform::MonsterAnimation>().Build(look);
     platform::Slider& bar =
-        BuildHpBar(root, "UICanvas", {0, MonsterLooks::Height(look) + kEnemyBarGap, 0}, kEnemyHp);
+        BuildHpBar(root, "UICanvas", {0, MonsterLooks::Height(*look) + kEnemyBarGap, 0}, kEnemyHp);
     root.AddComponent<platform::CircleCollider2D>().radius = kUnitRadius;
     // Last, so its creation step finds the monster and the canvas.
     auto& enemy = root.AddComponent<Enemy>();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -18,7 +19,7 @@ namespace {
 using platform::ArtError;
 using platform::Json;
 
-using LookTable = std::map<std::string, platform::MonsterLook, std::less<>>;
+using LookTable = std::map<std::string, std::shared_ptr<const platform::MonsterLook>, std::less<>>;
 
 float NumberAt(const Json& object, const char* key, float fallback, const std::string& where) {
     const auto found = object.find(key);
@@ -103,9 +104,9 @@ LookTable LoadShippedLooks() {
             throw ArtError(where + ": not valid JSON: " + problem.what());
         }
         if (const auto monster = book.find("monster"); monster != book.end()) {
-            platform::MonsterLook look = MonsterLooks::Read(*monster, *library, where);
-            std::string name = look.name;
-            looks.emplace(std::move(name), std::move(look));
+            auto look = std::make_shared<const platform::MonsterLook>(
+                MonsterLooks::Read(*monster, *library, where));
+            looks.emplace(look->name, std::move(look));
         }
     }
     return looks;
@@ -189,10 +190,10 @@ platform::MonsterLook MonsterLooks::Read(const Json& definition,
     return look;
 }
 
-const platform::MonsterLook* MonsterLooks::Find(std::string_view path) {
+std::shared_ptr<const platform::MonsterLook> MonsterLooks::Find(std::string_view path) {
     const LookTable& looks = ShippedLooks();
     const auto found = looks.find(path);
-    return found == looks.end() ? nullptr : &found->second;
+    return found == looks.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> MonsterLooks::Names() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ public:
     MonsterLooks() = delete;
 
     // Null when no monster has that name; throws platform::ArtError for a broken definition.
-    static const platform::MonsterLook* Find(std::string_view path);
+    static std::shared_ptr<const platform::MonsterLook> Find(std::string_view path);
     // Every monster's name, in name order.
     static std::vector<std::string> Names();
     // How far the look's highest part reaches above the feet, at rest.

@@ -20,8 +20,10 @@ const MonsterMotion kStill{};
 
 }  // namespace
 
-void MonsterAnimation::Build(const MonsterLook& look) {
-    look_ = look;
+void MonsterAnimation::Build(std::shared_ptr<const MonsterLook> look) {
+    // The animation playing goes on in the new look.
+    const std::string playing = current();
+    look_ = std::move(look);
     if (body_) {
         body_->SetActive(false);
         Destroy(*body_);
@@ -30,7 +32,7 @@ void MonsterAnimation::Build(const MonsterLook& look) {
     swayingCount_ = 0;
     sortingGroup();
     body_ = &gameObject().CreateChild("Body");
-    for (const MonsterPart& part : look_.parts) {
+    for (const MonsterPart& part : look_->parts) {
         GameObject& joint = body_->CreateChild(part.name);
         joint.transform.localPosition = {part.pivot.x, part.pivot.y, 0};
         GameObject& picture = joint.CreateChild("Sprite");
@@ -45,28 +47,27 @@ void MonsterAnimation::Build(const MonsterLook& look) {
         }
     }
     coloursAtRest_ = false;
-    FindMotion();
+    FindMotion(playing);
     seconds_ = 0;
     Apply();
 }
 
 void MonsterAnimation::Play(std::string_view name, bool loop) {
     loop_ = loop;
-    if (current_ == name) {
+    if (current() == name) {
         return;
     }
-    current_ = name;
-    FindMotion();
+    FindMotion(name);
     seconds_ = 0;
     Apply();
 }
 
 bool MonsterAnimation::isPlaying() const {
-    return !current_.empty() && (loop_ || seconds_ < motion_.seconds);
+    return !current().empty() && (loop_ || seconds_ < motion().seconds);
 }
 
 float MonsterAnimation::normalizedTime() const {
-    const float length = motion_.seconds;
+    const float length = motion().seconds;
     if (length <= 0) {
         return 1;
     }
@@ -77,7 +78,10 @@ float MonsterAnimation::normalizedTime() const {
 }
 
 GameObject* MonsterAnimation::Part(std::string_view name) const {
-    const auto& parts = look_.parts;
+    if (!look_) {
+        return nullptr;
+    }
+    const auto& parts = look_->parts;
     auto found = std::find_if(parts.begin(), parts.end(),
                               [&](const MonsterPart& part) { return part.name == name; });
     return found == parts.end() ? nullptr
@@ -91,17 +95,28 @@ SortingGroup& MonsterAnimation::sortingGroup() {
     return gameObject().AddComponent<SortingGroup>();
 }
 
-void MonsterAnimation::FindMotion() {
-    auto found = look_.motions.find(current_);
-    motion_ = found == look_.motions.end() ? kStill : found->second;
+void MonsterAnimation::FindMotion(std::string_view name) {
+    playing_ = nullptr;
+    unknown_ = name;
+    if (!look_) {
+        return;
+    }
+    if (const auto found = look_->motions.find(name); found != look_->motions.end()) {
+        playing_ = &*found;
+        unknown_.clear();
+    }
+}
+
+const MonsterMotion& MonsterAnimation::motion() const {
+    return playing_ ? playing_->second : kStill;
 }
 
 void MonsterAnimation::Update() {
     if (isPlaying()) {
         seconds_ += unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
         // A looping clock stays small so the cycle keeps its float precision.
-        if (loop_ && motion_.seconds > 0) {
-            seconds_ = std::fmod(seconds_, motion_.seconds);
+        if (const float length = motion().seconds; loop_ && length > 0) {
+            seconds_ = std::fmod(seconds_, length);
         }
     }
     Apply();
@@ -111,7 +126,7 @@ void MonsterAnimation::Apply() {
     if (!body_) {
         return;
     }
-    const MonsterMotion& motion = motion_;
+    const MonsterMotion& motion = this->motion();
     const float u = normalizedTime();
     const float once = std::sin(std::numbers::pi_v<float> * u);
     const float cycle = std::sin(kTau * u);

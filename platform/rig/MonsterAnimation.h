@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,9 @@ class Transform;
 // the object's x scale.
 class MonsterAnimation : public Behaviour {
 public:
-    // Replaces any parts built before. Parts that sway past the look's most stay still.
-    void Build(const MonsterLook& look);
+    // Replaces any parts built before. Monsters of one kind share their look, which holds the
+    // motions a frame reads. Parts that sway past the look's most stay still.
+    void Build(std::shared_ptr<const MonsterLook> look);
 
     // Animates on real time, so an animation can finish while the game clock stands still;
     // game time otherwise.
@@ -30,7 +32,7 @@ public:
 
     // Asking for the animation already playing changes only the loop flag: it does not restart.
     void Play(std::string_view name, bool loop);
-    const std::string& current() const { return current_; }
+    const std::string& current() const { return playing_ ? playing_->first : unknown_; }
     bool loop() const { return loop_; }
     // False once a non-looping animation has reached its end (it holds its last frame).
     bool isPlaying() const;
@@ -45,8 +47,8 @@ protected:
     void Update() override;
 
 private:
-    // A frame reads the lines from `loop_` to the swaying joints and what those joints hold;
-    // the parts' colours and the look only around a fade or a change of animation.
+    // A frame reads the fields from `loop_` to the swaying joints, the joints, and the motion in
+    // the look its kind shares; the parts' colours only around a fade.
     struct SwayingPart {
         Transform* joint = nullptr;
         float sway = 0;
@@ -57,9 +59,11 @@ private:
         Color color;
     };
 
-    void FindMotion();
+    void FindMotion(std::string_view name);
+    const MonsterMotion& motion() const;
     void Apply();
 
+    // These fill the line after the behaviour's own fields, and the swaying joints the next.
     bool loop_ = true;
     // Whether the parts' renderers show the parts' own colours. Nothing else sets them, so
     // until a fade they need no rewriting.
@@ -67,15 +71,15 @@ private:
     std::uint8_t swayingCount_ = 0;
     float seconds_ = 0;
     GameObject* body_ = nullptr;
-    // The current animation's motion, looked up once when it changes rather than every frame,
-    // on a line of its own with the name that a caller's Play compares every frame.
-    alignas(64) MonsterMotion motion_;
-    std::string current_;
+    // The current animation's name and motion in the look, found once when it changes; none
+    // while the animation asked for is one the look does not have.
+    const MonsterLook::Motions::value_type* playing_ = nullptr;
     // Only the parts that sway turn; the others stay as built.
-    std::array<SwayingPart, MonsterLook::kMostSwayingParts> swaying_{};
+    alignas(64) std::array<SwayingPart, MonsterLook::kMostSwayingParts> swaying_{};
+    std::string unknown_;
     // In the order of the look's parts.
     std::vector<BuiltPart> parts_;
-    MonsterLook look_;
+    std::shared_ptr<const MonsterLook> look_;
 };
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-std::map<std::string, MonsterMotion, std::less<>> MonsterLook::DefaultMotions() {
+MonsterLook::Motions MonsterLook::DefaultMotions() {
     MonsterMotion idle;
     idle.seconds = 1.2f;
     idle.squash = 0.04f;

@@ -44,12 +44,14 @@ struct MonsterLook {
     // An animation keeps its swaying joints beside its clock, so only so many parts sway.
     static constexpr std::size_t kMostSwayingParts = 4;
 
+    using Motions = std::map<std::string, MonsterMotion, std::less<>>;
+
     std::string name;
     std::vector<MonsterPart> parts;
-    std::map<std::string, MonsterMotion, std::less<>> motions;
+    Motions motions;
 
     // Motions that suit most monsters, for looks that do not set their own.
-    static std::map<std::string, MonsterMotion, std::less<>> DefaultMotions();
+    static Motions DefaultMotions();
 };
 
 }  // namespace platform

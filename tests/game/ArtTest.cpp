@@ -58,7 +58,7 @@ TEST_F(ArtTest, EveryMaterialProfessionSkillAndEnemyOfTheShippedContentHasItsArt
     }
     ASSERT_FALSE(db.EnemyDB.empty());
     for (const auto& enemy : db.EnemyDB) {
-        const platform::MonsterLook* look = MonsterLooks::Find(enemy->Path);
+        const auto look = MonsterLooks::Find(enemy->Path);
         ASSERT_NE(look, nullptr) << enemy->Path;
         for (const char* animation : {"Idle", "Walk", "Attack", "Dead"}) {
             EXPECT_TRUE(look->motions.contains(animation)) << enemy->Path << " " << animation;
@@ -117,12 +117,12 @@ TEST_F(ArtTest, ContentWithoutArtIsReportedByRowAndPath) {
 }
 
 TEST_F(ArtTest, AMonsterLookBuildsAndPlaysEachAnimationInTheScene) {
-    const platform::MonsterLook* look = MonsterLooks::Find("GoblinChief");
+    const auto look = MonsterLooks::Find("GoblinChief");
     ASSERT_NE(look, nullptr);
     platform::MonsterAnimation* animation = nullptr;
     LoadScene([&](platform::Scene& scene) {
         animation = &scene.CreateObject("Enemy").AddComponent<platform::MonsterAnimation>();
-        animation->Build(*look);
+        animation->Build(look);
     });
     runner.RunFrames(1);
     for (const auto& part : look->parts) {

@@ -30,7 +30,7 @@ protected:
             look.parts = {{"Body", sprite, {0, 0.3f}, 1, {}, 0},
                           {"Eye", sprite, {0.1f, 0.1f}, 2, {0, 0.4f}, 15}};
             look.motions = MonsterLook::DefaultMotions();
-            monster->Build(look);
+            monster->Build(std::make_shared<const MonsterLook>(std::move(look)));
         });
         runner.RunFrames(1);
     }
@@ -132,7 +132,7 @@ TEST_F(MonsterAnimationTest, PartsSitInASortingGroupAndRebuildReplacesThem) {
 
     MonsterLook bat;
     bat.parts = {{"Wing", nullptr, {}, 0, {}, 30}};
-    monster->Build(bat);
+    monster->Build(std::make_shared<const MonsterLook>(std::move(bat)));
     runner.RunFrames(1);
     EXPECT_EQ(monster->gameObject().GetComponentsInChildren<SpriteRenderer>().size(), 1u);
     EXPECT_EQ(monster->Part("Eye"), nullptr);
