@@ -132,6 +132,32 @@
 // slot. With a fifth fewer misses at 1000 (1 MB holds more of the crowd) and 8% fewer at 2000, the
 // ratio of misses grew to 3.4x; what is left is mostly the animation, whose joints are objects of
 // their own.
+//
+// Sixth pass (Release in build-rel/, pinned to one CPU, the two builds' runs interleaved, 20
+// repetitions each: best / median; callgrind counted over the warm-up and one timed frame, 258
+// frames with the first one's starts, the same way for both builds):
+//
+//                      before                               after
+//                      best / median   instr.  1 MB misses  best / median   instr.  1 MB misses
+//   BattleFrame/100    10.5 / 15.4 us                       10.0 / 12.4 us
+//   BattleFrame/1000    125 / 178 us    1305 k    11.4 k      112 / 135 us   1312 k     5.2 k
+//   BattleFrame/2000    318 / 386 us    2491 k    36.2 k      277 / 323 us   2505 k    28.2 k
+//   1000 / 100         11.9x / 11.6x                        11.2x / 10.8x
+//   2000 / 1000         2.5x / 2.2x     1.9x       3.2x      2.5x / 2.4x     1.9x       5.4x
+//   BattleSetUp/1000   9.5 to 12 ms (best, in four runs)    11 to 17 ms (the same runs)
+//
+// This machine ran the same builds at two thirds of the speed of the fifth pass's, and the set-up
+// of 1000 moved between runs by half its time, more than either change. Before, every frame a
+// fighter wrote its facing to its figure (reading that object and its handle's life), a monster's
+// animation kept its swaying joints in a list of their own and the name it compares to the one a
+// caller asks for on a line after its motion, and each monster held its own copy of its look. Now
+// a fighter writes its facing only when it turns, the animation keeps up to four swaying joints
+// on the line after its clock, and monsters of one kind share one look, in which the animation
+// finds its motion and that motion's name. A monster now touches about 11 lines a frame (its two
+// behaviours' first lines, their per-frame fields (three), the body and the swaying joints it
+// writes, its object and its animation's life): 1000 of them fit in 1 MB and miss half as often,
+// 2000 do not, so the ratio of misses grew again. What is left for 2000 / 1000 is the joints,
+// objects of their own that a frame writes, and the two behaviours a monster is made of.
 
 #include <benchmark/benchmark.h>
 
