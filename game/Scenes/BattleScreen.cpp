@@ -131,6 +131,23 @@ void BuildTopRight(GameObject& root, BattlePanel& panel) {
     Wire(AddButton(root, "ExitBtn", rightAt(-104), "离开"), panel, &BattlePanel::OnExitClick);
 }
 
+// A framed head of fighter `id` (0 the hero), the look its rig wears.
+BattleUnitSlot& BuildPortrait(GameObject& parent, const std::string& name, std::int32_t id,
+                              const RectTransform& rect) {
+    GameObject& object = CreateUi(parent, name, rect);
+    GameObject& face = AddFrame(object, Look::raisedSlate);
+    auto& slot = object.AddComponent<BattleUnitSlot>();
+    slot.id = id;
+    // The rig's head sprites are 1 unit wide: a face fills the frame at 100 px per unit.
+    HeadPortrait::Build(
+        HeadPortrait::FaceOf(slot), [&](std::string_view layer) -> platform::Image& {
+            auto& image = AddImage(CreateUi(face, std::string(layer), Inset(6)), Color::Clear());
+            image.preserveAspect = true;
+            return image;
+        });
+    return slot;
+}
+
 void AddPortrait(GameObject& row, BattlePanel& panel, std::int32_t id) {
     const RectTransform rect{{0, 0},
                              {0, 0},
@@ -138,7 +155,7 @@ void AddPortrait(GameObject& row, BattlePanel& panel, std::int32_t id) {
                              {(kPortraitSize.x + 16) * static_cast<float>(id), 0},
                              kPortraitSize};
     panel.battleUnitSlotArr[static_cast<std::size_t>(id)] =
-        &BattleScreen::BuildPortrait(row, "BattleUnitSlot" + std::to_string(id), id, rect);
+        &BuildPortrait(row, "BattleUnitSlot" + std::to_string(id), id, rect);
 }
 
 GameObject& BuildDialog(GameObject& root, const std::string& name, const std::string& title) {
@@ -213,22 +230,6 @@ BattleBackdrop& BuildBackdrop(platform::Scene& scene) {
 }
 
 }  // namespace
-
-BattleUnitSlot& BattleScreen::BuildPortrait(GameObject& parent, const std::string& name,
-                                            std::int32_t id, const RectTransform& rect) {
-    GameObject& object = CreateUi(parent, name, rect);
-    GameObject& face = AddFrame(object, Look::raisedSlate);
-    auto& slot = object.AddComponent<BattleUnitSlot>();
-    slot.id = id;
-    // The rig's head sprites are 1 unit wide: a face fills the frame at 100 px per unit.
-    HeadPortrait::Build(
-        HeadPortrait::FaceOf(slot), [&](std::string_view layer) -> platform::Image& {
-            auto& image = AddImage(CreateUi(face, std::string(layer), Inset(6)), Color::Clear());
-            image.preserveAspect = true;
-            return image;
-        });
-    return slot;
-}
 
 BattleScreen::Parts BattleScreen::Build(GameObject& uiCanvas) {
     GameObject& root = CreateUi(uiCanvas, "BattlePanel", RectTransform::Stretch());

@@ -2,22 +2,25 @@
 
 #include <algorithm>
 #include <iterator>
-#include <tuple>
 
 #include "platform/core/Behaviour.h"
 
 namespace platform {
 
+BehaviourPass::StartKey BehaviourPass::KeyOf(const Behaviour& behaviour) {
+    return {behaviour.startOrder_, behaviour.sequence_};
+}
+
 bool BehaviourPass::InStartOrder(const Behaviour* a, const Behaviour* b) {
-    return std::tie(a->startOrder_, a->sequence_) < std::tie(b->startOrder_, b->sequence_);
+    return KeyOf(*a) < KeyOf(*b);
 }
 
 BehaviourPass::Member BehaviourPass::MemberOf(Behaviour& behaviour) {
-    return {behaviour.startOrder_, behaviour.sequence_, &behaviour};
+    return {KeyOf(behaviour), &behaviour};
 }
 
 bool BehaviourPass::MembersInStartOrder(const Member& a, const Member& b) {
-    return std::tie(a.startOrder, a.sequence) < std::tie(b.startOrder, b.sequence);
+    return a.key < b.key;
 }
 
 void BehaviourPass::Join(Behaviour& behaviour) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -88,10 +89,12 @@ private:
         }
     }
 
+    // Start order, then creation order.
+    using StartKey = std::pair<int, std::uint64_t>;
+    static StartKey KeyOf(const Behaviour& behaviour);
     // A member with its place in start order, so that sorting and merging read only the list.
     struct Member {
-        int startOrder;
-        std::uint64_t sequence;
+        StartKey key;
         Behaviour* behaviour;
     };
     static Member MemberOf(Behaviour& behaviour);

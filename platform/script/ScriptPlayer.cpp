@@ -239,8 +239,7 @@ void ScriptPlayer::ScrollTo(const std::string& text) {
         throw std::runtime_error("no list a player can scroll holds a label containing " +
                                  Quoted(text) + LabelList());
     }
-    const Ref<Text> label = entry->label;
-    const Ref<ScrollRect> view = entry->view;
+    const auto& [label, view] = *entry;
     const std::string path = ObjectPath(view->gameObject());
     for (float towards = 0;; Settle()) {
         if (!view || !label) {

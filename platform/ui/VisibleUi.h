@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/ui/CanvasWalker.h"
 
 namespace platform {
@@ -28,8 +29,8 @@ public:
 
     // A label in a list, shown or scrolled out of sight.
     struct ListEntry {
-        Text* label = nullptr;
-        ScrollRect* view = nullptr;
+        Ref<Text> label;
+        Ref<ScrollRect> view;
     };
 
     // A snapshot: after the UI changes, take another.

@@ -22,14 +22,11 @@
 
 namespace {
 
-BagPanel& BagScreen() {
+// A screen's panel on the UI canvas, shown or not.
+template <class Panel>
+Panel& OnCanvas() {
     auto* canvas = platform::SceneManager::ActiveScene()->FindWithTag(SceneTags::uiCanvas);
-    return *canvas->GetComponentInChildren<BagPanel>(true);
-}
-
-CompanionPanel& CompanionScreen() {
-    auto* canvas = platform::SceneManager::ActiveScene()->FindWithTag(SceneTags::uiCanvas);
-    return *canvas->GetComponentInChildren<CompanionPanel>(true);
+    return *canvas->GetComponentInChildren<Panel>(true);
 }
 
 SkillPanel& SkillScreen() {
@@ -142,7 +139,7 @@ void SimPlayer::PlaceBestCompanions() {
         return PowerManager::instance->CompanionPower(*companion);
     });
     ranked.resize(std::min(ranked.size(), CompanionManager::partySize));
-    CompanionPanel& screen = CompanionScreen();
+    CompanionPanel& screen = OnCanvas<CompanionPanel>();
     for (std::size_t place = 0; place < ranked.size(); ++place) {
         if (companions.companionArr[place] != ranked[place]) {
             screen.OnCompanionAddClick(static_cast<std::int32_t>(place + 1));
@@ -174,7 +171,7 @@ void SimPlayer::EquipBestSkills() {
 }
 
 void SimPlayer::WearStrongest() {
-    BagScreen().OnAutoEquipClick();
+    OnCanvas<BagPanel>().OnAutoEquipClick();
 }
 
 void SimPlayer::DecomposeTheRest() {
