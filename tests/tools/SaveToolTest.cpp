@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Json/SaveBackups.h"
-#include "json/SaveFolderFixture.h"
+#include "game/Json/SaveFolderFixture.h"
 #include "support/CoinSaves.h"
 
 namespace {

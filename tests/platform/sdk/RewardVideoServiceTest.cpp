@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ServiceSceneFixture.h"
+#include "ServiceSceneFixture.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/AdInteractionListener.h"
 #include "platform/sdk/LocalRewardVideoService.h"

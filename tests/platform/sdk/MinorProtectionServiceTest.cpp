@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ServiceSceneFixture.h"
+#include "ServiceSceneFixture.h"
 #include "platform/core/MainThread.h"
 #include "platform/sdk/LocalMinorProtectionService.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/UiCanvasFixture.h"
+#include "UiCanvasFixture.h"
 
 #include <cmath>
 #include <vector>
