@@ -1,6 +1,7 @@
 #include "ScriptedPlay.h"
 
 #include <iostream>
+#include <memory>
 #include <utility>
 
 #include "Managers/GameManager.h"
@@ -9,6 +10,7 @@
 #include "platform/backend/headless/HeadlessScriptHost.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/backend/sdl/SdlScriptHost.h"
+#include "platform/backend/sdl/WindowlessFontMetrics.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/script/ScriptError.h"
@@ -52,7 +54,9 @@ int Play(platform::ScriptHost& host, const platform::Script& script,
 int ScriptedPlay::Run(const platform::Script& script, bool headless, int firstScene,
                       const std::function<void()>& opening) {
     if (headless) {
-        platform::HeadlessScriptHost host(kFixedStep, Launcher(firstScene), QuitSignal::Raised);
+        platform::HeadlessScriptHost host(kFixedStep, Launcher(firstScene), QuitSignal::Raised, [] {
+            return std::make_unique<platform::WindowlessFontMetrics>();
+        });
         return Play(host, script, opening);
     }
     platform::SdlApp app;

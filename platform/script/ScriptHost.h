@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class TextMetrics;
+
 // The backend a script plays through: a window in real time, or headless as fast as it goes.
 class ScriptHost {
 public:
@@ -18,6 +20,10 @@ public:
     virtual void Quit() = 0;
     // Writes the window as it shows now; false when there is no window.
     virtual bool Screenshot(const std::filesystem::path& file) = 0;
+    // Texts measured as this backend draws them. Throws when it cannot measure (no font).
+    virtual TextMetrics& Metrics() = 0;
+    // The window takes this size in pixels, and the UI lays itself out for it.
+    virtual void Resize(int width, int height) = 0;
     // Why the game cannot run on (the window was closed, the game quit), or empty.
     virtual std::string Stopped() const = 0;
 };

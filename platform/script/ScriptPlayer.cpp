@@ -8,8 +8,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TextFile.h"
 #include "platform/core/Time.h"
 #include "platform/script/ScriptError.h"
+#include "platform/ui/LayoutSnapshot.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
@@ -140,6 +142,13 @@ void ScriptPlayer::Run(const ScriptStep& step) {
             break;
         case Action::Screenshot:
             Screenshot(step);
+            break;
+        case Action::Layout:
+            WriteLayout(step.text);
+            break;
+        case Action::Window:
+            host_.Resize(step.width, step.height);
+            Settle();
             break;
         case Action::Quit:
             host_.Quit();
@@ -287,6 +296,14 @@ void ScriptPlayer::Screenshot(const ScriptStep& step) {
     if (!host_.Screenshot(step.text)) {
         notes_ << "script line " << step.line << ": no window, so no screenshot " << step.text
                << "\n";
+    }
+}
+
+void ScriptPlayer::WriteLayout(const std::string& file) {
+    const std::string json = LayoutSnapshot::Take(host_.Metrics()).ToJson().dump(1);
+    std::string reason;
+    if (!TextFile::WriteDurably(file, json + "\n", &reason)) {
+        throw std::runtime_error("the layout cannot be written to " + Quoted(file) + ": " + reason);
     }
 }
 

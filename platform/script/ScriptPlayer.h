@@ -30,6 +30,7 @@ private:
     void ScrollTo(const std::string& text);
     void Background(double seconds);
     void Screenshot(const ScriptStep& step);
+    void WriteLayout(const std::string& file);
     // A frame after a step that acted.
     void Settle();
 

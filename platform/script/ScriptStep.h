@@ -18,6 +18,8 @@ struct ScriptStep {
         Background,
         Restart,
         Screenshot,
+        Layout,  // every widget that shows, written to the file `text` as JSON
+        Window,  // the window takes the size `width` x `height`
         Quit,
     };
 
@@ -25,6 +27,8 @@ struct ScriptStep {
     Action action = Action::Quit;
     std::string text;
     double seconds = 0;
+    int width = 0;
+    int height = 0;
 };
 
 }  // namespace platform

@@ -45,10 +45,16 @@ bool VisibleUi::Shows(std::size_t index) const {
     if (!InsideWindow(centre) || (placed.clip && !placed.clip->Contains(centre))) {
         return false;
     }
+    return !Covered(index);
+}
+
+bool VisibleUi::Covered(std::size_t index) const {
+    const PlacedGraphic& placed = placed_[index];
+    const Vector2 centre{placed.rect.x + placed.rect.w / 2, placed.rect.y + placed.rect.h / 2};
     // What is drawn after the label lies over it; its own children are part of it.
     const PlacedGraphic* top = UiInput::TopAt(placed_, centre);
-    return !top || top <= &placed ||
-           IsWithin(top->graphic->gameObject(), placed.graphic->gameObject());
+    return top && top > &placed &&
+           !IsWithin(top->graphic->gameObject(), placed.graphic->gameObject());
 }
 
 bool VisibleUi::Shows(const Text& label) const {

@@ -44,6 +44,11 @@ public:
     std::vector<Selectable*> WidgetsLabelled(std::string_view text) const;
 
     bool Shows(const Text& label) const;
+    // What the canvases place now, back to front.
+    const std::vector<PlacedGraphic>& placed() const { return placed_; }
+    // Whether something drawn after `placed()[index]`, and not part of it, takes the pointer at
+    // its centre.
+    bool Covered(std::size_t index) const;
     // The first active label containing `part`, in the order of the object tree, inside a
     // scroll view that the wheel reaches at the view's centre.
     std::optional<ListEntry> ListEntryContaining(std::string_view part) const;

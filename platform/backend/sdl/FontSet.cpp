@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/backend/sdl/SdlError.h"
+
 namespace platform {
 
 namespace {
@@ -40,6 +42,19 @@ TTF_Font& FontSet::AtSize(int pixels) {
         slot.reset(Open(pixels));
     }
     return *slot;
+}
+
+SDL_Surface* FontSet::RenderWrapped(const std::string& text, int pixels, int wrapWidth,
+                                    int ttfAlign) {
+    TTF_Font& font = AtSize(pixels);
+    TTF_SetFontWrappedAlign(&font, ttfAlign);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(&font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+    if (surface == nullptr) {
+        throw SdlError::Last("The text \"" + text + "\" cannot be rendered");
+    }
+    return surface;
 }
 
 }  // namespace platform

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/backend/sdl/FontLocator.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -19,6 +21,10 @@ public:
     ~FontSet();
 
     TTF_Font& AtSize(int pixels);
+    // The text in white on a transparent surface, as labels are drawn: broken at '\n' and, when
+    // `wrapWidth` > 0, where a line would grow wider. `ttfAlign` places each line
+    // (TTF_WRAPPED_ALIGN_*). The caller frees it. Throws SdlError.
+    SDL_Surface* RenderWrapped(const std::string& text, int pixels, int wrapWidth, int ttfAlign);
     const FontFile& file() const { return file_; }
 
 private:

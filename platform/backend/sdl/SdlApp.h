@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/backend/sdl/FontMetrics.h"
 #include "platform/backend/sdl/FontSet.h"
 #include "platform/backend/sdl/FramePlan.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
@@ -42,6 +43,7 @@ public:
     bool closeRequested() const { return closeRequested_; }
     SdlWindow& window() { return window_; }
     SdlRenderer& renderer() { return renderer_; }
+    TextMetrics& metrics() { return metrics_; }
     // Null when no sound output could be opened at all.
     SdlAudioDevice* audio() const { return audio_.get(); }
 
@@ -55,6 +57,7 @@ private:
 
     SdlLibrary library_;
     FontSet fonts_;
+    FontMetrics metrics_{fonts_};
     SdlWindow window_;
     SdlRenderer renderer_;
     std::unique_ptr<SdlAudioDevice> audio_;

@@ -35,6 +35,13 @@ bool SdlScriptHost::Screenshot(const std::filesystem::path& file) {
     return true;
 }
 
+// A window manager may refuse the size; the frames that follow lay the UI out for the size the
+// window really has.
+void SdlScriptHost::Resize(int width, int height) {
+    app_.window().Resize(width, height);
+    Frame();
+}
+
 std::string SdlScriptHost::Stopped() const {
     if (quit_) {
         return "the game has quit";

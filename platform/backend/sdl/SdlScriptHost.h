@@ -19,6 +19,8 @@ public:
     void Restart() override;
     void Quit() override;
     bool Screenshot(const std::filesystem::path& file) override;
+    TextMetrics& Metrics() override { return app_.metrics(); }
+    void Resize(int width, int height) override;
     std::string Stopped() const override;
 
 private:

@@ -88,6 +88,13 @@ void SdlWindow::ToggleFullscreen() {
     }
 }
 
+void SdlWindow::Resize(int width, int height) {
+    if (fullscreen()) {
+        ToggleFullscreen();
+    }
+    SDL_SetWindowSize(window_, width, height);
+}
+
 bool SdlWindow::fullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
            SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -39,6 +39,8 @@ public:
     // Drawable size in pixels, the size draw lists are built for.
     int width() const;
     int height() const;
+    // Out of fullscreen, at this size in screen coordinates.
+    void Resize(int width, int height);
     // Between a window and the desktop filling the screen (F11).
     void ToggleFullscreen();
     bool fullscreen() const;

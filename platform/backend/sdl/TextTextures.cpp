@@ -32,14 +32,7 @@ TextTextures::~TextTextures() {
 
 TextTexture TextTextures::Render(const std::string& text, int pixelSize, int wrapWidth,
                                  LineAlign align) {
-    TTF_Font& font = fonts_->AtSize(pixelSize);
-    TTF_SetFontWrappedAlign(&font, WrappedAlign(align));
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(&font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
-    if (surface == nullptr) {
-        throw SdlError::Last("The text \"" + text + "\" cannot be rendered");
-    }
+    SDL_Surface* surface = fonts_->RenderWrapped(text, pixelSize, wrapWidth, WrappedAlign(align));
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const TextTexture made{texture, surface->w, surface->h};
     SDL_FreeSurface(surface);

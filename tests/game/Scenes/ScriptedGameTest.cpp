@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "Managers/GameManager.h"
@@ -28,6 +29,8 @@ public:
     void Restart() override { restart_(); }
     void Quit() override { quitAsked = true; }
     bool Screenshot(const std::filesystem::path&) override { return false; }
+    platform::TextMetrics& Metrics() override { throw std::logic_error("no layouts here"); }
+    void Resize(int, int) override {}
     std::string Stopped() const override { return runner_.quit() ? "quit" : ""; }
 
     bool quitAsked = false;

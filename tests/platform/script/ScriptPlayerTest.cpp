@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/backend/headless/HeadlessScriptHost.h"
+#include "platform/backend/sdl/WindowlessFontMetrics.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Json.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TextFile.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/script/Script.h"
@@ -17,7 +21,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutSnapshot.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "support/SceneTest.h"
@@ -155,8 +161,9 @@ protected:
     }
 
     void Play(std::string_view text) {
-        HeadlessScriptHost host(HeadlessRunner::kDefaultStep,
-                                [] { SceneManager::LoadScene(kSceneIndex); });
+        HeadlessScriptHost host(
+            HeadlessRunner::kDefaultStep, [] { SceneManager::LoadScene(kSceneIndex); }, {},
+            [] { return std::make_unique<WindowlessFontMetrics>(); });
         ScriptPlayer(host, notes).Play(Script::Parse(text));
     }
 
@@ -299,6 +306,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"EndlessBackground", "background 1e400", 1, "background takes a number of seconds"},
         BadLine{"ClockBackwards", "clock 60", 1, "the clock only moves forward"},
         BadLine{"RestartWithArgument", "restart now", 1, "restart takes nothing after it"},
+        BadLine{"LayoutWithoutFile", "layout", 1, "layout needs FILE"},
+        BadLine{"WindowWithoutHeight", "window 1280", 1, "window takes a size in whole pixels"},
+        BadLine{"WindowTooSmall", "window 100x100", 1, "window takes a size in whole pixels"},
+        BadLine{"WindowOfHalfPixels", "window 1280.5x720", 1, "window takes a size"},
         BadLine{"StepAfterQuit", "quit\n\n# done\nwait 1", 4, "nothing may follow quit (line 1)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -366,6 +377,63 @@ TEST_F(ScriptPlayerTest, RestartQuitsWithItsSaveAndStartsTheFirstSceneAgain) {
 TEST_F(ScriptPlayerTest, AScreenshotWithoutAWindowIsANoteNotAFailure) {
     Play("screenshot shot.png\nexpect 点击 0 次");
     EXPECT_EQ(notes.str(), "script line 1: no window, so no screenshot shot.png\n");
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+const LayoutSnapshot::Widget* FindWidget(const LayoutSnapshot& layout, std::string_view path) {
+    for (const auto& widget : layout.widgets) {
+        if (widget.path == path) {
+            return &widget;
+        }
+    }
+    return nullptr;
+}
+
+LayoutSnapshot ReadLayout(const std::filesystem::path& file) {
+    const auto text = TextFile::Read(file);
+    EXPECT_TRUE(text) << file;
+    return LayoutSnapshot::FromJson(Json::parse(text.value_or("{}")));
+}
+
+TEST_F(ScriptPlayerTest, ALayoutWritesWhatShowsWhereForTheWindowSizeGiven) {
+    const auto small = dataFolder / "small.json";
+    const auto covered = dataFolder / "covered.json";
+    Play("window 1280x720\nlayout " + small.string() + "\nclick 商店\nlayout " + covered.string());
+    EXPECT_EQ(Screen::width, 1920) << "the size before the script is back after it";
+
+    const LayoutSnapshot layout = ReadLayout(small);
+    EXPECT_EQ(layout.windowWidth, 1280);
+    EXPECT_FLOAT_EQ(layout.pixelScale, 2.0f / 3);
+    const auto* start = FindWidget(layout, "UI_Canvas/Menu/Start/Text");
+    ASSERT_NE(start, nullptr);
+    for (const float side : {start->rect.x, start->rect.y, start->rect.h}) {
+        EXPECT_NEAR(side, 100 * 2.0f / 3, 0.01f) << "the reference rectangle at two thirds";
+    }
+    EXPECT_NEAR(start->rect.w, 200 * 2.0f / 3, 0.01f);
+    ASSERT_TRUE(start->label);
+    EXPECT_EQ(start->label->text, "开始");
+    EXPECT_EQ(start->label->fontPixels, 19) << "28 reference pixels at two thirds";
+    EXPECT_GT(start->label->drawn.w, 19) << "two characters";
+    EXPECT_LT(start->label->drawn.w, start->rect.w);
+    EXPECT_GE(start->label->drawn.h, 19);
+    EXPECT_EQ(start->button, "UI_Canvas/Menu/Start");
+    EXPECT_TRUE(start->pressable);
+    EXPECT_FALSE(start->covered);
+    EXPECT_EQ(FindWidget(layout, "UI_Canvas/Menu/Parked"), nullptr) << "off the window";
+
+    const LayoutSnapshot under = ReadLayout(covered);
+    const auto* hidden = FindWidget(under, "UI_Canvas/Menu/Start/Text");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(hidden->covered);
+    EXPECT_FALSE(hidden->pressable);
+    const auto* cover = FindWidget(under, "UI_Canvas/Cover");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(cover->dimsWindow) << "an opaque cover hides the screen rather than dimming it";
 }
 
 }  // namespace

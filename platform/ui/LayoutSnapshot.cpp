@@ -1,0 +1,159 @@
+#include "platform/ui/LayoutSnapshot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/ui/UiInput.h"
+#include "platform/ui/VisibleUi.h"
+
+namespace platform {
+
+namespace {
+
+PixelRect Window() {
+    return {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+}
+
+// Parked off the canvas, faded out or scrolled wholly out of its list: a player sees nothing.
+bool InSight(const PlacedGraphic& placed) {
+    if (placed.alpha <= 0 || placed.graphic->color.a <= 0 || placed.rect.IsEmpty()) {
+        return false;
+    }
+    const PixelRect seen = placed.rect.Intersection(placed.clip.value_or(Window()));
+    return !seen.Intersection(Window()).IsEmpty();
+}
+
+// A see-through layer over the whole window that takes the pointer: a modal panel's dimming.
+bool DimsWindow(const PlacedGraphic& placed) {
+    const PixelRect window = Window();
+    const float alpha = placed.alpha * placed.graphic->drawColor().a;
+    return placed.graphic->raycastTarget && placed.blocksRaycasts && alpha < 1 &&
+           placed.rect.Intersection(window) == window;
+}
+
+LayoutSnapshot::Label LabelOf(const Text& text, const PlacedGraphic& placed, TextMetrics& metrics) {
+    LayoutSnapshot::Label label;
+    label.text = text.text;
+    label.fontSize = text.fontSize;
+    label.fontPixels = static_cast<int>(std::lround(text.fontSize * placed.pixelScale));
+    const int wrapWidth = std::max(0, static_cast<int>(std::lround(placed.rect.w)));
+    const TextExtent extent = metrics.Measure(text.text, label.fontPixels, wrapWidth);
+    const auto width = static_cast<float>(extent.width);
+    const auto height = static_cast<float>(extent.height);
+    label.drawn = {
+        std::round(placed.rect.x + (placed.rect.w - width) * AnchorColumn(text.alignment)),
+        std::round(placed.rect.y + (placed.rect.h - height) * AnchorRow(text.alignment)), width,
+        height};
+    return label;
+}
+
+Json RectJson(const PixelRect& rect) {
+    return Json::array({rect.x, rect.y, rect.w, rect.h});
+}
+
+PixelRect RectFrom(const Json& json) {
+    if (!json.is_array() || json.size() != 4) {
+        throw std::runtime_error("a rectangle is [x, y, width, height], not " + json.dump());
+    }
+    return {json[0].get<float>(), json[1].get<float>(), json[2].get<float>(), json[3].get<float>()};
+}
+
+}  // namespace
+
+LayoutSnapshot LayoutSnapshot::Take(TextMetrics& metrics, Scene* scene) {
+    LayoutSnapshot snapshot;
+    snapshot.windowWidth = Screen::width;
+    snapshot.windowHeight = Screen::height;
+    snapshot.pixelScale = std::min(static_cast<float>(Screen::width) / Canvas::referenceWidth,
+                                   static_cast<float>(Screen::height) / Canvas::referenceHeight);
+    const VisibleUi visible(scene);
+    const auto& placed = visible.placed();
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        const PlacedGraphic& graphic = placed[index];
+        if (!InSight(graphic)) {
+            continue;
+        }
+        Widget widget;
+        widget.path = ObjectPath(graphic.graphic->gameObject());
+        widget.rect = graphic.rect;
+        widget.clip = graphic.clip;
+        if (const auto* text = dynamic_cast<const Text*>(graphic.graphic)) {
+            widget.label = LabelOf(*text, graphic, metrics);
+        }
+        if (const Selectable* button = UiInput::SelectableAbove(graphic.graphic->gameObject())) {
+            widget.button = ObjectPath(button->gameObject());
+            widget.pressable = !WhyNotClickable(*button);
+        }
+        widget.covered = visible.Covered(index);
+        widget.dimsWindow = DimsWindow(graphic);
+        snapshot.widgets.push_back(std::move(widget));
+    }
+    return snapshot;
+}
+
+Json LayoutSnapshot::ToJson() const {
+    Json list = Json::array();
+    for (const Widget& widget : widgets) {
+        Json item{{"path", widget.path}, {"rect", RectJson(widget.rect)}};
+        if (widget.clip) {
+            item["clip"] = RectJson(*widget.clip);
+        }
+        if (widget.label) {
+            item["text"] = widget.label->text;
+            item["fontSize"] = widget.label->fontSize;
+            item["fontPixels"] = widget.label->fontPixels;
+            item["drawn"] = RectJson(widget.label->drawn);
+        }
+        if (widget.button) {
+            item["button"] = *widget.button;
+            item["pressable"] = widget.pressable;
+        }
+        item["covered"] = widget.covered;
+        item["dimsWindow"] = widget.dimsWindow;
+        list.push_back(std::move(item));
+    }
+    return Json{{"window", Json::array({windowWidth, windowHeight})},
+                {"pixelScale", pixelScale},
+                {"widgets", std::move(list)}};
+}
+
+LayoutSnapshot LayoutSnapshot::FromJson(const Json& json) {
+    LayoutSnapshot snapshot;
+    try {
+        snapshot.windowWidth = json.at("window").at(0).get<int>();
+        snapshot.windowHeight = json.at("window").at(1).get<int>();
+        snapshot.pixelScale = json.at("pixelScale").get<float>();
+        for (const Json& item : json.at("widgets")) {
+            Widget widget;
+            widget.path = item.at("path").get<std::string>();
+            widget.rect = RectFrom(item.at("rect"));
+            if (item.contains("clip")) {
+                widget.clip = RectFrom(item["clip"]);
+            }
+            if (item.contains("text")) {
+                widget.label =
+                    Label{item["text"].get<std::string>(), item.at("fontSize").get<float>(),
+                          item.at("fontPixels").get<int>(), RectFrom(item.at("drawn"))};
+            }
+            if (item.contains("button")) {
+                widget.button = item["button"].get<std::string>();
+                widget.pressable = item.at("pressable").get<bool>();
+            }
+            widget.covered = item.at("covered").get<bool>();
+            widget.dimsWindow = item.at("dimsWindow").get<bool>();
+            snapshot.widgets.push_back(std::move(widget));
+        }
+    } catch (const Json::exception& error) {
+        throw std::runtime_error(std::string("a layout file does not read: ") + error.what());
+    }
+    return snapshot;
+}
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include "support/LayoutCheck.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace testsupport {
+
+namespace {
+
+using platform::LayoutSnapshot;
+using platform::PixelRect;
+using Widget = LayoutSnapshot::Widget;
+
+std::string Shown(const PixelRect& rect) {
+    std::ostringstream text;
+    text << "[" << std::lround(rect.x) << ", " << std::lround(rect.y) << ", " << std::lround(rect.w)
+         << "x" << std::lround(rect.h) << "]";
+    return text.str();
+}
+
+std::string Named(const Widget& widget) {
+    return widget.label ? widget.path + " \"" + widget.label->text + "\"" : widget.path;
+}
+
+bool Within(const PixelRect& inner, const PixelRect& outer, float tolerance) {
+    return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
+           inner.x + inner.w <= outer.x + outer.w + tolerance &&
+           inner.y + inner.h <= outer.y + outer.h + tolerance;
+}
+
+// The part of a widget a player can see: a list's view cuts it.
+PixelRect SeenPart(const Widget& widget, const PixelRect& rect) {
+    return widget.clip ? rect.Intersection(*widget.clip) : rect;
+}
+
+bool IsUnder(const std::string& path, const std::string& ancestor) {
+    return path.size() > ancestor.size() && path.starts_with(ancestor) &&
+           path[ancestor.size()] == '/';
+}
+
+std::string ParentOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool ShownLabel(const Widget& widget) {
+    return widget.label && !widget.label->text.empty() && !widget.covered;
+}
+
+// The window's own pixel edges and the label's box, both with the rounding of text measures.
+void CheckLabel(const Widget& widget, std::vector<std::string>& faults) {
+    const PixelRect& drawn = widget.label->drawn;
+    if (drawn.w > widget.rect.w + LayoutCheck::kTolerance) {
+        faults.push_back(Named(widget) + " is " + std::to_string(std::lround(drawn.w)) +
+                         " px wide in a box of " + std::to_string(std::lround(widget.rect.w)));
+    }
+    if (drawn.h > widget.rect.h + LayoutCheck::kTolerance) {
+        faults.push_back(Named(widget) + " is " + std::to_string(std::lround(drawn.h)) +
+                         " px tall in a box of " + std::to_string(std::lround(widget.rect.h)));
+    }
+}
+
+void CheckLegible(const LayoutSnapshot& layout, const Widget& widget,
+                  std::vector<std::string>& faults) {
+    const float scaleAt720 = 720.0f / 1080;
+    const float least = LayoutCheck::kLeastFontPixelsAt720 * layout.pixelScale / scaleAt720;
+    // Font sizes are rounded to whole pixels when drawn; so is the least.
+    if (widget.label->fontPixels < std::lround(least)) {
+        faults.push_back(Named(widget) + " is drawn at " +
+                         std::to_string(widget.label->fontPixels) + " px, below the legible " +
+                         std::to_string(std::lround(least)) + " px");
+    }
+}
+
+void CheckInWindow(const LayoutSnapshot& layout, const Widget& widget,
+                   std::vector<std::string>& faults) {
+    const PixelRect window{0, 0, static_cast<float>(layout.windowWidth),
+                           static_cast<float>(layout.windowHeight)};
+    // A pixel of slack: frames drawn on the window's edge round outwards.
+    if (!Within(SeenPart(widget, widget.rect), window, LayoutCheck::kTolerance)) {
+        faults.push_back(Named(widget) + " at " + Shown(widget.rect) + " lies outside the window");
+    }
+}
+
+// The panel of the topmost dimming layer, and where the layer lies in the drawing order.
+struct OpenModal {
+    std::size_t index = 0;
+    std::string panel;
+};
+
+std::optional<OpenModal> TopModal(const LayoutSnapshot& layout) {
+    std::optional<OpenModal> top;
+    for (std::size_t index = 0; index < layout.widgets.size(); ++index) {
+        if (layout.widgets[index].dimsWindow) {
+            top = OpenModal{index, ParentOf(layout.widgets[index].path)};
+        }
+    }
+    return top;
+}
+
+void CheckModal(const LayoutSnapshot& layout, std::vector<std::string>& faults) {
+    const auto modal = TopModal(layout);
+    if (!modal) {
+        return;
+    }
+    for (std::size_t index = modal->index + 1; index < layout.widgets.size(); ++index) {
+        const Widget& widget = layout.widgets[index];
+        if (widget.pressable && widget.button && !IsUnder(*widget.button, modal->panel) &&
+            *widget.button != modal->panel) {
+            faults.push_back(Named(widget) + " can be pressed above the open panel " +
+                             modal->panel);
+        }
+    }
+}
+
+}  // namespace
+
+bool LayoutCheck::Allowed(const std::string& first, const std::string& second) const {
+    for (const AllowedOverlap& overlap : allowed_) {
+        if ((overlap.first == first && overlap.second == second) ||
+            (overlap.first == second && overlap.second == first)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> LayoutCheck::Faults(const LayoutSnapshot& layout) const {
+    std::vector<std::string> faults;
+    std::vector<const Widget*> labels;
+    for (const Widget& widget : layout.widgets) {
+        CheckInWindow(layout, widget, faults);
+        if (ShownLabel(widget)) {
+            CheckLabel(widget, faults);
+            CheckLegible(layout, widget, faults);
+            labels.push_back(&widget);
+        }
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const Widget& a = *labels[i];
+            const Widget& b = *labels[j];
+            if (IsUnder(a.path, b.path) || IsUnder(b.path, a.path) || Allowed(a.path, b.path)) {
+                continue;
+            }
+            const PixelRect met =
+                SeenPart(a, a.label->drawn).Intersection(SeenPart(b, b.label->drawn));
+            if (met.w > kTolerance && met.h > kTolerance) {
+                faults.push_back(Named(a) + " and " + Named(b) + " overlap at " + Shown(met));
+            }
+        }
+    }
+    CheckModal(layout, faults);
+    return faults;
+}
+
+}  // namespace testsupport
