@@ -104,7 +104,8 @@ const std::array kModes{
     Mode{"--script",
          "quillmere [--headless] --script FILE [--data-dir DIR] [--seed N]",
          "plays FILE from the first screen as a player would, one step a line (click, expect, "
-         "expect-not, wait, waitfor, clock, background, restart, screenshot, quit; see README); "
+         "expect-not, wait, waitfor, scrollto, clock, background, restart, screenshot, layout, "
+         "window, quit, include; see README); "
          "exits 1 at the first step that fails",
          {"--headless"},
          Script},

@@ -1,5 +1,6 @@
 #include "platform/script/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -53,11 +54,12 @@ std::optional<double> ReadNumber(std::string_view text) {
     return number;
 }
 
-// Reads one line's step; `word` is its first word, `rest` what follows it, trimmed.
+// Reads one line's step; `at` is where the line stands, `word` its first word, `rest` what
+// follows it, trimmed.
 class LineReader {
 public:
-    LineReader(int line, std::string_view word, std::string_view rest)
-        : line_(line), word_(word), rest_(rest) {}
+    LineReader(ScriptStep at, std::string_view word, std::string_view rest)
+        : at_(std::move(at)), word_(word), rest_(rest) {}
 
     ScriptStep Read() const {
         if (word_ == "click") {
@@ -106,14 +108,18 @@ public:
         }
         Fail("unknown step \"" + std::string(word_) +
              "\"; the steps are click, expect, expect-not, wait, waitfor, scrollto, clock, "
-             "background, restart, screenshot, layout, window and quit");
+             "background, restart, screenshot, layout, window, quit and include");
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& why) const { throw ScriptError(line_, why); }
+    [[noreturn]] void Fail(const std::string& why) const { throw ScriptError(at_, why); }
 
     ScriptStep Step(Action action, std::string text = {}, double seconds = 0) const {
-        return ScriptStep{line_, action, std::move(text), seconds};
+        ScriptStep step = at_;
+        step.action = action;
+        step.text = std::move(text);
+        step.seconds = seconds;
+        return step;
     }
 
     std::string Text(std::string_view what) const {
@@ -185,33 +191,98 @@ private:
         return Step(action);
     }
 
-    int line_;
+    ScriptStep at_;
     std::string_view word_;
     std::string_view rest_;
 };
 
-}  // namespace
+// Where the lines of one text stand: the script's own, or those of a file an include names.
+class Source {
+public:
+    Source() = default;
+    Source(const ScriptStep& include, const std::string& file)
+        : line_(include.line),
+          within_(include.within + (include.within.empty() ? "" : ", ") + file + " line ") {}
 
-Script Script::Parse(std::string_view text) {
-    Script script;
-    int line = 0;
-    for (std::size_t begin = 0; begin <= text.size(); ++line) {
-        const std::size_t end = std::min(text.find('\n', begin), text.size());
-        const std::string_view content = Trim(WithoutComment(text.substr(begin, end - begin)));
-        begin = end + 1;
-        if (content.empty()) {
-            continue;
+    ScriptStep At(int line) const {
+        ScriptStep at;
+        at.line = within_.empty() ? line : line_;
+        at.within = within_.empty() ? std::string() : within_ + std::to_string(line);
+        return at;
+    }
+
+private:
+    int line_ = 0;
+    std::string within_;
+};
+
+// Reads a script's lines, and those of the files its include steps name, into one list of steps.
+class StepsReader {
+public:
+    explicit StepsReader(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    void Read(std::string_view text, const Source& source) {
+        int line = 0;
+        for (std::size_t begin = 0; begin <= text.size(); ++line) {
+            const std::size_t end = std::min(text.find('\n', begin), text.size());
+            const std::string_view content = Trim(WithoutComment(text.substr(begin, end - begin)));
+            begin = end + 1;
+            if (!content.empty()) {
+                ReadLine(source.At(line + 1), content);
+            }
         }
-        if (!script.steps_.empty() && script.steps_.back().action == Action::Quit) {
-            throw ScriptError(line + 1, "nothing may follow quit (line " +
-                                            std::to_string(script.steps_.back().line) + ")");
+    }
+
+    std::vector<ScriptStep> steps;
+
+private:
+    void ReadLine(const ScriptStep& at, std::string_view content) {
+        if (!steps.empty() && steps.back().action == Action::Quit) {
+            throw ScriptError(at, "nothing may follow quit (" + steps.back().Place() + ")");
         }
         const auto space = content.find_first_of(kSpace);
         const std::string_view word = content.substr(0, space);
         const std::string_view rest =
             space == std::string_view::npos ? std::string_view{} : Trim(content.substr(space));
-        script.steps_.push_back(LineReader(line + 1, word, rest).Read());
+        if (word == "include") {
+            Include(at, std::string(rest));
+        } else {
+            steps.push_back(LineReader(at, word, rest).Read());
+        }
     }
+
+    // The file is named from the script's folder and stays inside it.
+    void Include(const ScriptStep& at, const std::string& name) {
+        const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+        if (name.empty() || relative.is_absolute() || relative.empty() ||
+            *relative.begin() == "..") {
+            throw ScriptError(at, "include takes a file beside the script, not \"" + name + "\"");
+        }
+        const std::filesystem::path file = std::filesystem::weakly_canonical(folder_ / relative);
+        if (std::ranges::find(open_, file) != open_.end()) {
+            throw ScriptError(at, "\"" + name + "\" includes itself");
+        }
+        std::string reason;
+        const auto text = TextFile::Read(file, &reason);
+        if (!text) {
+            throw ScriptError(at, "the included file \"" + name + "\" cannot be read: " + reason);
+        }
+        open_.push_back(file);
+        Read(*text, Source(at, name));
+        open_.pop_back();
+    }
+
+    std::filesystem::path folder_;
+    std::vector<std::filesystem::path> open_;  // the included files being read, outermost first
+};
+
+}  // namespace
+
+Script Script::Parse(std::string_view text, const std::filesystem::path& folder) {
+    StepsReader reader(folder);
+    reader.Read(text, Source());
+    Script script;
+    script.steps_ = std::move(reader.steps);
     return script;
 }
 
@@ -221,7 +292,7 @@ Script Script::Load(const std::filesystem::path& file) {
     if (!text) {
         throw std::runtime_error("the script \"" + file.string() + "\" cannot be read: " + reason);
     }
-    return Parse(*text);
+    return Parse(*text, file.parent_path());
 }
 
 }  // namespace platform

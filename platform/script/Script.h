@@ -22,15 +22,18 @@ namespace platform {
 //   restart             quits (which saves) and starts again from the first scene
 //   screenshot FILE     writes the window as a PNG
 //   quit                quits; nothing may follow
+//   include FILE        the steps of FILE, a path from the script's folder that stays inside it
 // A "#" at the start of a line or after white space begins a comment. A waitfor text that ends
 // in a number needs its SECONDS written out.
 class Script {
 public:
     static constexpr double kDefaultWaitFor = 10;
 
-    // Throws ScriptError for the first line that cannot be read.
-    static Script Parse(std::string_view text);
-    // Throws std::runtime_error when the file cannot be read, ScriptError for a bad line.
+    // Throws ScriptError for the first line that cannot be read; the files that include steps
+    // name are read from `folder` (the working folder when none is given).
+    static Script Parse(std::string_view text, const std::filesystem::path& folder = {});
+    // Throws std::runtime_error when the file cannot be read, ScriptError for a bad line or an
+    // included file that cannot be read.
     static Script Load(const std::filesystem::path& file);
 
     const std::vector<ScriptStep>& steps() const { return steps_; }

@@ -91,14 +91,14 @@ void ScriptPlayer::Play(const Script& script) {
     Settle();
     for (const ScriptStep& step : script.steps()) {
         if (const std::string why = host_.Stopped(); !why.empty()) {
-            throw ScriptError(step.line, "the game has stopped: " + why);
+            throw ScriptError(step, "the game has stopped: " + why);
         }
         try {
             Run(step);
         } catch (const ScriptError&) {
             throw;
         } catch (const std::exception& error) {
-            throw ScriptError(step.line, error.what());
+            throw ScriptError(step, error.what());
         }
         if (step.action == Action::Quit) {
             return;
@@ -294,7 +294,7 @@ void ScriptPlayer::Background(double seconds) {
 
 void ScriptPlayer::Screenshot(const ScriptStep& step) {
     if (!host_.Screenshot(step.text)) {
-        notes_ << "script line " << step.line << ": no window, so no screenshot " << step.text
+        notes_ << "script " << step.Place() << ": no window, so no screenshot " << step.text
                << "\n";
     }
 }

@@ -23,12 +23,21 @@ struct ScriptStep {
         Quit,
     };
 
+    // The line of the script played; for a step of an included file, the line of its include.
     int line = 0;
+    // For a step of an included file: "FILE line N", one such part for each include on the way.
+    std::string within;
     Action action = Action::Quit;
     std::string text;
     double seconds = 0;
     int width = 0;
     int height = 0;
+
+    // "line 4", or "line 4, start.txt line 2" for a step that start.txt holds.
+    std::string Place() const {
+        const std::string own = "line " + std::to_string(line);
+        return within.empty() ? own : own + ", " + within;
+    }
 };
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/headless/HeadlessScriptHost.h"
@@ -152,19 +154,35 @@ void BuildMenu(Scene& scene) {
     shop.AddListener([&cover] { cover.SetActive(true); });
 }
 
+// The files beside the scripts of these tests, which their include steps name.
+const std::vector<std::pair<std::string, std::string>> kIncludedFiles = {
+    {"shop-and-back.txt", "include steps/open-shop.txt\nclick 关闭  # and back\n"},
+    {"steps/open-shop.txt", "click 商店\nexpect 遮罩"},
+    {"blocked.txt", "click 商店\nclick 开始"},
+    {"bad.txt", "wait 1\njump"},
+    {"ends.txt", "quit"},
+    {"loop.txt", "wait 1\ninclude loop.txt"},
+};
+
 class ScriptPlayerTest : public testsupport::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
         seen = {};
         SceneManager::Register(kSceneIndex, "Menu", BuildMenu);
+        std::filesystem::create_directories(dataFolder / "steps");
+        for (const auto& [name, text] : kIncludedFiles) {
+            ASSERT_TRUE(TextFile::WriteDurably(dataFolder / name, text));
+        }
     }
+
+    Script Read(std::string_view text) const { return Script::Parse(text, dataFolder); }
 
     void Play(std::string_view text) {
         HeadlessScriptHost host(
             HeadlessRunner::kDefaultStep, [] { SceneManager::LoadScene(kSceneIndex); }, {},
             [] { return std::make_unique<WindowlessFontMetrics>(); });
-        ScriptPlayer(host, notes).Play(Script::Parse(text));
+        ScriptPlayer(host, notes).Play(Read(text));
     }
 
     std::ostringstream notes;
@@ -207,7 +225,7 @@ TEST_P(FailingScriptTest, NamesTheLineAndWhy) {
     } catch (const ScriptError& error) {
         EXPECT_EQ(error.line(), GetParam().line);
         const std::string message = error.what();
-        EXPECT_TRUE(message.starts_with("script line " + std::to_string(GetParam().line) + ": "))
+        EXPECT_TRUE(message.starts_with("script line " + std::to_string(GetParam().line)))
             << message;
         for (const std::string& part : GetParam().says) {
             EXPECT_NE(message.find(part), std::string::npos) << "\"" << part << "\" in " << message;
@@ -268,7 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"WaitForTimesOut",
                       "\n# two seconds are needed\nwaitfor 准备好了 1",
                       3,
-                      {"no label that shows contains \"准备好了\" after 1 s"}}),
+                      {"no label that shows contains \"准备好了\" after 1 s"}},
+        FailingScript{"InAnIncludedFile",
+                      "click 开始\ninclude blocked.txt",
+                      2,
+                      {"script line 2, blocked.txt line 2: ", "covered by UI_Canvas/Cover"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadLine {
@@ -282,11 +304,11 @@ void PrintTo(const BadLine& bad, std::ostream* out) {
     *out << bad.script;
 }
 
-class BadLineTest : public ::testing::TestWithParam<BadLine> {};
+class BadLineTest : public ScriptPlayerTest, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(BadLineTest, IsRefusedBeforeAnythingRuns) {
     try {
-        Script::Parse(GetParam().script);
+        Read(GetParam().script);
         FAIL() << "the script was read";
     } catch (const ScriptError& error) {
         EXPECT_EQ(error.line(), GetParam().line);
@@ -310,7 +332,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"WindowWithoutHeight", "window 1280", 1, "window takes a size in whole pixels"},
         BadLine{"WindowTooSmall", "window 100x100", 1, "window takes a size in whole pixels"},
         BadLine{"WindowOfHalfPixels", "window 1280.5x720", 1, "window takes a size"},
-        BadLine{"StepAfterQuit", "quit\n\n# done\nwait 1", 4, "nothing may follow quit (line 1)"}),
+        BadLine{"StepAfterQuit", "quit\n\n# done\nwait 1", 4, "nothing may follow quit (line 1)"},
+        BadLine{"StepAfterAnIncludedQuit", "include ends.txt\nwait 1", 2,
+                "script line 2: nothing may follow quit (line 1, ends.txt line 1)"},
+        BadLine{"IncludeWithoutFile", "include", 1, "include takes a file beside the script"},
+        BadLine{"IncludeFromAbove", "wait 1\ninclude steps/../../up.txt", 2,
+                "include takes a file beside the script, not \"steps/../../up.txt\""},
+        BadLine{"IncludeAnywhere", "include /etc/hostname", 1, "not \"/etc/hostname\""},
+        BadLine{"IncludeOfNoFile", "include gone.txt", 1,
+                "the included file \"gone.txt\" cannot be read"},
+        BadLine{"BadLineOfAnIncludedFile", "wait 1\ninclude bad.txt", 2,
+                "script line 2, bad.txt line 2: unknown step \"jump\""},
+        BadLine{"IncludeOfItself", "include loop.txt", 1,
+                "script line 1, loop.txt line 2: \"loop.txt\" includes itself"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptTest, ReadsArgumentsCommentsAndDefaults) {
@@ -333,6 +367,20 @@ TEST(ScriptTest, ReadsArgumentsCommentsAndDefaults) {
     EXPECT_EQ(steps[4].action, ScriptStep::Action::Clock);
     EXPECT_EQ(steps[4].seconds, 90.5);
     EXPECT_EQ(steps[5].text, "战士\n等级:0") << "a label of two lines";
+}
+
+TEST_F(ScriptPlayerTest, AnIncludedFilePlaysItsStepsInPlaceAndNamesTheirLines) {
+    const Script script = Read("click 开始\ninclude shop-and-back.txt\nexpect 点击 1 次");
+    std::vector<std::string> places;
+    for (const ScriptStep& step : script.steps()) {
+        places.push_back(step.Place());
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{
+                          "line 1", "line 2, shop-and-back.txt line 1, steps/open-shop.txt line 1",
+                          "line 2, shop-and-back.txt line 1, steps/open-shop.txt line 2",
+                          "line 2, shop-and-back.txt line 2", "line 3"}));
+    Play("click 开始\ninclude shop-and-back.txt\nclick 开始\nexpect 点击 2 次");
+    EXPECT_EQ(PlayerPrefs::GetInt(kClicksKey), 2);
 }
 
 TEST_F(ScriptPlayerTest, ScrollsAListByTheWheelToAnEntryOutOfSightAndBack) {
