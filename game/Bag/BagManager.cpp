@@ -122,21 +122,24 @@ void BagManager::AddItem(const std::shared_ptr<ItemSave>& itemSave, bool needRem
 
 BagManager::Added BagManager::AddEquipment(const std::shared_ptr<const ItemType>& row,
                                            const std::shared_ptr<ItemSave>& itemSave) {
-    const auto capacity = static_cast<std::size_t>(Settings::maxBagItems);
-    if (item_List.size() < capacity) {
-        WarnIfAlmostFull();
+    if (item_List.size() >= static_cast<std::size_t>(Settings::maxBagItems)) {
+        Warn(BagFullText());
+        DecomposeOverflow(row, *itemSave, itemSave->Count);
+        return {};
     }
+    WarnIfAlmostFull();
     itemSave->isNew = true;
+    // Capacity is checked once per addition, so the one that crosses it is kept whole.
+    const std::int32_t kept = std::min(itemSave->Count, mostPiecesAtOnce);
     Added added;
-    // Capacity is checked for every piece: one large payment must not fill the bag past it.
-    while (added.count < itemSave->Count && item_List.size() < capacity) {
+    while (added.count < kept) {
         auto piece = std::make_shared<ItemSave>();
         piece->SetItemSave(*itemSave, 1, true, row->AppearanceType);
         added.last = std::make_shared<Item>(itemContext, row, std::move(piece));
         item_List.push_back(added.last);
         ++added.count;
     }
-    if (const std::int32_t overflow = itemSave->Count - added.count; overflow > 0) {
+    if (const std::int32_t overflow = itemSave->Count - kept; overflow > 0) {
         Warn(BagFullText());
         DecomposeOverflow(row, *itemSave, overflow);
     }

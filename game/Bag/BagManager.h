@@ -33,9 +33,13 @@ public:
     bool canTellBagCount = true;
     platform::Event<> OnBagManagerChanged;
 
+    // Well above the pieces of one kind that a 25-hour claim pays (338 from the shipped stages);
+    // past it a payment would only fill the memory, so the rest is decomposed.
+    static constexpr std::int32_t mostPiecesAtOnce = 1'000;
+
     // Adds itemSave.Count units: normal items stack (the record becomes a new stack's record),
-    // equipment becomes one rolled piece per unit while the bag holds fewer than maxBagItems
-    // entries; the units beyond are decomposed with a warning.
+    // equipment becomes one rolled piece per unit when the bag holds fewer than maxBagItems
+    // entries, even past them; a full bag decomposes the units with a warning.
     void AddItem(const std::shared_ptr<ItemSave>& itemSave, bool needRemind);
     // Does nothing when the item holds fewer than `count` units.
     void DecreaseItem(Item& item, std::int32_t count);

@@ -115,7 +115,7 @@ TEST_F(BagManagerTest, MaterialsStackAndEquipmentBecomesSeparatelyRolledPieces) 
     EXPECT_EQ(OpenErrors(), (std::vector<std::string>{"添加物品错误"}));
 }
 
-TEST_F(BagManagerTest, AFullBagTakesPiecesUpTo200AndDecomposesTheRestWithAWarning) {
+TEST_F(BagManagerTest, TheAdditionThatCrossesTwoHundredIsKeptWholeAndTheNextIsDecomposed) {
     StartGame();
     Add(kIronOre, 1);
     Add(kApprenticeSword, 198);
@@ -123,23 +123,24 @@ TEST_F(BagManagerTest, AFullBagTakesPiecesUpTo200AndDecomposesTheRestWithAWarnin
     ASSERT_TRUE(OpenErrors().empty());
 
     Add(kApprenticeSword, 3, true);
-    EXPECT_EQ(Bag().item_List.size(), 200u);
+    EXPECT_EQ(Bag().item_List.size(), 202u);
+    EXPECT_TRUE(OpenErrors().empty());
+    EXPECT_EQ(CountOf(kIronOre), 1);
+    EXPECT_EQ(OpenConfirmations(), (std::vector<std::string>{kBagAlmostFull}));
+
+    Add(kApprenticeSword, 2, true);
+    EXPECT_EQ(Bag().item_List.size(), 202u) << "a full bag takes no piece";
     EXPECT_EQ(OpenErrors(), (std::vector<std::string>{kBagFull}));
     EXPECT_EQ(CountOf(kIronOre), 1 + 2 * 2) << "two pieces of two ore each";
     const auto tips = VisibleTips();
     EXPECT_NE(std::find(tips.begin(), tips.end(), "[学徒短剑]X2已分解"), tips.end());
-    EXPECT_EQ(OpenConfirmations(), (std::vector<std::string>{kBagAlmostFull}));
-
-    Add(kApprenticeSword, 1);
-    EXPECT_EQ(Bag().item_List.size(), 200u) << "a full bag takes no piece";
-    EXPECT_EQ(CountOf(kIronOre), 7);
 }
 
-TEST_F(BagManagerTest, OneHugePaymentFillsTheBagAndSaturatesTheMaterials) {
+TEST_F(BagManagerTest, OneHugePaymentKeepsItsBoundOfPiecesAndSaturatesTheMaterials) {
     StartGame();
     Add(kApprenticeSword, kMax32);
-    EXPECT_EQ(Bag().item_List.size(), 201u) << "200 pieces and the ore stack";
-    EXPECT_EQ(CountOf(kIronOre), kMax32) << "2 x (2^31 - 201) ore stop at the 32-bit maximum";
+    EXPECT_EQ(Bag().item_List.size(), BagManager::mostPiecesAtOnce + 1u) << "and the ore stack";
+    EXPECT_EQ(CountOf(kIronOre), kMax32) << "2 x (2^31 - 1001) ore stop at the 32-bit maximum";
     Add(kIronOre, 5);
     EXPECT_EQ(CountOf(kIronOre), kMax32);
     EXPECT_EQ(OpenErrors(), (std::vector<std::string>{kBagFull}));
