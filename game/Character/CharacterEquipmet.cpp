@@ -80,11 +80,12 @@ void CharacterEquipmet::Equip(std::shared_ptr<Item> item, bool PowerUpdate) {
             break;  // a kind without a slot is only marked worn
     }
     item->itemSave->isEquiped = true;
+    // A piece put on has been seen; its slot is drawn without the new mark.
+    item->itemSave->isNew = false;
     OnCharacterEquipmetChanged.Raise(changed);
     if (item->slot && refreshItemSlot) {
         refreshItemSlot(*item->slot);
     }
-    item->itemSave->isNew = false;
     Announce(PowerUpdate);
 }
 

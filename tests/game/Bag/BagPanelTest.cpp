@@ -426,6 +426,32 @@ TEST_F(BagPanelTest, AutoEquipWearsTheStrongestPieces) {
     }
 }
 
+TEST_F(BagPanelTest, PiecesPutOnByAutoEquipLoseTheirNewMarkAndTheRestKeepIt) {
+    auto strong = Piece(kIronSword, 150);
+    auto weak = Piece(kApprenticeSword, 10);
+    auto hood = Piece(kLeatherHood, 30);
+    for (const auto& piece : {strong, weak, hood}) {
+        piece->isNew = true;
+    }
+    auto third = Piece(kApprenticeSword, 5);
+    third->isNew = true;
+    StartWithBag({strong, weak, third, hood});
+    OpenBag();
+    Press(std::string(kBag) + "Equipment/AutoEquipBtn");
+    ASSERT_EQ((std::vector<std::string>{WornName(0), WornName(1), WornName(2)}),
+              (std::vector<std::string>{"铁剑", "学徒短剑", "皮质兜帽"}));
+    EXPECT_FALSE(BagSlot("铁剑").redDot->activeSelf());
+    EXPECT_FALSE(BagSlot("皮质兜帽").redDot->activeSelf());
+    std::vector<bool> swordMarks;
+    for (auto* slot : Bag().transformParent->GetComponentsInChildren<ItemSlot>()) {
+        if (slot->GetItem() && slot->GetItem()->itemType->Name == "学徒短剑") {
+            swordMarks.push_back(slot->redDot->activeSelf());
+        }
+    }
+    EXPECT_EQ(swordMarks, (std::vector<bool>{false, true}))
+        << "the worn one first, then the one left";
+}
+
 TEST_F(BagPanelTest, AutoEquipWithNothingBetterChangesNothingButShowsThePower) {
     StartWithBag({Piece(kApprenticeSword, 50, true), Piece(kWoodenBuckler, 40, true),
                   Piece(kLeatherHood, 30, true), Piece(kIronSword, 20), Piece(kOakStaff, 80)});
