@@ -1,7 +1,10 @@
 #include "Bag/ItemPanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Bag/BagManager.h"
 #include "Bag/ItemQuality.h"
@@ -25,6 +28,16 @@ void PlayClick() {
 
 bool IsEquipment(const Item& item) {
     return item.itemType->Type == static_cast<std::int32_t>(ItemEnum::Equipment);
+}
+
+// Attribute i of a save's lists; none when a list is shorter.
+std::optional<std::pair<AttributeType, float>> Held(const std::vector<AttributeType>& types,
+                                                    const std::vector<float>& values,
+                                                    std::size_t i) {
+    if (i >= types.size() || i >= values.size()) {
+        return std::nullopt;
+    }
+    return std::pair{types[i], values[i]};
 }
 
 std::string CountText(std::int32_t count) {
@@ -80,19 +93,19 @@ void ItemPanel::ShowEquipment() {
     attribute->SetActive(true);
     text_Count->text = std::to_string(save.Level) + "级";
     useButton_Text->text = save.isEquiped ? "卸下" : "装备";
-    const std::size_t mains = std::min(mainAttributes.size(), save.MainAttributeTypes.size());
-    for (std::size_t i = 0; i < mains && i < save.MainAttributeValues.size(); ++i) {
-        const AttributeType type = save.MainAttributeTypes[i];
-        mainAttributes[i]->text = AttributeDisplayName(type) + "+" +
-                                  AttributeValueText(type, save.MainAttributeValues[i]);
+    // A piece of another version may hold fewer attributes: the lines it lacks are emptied,
+    // not left as the previous piece wrote them.
+    for (std::size_t i = 0; i < mainAttributes.size(); ++i) {
+        const auto main = Held(save.MainAttributeTypes, save.MainAttributeValues, i);
+        mainAttributes[i]->text = main ? AttributeDisplayName(main->first) + "+" +
+                                             AttributeValueText(main->first, main->second)
+                                       : "";
     }
     for (std::size_t i = 0; i < attributeType.size(); ++i) {
-        if (i >= save.AttributeType_Arr.size() || i >= save.AttributeValue_Arr.size()) {
-            break;
-        }
-        const AttributeType type = save.AttributeType_Arr[i];
-        attributeType[i]->text = AttributeDisplayName(type);
-        attributeValue[i]->text = "+" + AttributeValueText(type, save.AttributeValue_Arr[i]);
+        const auto rolled = Held(save.AttributeType_Arr, save.AttributeValue_Arr, i);
+        attributeType[i]->text = rolled ? AttributeDisplayName(rolled->first) : "";
+        attributeValue[i]->text =
+            rolled ? "+" + AttributeValueText(rolled->first, rolled->second) : "";
     }
     ShowPowerDifference();
 }

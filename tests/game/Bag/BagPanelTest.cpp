@@ -281,6 +281,33 @@ TEST_F(BagPanelTest, TheItemPanelShowsAPieceAndPutsItOnAndOff) {
     EXPECT_FALSE(StoredRecord().itemSave_List.front()->isNew) << "looked at, saved as seen";
 }
 
+TEST_F(BagPanelTest, APieceWithFewerAttributesLeavesNoLineOfThePieceShownBefore) {
+    auto full = Piece(kIronSword, 150);
+    full->AttributeType_Arr = {AttributeType::hp, AttributeType::critical, AttributeType::hit,
+                               AttributeType::dodge};
+    full->AttributeValue_Arr = {250, 3.25f, 7, 8};
+    auto bare = Piece(kApprenticeSword, 0);
+    bare->AttributeType_Arr.clear();
+    bare->AttributeValue_Arr.clear();
+    bare->MainAttributeTypes.clear();
+    bare->MainAttributeValues.clear();
+    StartWithBag({full, bare});
+    OpenBag();
+    ClickTile("铁剑");
+    EXPECT_EQ(ItemText("Attribute/AttributeType3"), "闪避");
+    EXPECT_EQ(ItemText("Attribute/AttributeValue3"), "+8");
+    Press(std::string(kItemWindow) + "CloseBtn");
+
+    ClickTile("学徒短剑");
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ItemText("Attribute/AttributeType" + std::to_string(i)), "");
+        EXPECT_EQ(ItemText("Attribute/AttributeValue" + std::to_string(i)), "");
+    }
+    EXPECT_EQ(ItemText("MainAttribute0"), "");
+    EXPECT_EQ(ItemText("MainAttribute1"), "");
+}
+
 TEST_F(BagPanelTest, APieceNotWornShowsWhatWearingItWouldChangeInPower) {
     struct Case {
         const char* what;
