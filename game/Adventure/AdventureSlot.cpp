@@ -10,16 +10,22 @@
 #include "platform/ui/Text.h"
 
 void AdventureSlot::Awake() {
-    const auto manager = AdventureManager::instance;
-    if (!manager) {
-        return;
-    }
     platform::Ref<AdventureSlot> self = this;
-    subscription_ = manager->OnAdventureChanged.Subscribe([self](const auto& changed) {
-        if (self) {
-            self->OnAdventureChanged(changed);
-        }
-    });
+    if (const auto manager = AdventureManager::instance) {
+        subscription_ = manager->OnAdventureChanged.Subscribe([self](const auto& changed) {
+            if (self) {
+                self->OnAdventureChanged(changed);
+            }
+        });
+    }
+    // The total level grows while the screen is open; a locked stage shows whether it is reached.
+    if (const auto power = PowerManager::instance) {
+        powerChanged_ = power->OnPowerManagerChanged.Subscribe([self] {
+            if (self && self->adventure && !self->adventure->isUnlock) {
+                self->ShowUnlockLevel();
+            }
+        });
+    }
 }
 
 void AdventureSlot::SetAdventure(std::shared_ptr<Adventure> shown) {
@@ -28,20 +34,23 @@ void AdventureSlot::SetAdventure(std::shared_ptr<Adventure> shown) {
 }
 
 void AdventureSlot::UpdateSlot() {
-    const AdventureType& type = *adventure->adventureType;
     chapterNum->text = adventure->StageNumber();
     for (std::size_t i = 0; i < stars.size(); ++i) {
         stars[i]->SetActive(static_cast<std::int32_t>(i) < adventure->adventureSave->Stars);
     }
     lockMask->SetActive(!adventure->isUnlock);
-    if (adventure->isUnlock) {
-        return;
+    if (!adventure->isUnlock) {
+        ShowUnlockLevel();
     }
+}
+
+void AdventureSlot::ShowUnlockLevel() {
     // A display only: the stage opens by the chain, not by the level.
+    const std::int32_t level = adventure->adventureType->Level;
     const auto power = PowerManager::instance;
     const std::int64_t totalLevel = power ? power->GetCount(CountType::totalLevel) : 0;
-    unlockLevel->text = "总等级:" + std::to_string(type.Level);
-    unlockLevel->color = totalLevel >= type.Level ? reachedLevel : missingLevel;
+    unlockLevel->text = "总等级:" + std::to_string(level);
+    unlockLevel->color = totalLevel >= level ? reachedLevel : missingLevel;
 }
 
 void AdventureSlot::OnAdventureSoltClick() {

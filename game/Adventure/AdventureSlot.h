@@ -37,5 +37,8 @@ protected:
     void Awake() override;
 
 private:
+    void ShowUnlockLevel();
+
     platform::Subscription subscription_;
+    platform::Subscription powerChanged_;
 };

@@ -12,6 +12,9 @@
 #include "Battle/BattleUnit.h"
 #include "DataBase/Adventure.h"
 #include "Json/JsonUse.h"
+#include "Managers/PowerManager.h"
+#include "Skill/SkillManager.h"
+#include "Static/CountType.h"
 #include "Static/Settings.h"
 #include "game/GameSceneFixture.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -127,6 +130,24 @@ TEST_F(AdventurePanelTest, ALockedStageShowsItsLevelInGreenOnceReached) {
         EXPECT_EQ(Slot(c.stage).unlockLevel->color, c.color);
         EXPECT_TRUE(Shown(*Slot(c.stage).lockMask)) << "the level alone opens nothing";
     }
+}
+
+TEST_F(AdventurePanelTest, ALockedStageTurnsGreenWhileTheScreenIsOpenOnceTheLevelIsReached) {
+    platform::Json content = ShippedDataBase();
+    content["AdventureDB"][1]["Level"] = 1;
+    UseDataBase(content);
+    J_Data record;
+    record.professionExp = 1000;
+    record.coin = 1000;
+    JsonUse::StoreRecord(record);
+    StartGame();
+    OpenScreen();
+    ASSERT_EQ(Slot("1-2").unlockLevel->color, AdventureSlot::missingLevel);
+
+    SkillManager::instance->UpgradeProfession(*SkillManager::instance->profession_List.front());
+    ASSERT_EQ(PowerManager::instance->GetCount(CountType::totalLevel), 1);
+    EXPECT_EQ(Slot("1-2").unlockLevel->text, "总等级:1");
+    EXPECT_EQ(Slot("1-2").unlockLevel->color, AdventureSlot::reachedLevel);
 }
 
 TEST_F(AdventurePanelTest, AStageWithoutAChapterIsReportedAndTheOthersShow) {
