@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Scenes/MonsterLooks.h"
-#include "UI/Look.h"
+#include "Static/Look.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/CharacterArt.h"
 #include "platform/core/GameObject.h"

@@ -5,7 +5,7 @@
 #include "Adventure/AdventurePanel.h"
 #include "Adventure/AdventureSlot.h"
 #include "Scenes/UiParts.h"
-#include "UI/Look.h"
+#include "Static/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"

@@ -7,7 +7,7 @@
 #include "Companion/CompanionPanel.h"
 #include "Companion/CompanionSlot.h"
 #include "Scenes/UiParts.h"
-#include "UI/Look.h"
+#include "Static/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
 #include "platform/rig/CharacterRig.h"

@@ -17,9 +17,9 @@
 #include "Scenes/SkillScreen.h"
 #include "Scenes/UiParts.h"
 #include "Skill/SkillPanel.h"
+#include "Static/Look.h"
 #include "UI/ButtonPanel.h"
 #include "UI/HomePanel.h"
-#include "UI/Look.h"
 #include "UI/SettingsPanel.h"
 #include "UI/UpBarPanel.h"
 

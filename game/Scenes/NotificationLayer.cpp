@@ -4,8 +4,8 @@
 
 #include "Managers/NotificationNames.h"
 #include "Scenes/UiParts.h"
+#include "Static/Look.h"
 #include "UI/ErrorPanel.h"
-#include "UI/Look.h"
 #include "UI/Tip.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"

@@ -7,7 +7,7 @@
 #include "Scenes/GameServices.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/UiParts.h"
-#include "UI/Look.h"
+#include "Static/Look.h"
 #include "UI/OfflinePanel.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"

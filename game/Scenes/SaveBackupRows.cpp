@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Scenes/UiParts.h"
-#include "UI/Look.h"
+#include "Static/Look.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Scenes/UiParts.h"
-#include "UI/Look.h"
+#include "Static/Look.h"
 #include "UI/SettingsPanel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "Bag/Appearance/AppearanceSlot.h"
 #include "Bag/ItemSlot.h"
 #include "Scenes/UiParts.h"
-#include "UI/Look.h"
+#include "Static/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"

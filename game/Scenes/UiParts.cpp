@@ -1,7 +1,7 @@
 #include "Scenes/UiParts.h"
 
+#include "Static/Look.h"
 #include "UI/HpBar.h"
-#include "UI/Look.h"
 #include "platform/core/Scene.h"
 
 namespace UiParts {

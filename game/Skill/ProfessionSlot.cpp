@@ -4,8 +4,8 @@
 
 #include "DataBase/Profession.h"
 #include "Skill/SkillPanel.h"
+#include "Static/Look.h"
 #include "Static/SceneTags.h"
-#include "UI/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -14,7 +14,7 @@
 #include "Skill/SkillManager.h"
 #include "Skill/SkillSlot.h"
 #include "Static/ContentError.h"
-#include "UI/Look.h"
+#include "Static/Look.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"

@@ -12,7 +12,7 @@
 #include "Managers/PowerManager.h"
 #include "Skill/SkillManager.h"
 #include "Skill/SkillPanel.h"
-#include "UI/Look.h"
+#include "Static/Look.h"
 #include "game/GameSceneFixture.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
