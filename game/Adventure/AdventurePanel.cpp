@@ -16,7 +16,6 @@
 #include "DataBase/TextSyntax.h"
 #include "Managers/MusicManager.h"
 #include "Managers/RemindManager.h"
-#include "Scenes/SlotPrefabs.h"
 #include "Static/ContentError.h"
 #include "Static/Settings.h"
 #include "UI/ButtonPanel.h"
@@ -157,14 +156,14 @@ void AdventurePanel::ShowReward(std::int32_t id, const std::string& rest) {
         if (item->itemType->Type != 0) {
             item->itemSave->Level = adventure->adventureType->EquipLevel;
         }
-        TakeSlot(*infoPanelItemParent, SlotPrefabs::itemSlot)
+        TakeSlot(*infoPanelItemParent, ItemSlot::prefab)
             .GetComponent<ItemSlot>()
             ->SetItem(item, 1, rest, false);
     } else if (id >= kFirstAppearance && id <= kLastAppearance) {
         const auto appearances = AppearanceManager::instance;
         auto part = appearances ? appearances->GetNewAppearance(id) : nullptr;
         if (part) {
-            TakeSlot(*infoPanelAppearanceParent, SlotPrefabs::appearanceSlot)
+            TakeSlot(*infoPanelAppearanceParent, AppearanceSlot::prefab)
                 .GetComponent<AppearanceSlot>()
                 ->SetSlot(part, 1, rest);
         }

@@ -12,7 +12,6 @@
 #include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
-#include "Scenes/SlotPrefabs.h"
 #include "Static/ItemEnum.h"
 #include "Static/SceneTags.h"
 #include "Static/Settings.h"
@@ -122,7 +121,7 @@ void BagPanel::Start() {
 
 ItemSlot& BagPanel::AddSlot(platform::GameObject& parent) {
     auto& slot =
-        *platform::Resources::Instantiate(SlotPrefabs::itemSlot, &parent).GetComponent<ItemSlot>();
+        *platform::Resources::Instantiate(ItemSlot::prefab, &parent).GetComponent<ItemSlot>();
     if (&parent == transformParent.get()) {
         itemSlot_List.emplace_back(&slot);
     }

@@ -16,6 +16,9 @@ class ItemPanel;
 // One item shown as a tile, in the bag, in a reward preview or in the multiple-decompose panel.
 class ItemSlot : public platform::Behaviour {
 public:
+    // The template every grid of items fills itself from.
+    static constexpr const char* prefab = "Prefabs/ItemSlot";
+
     enum Mode : std::int32_t { Bag = 0, Reward = 1, Decompose = 2 };
 
     platform::Ref<ItemPanel> itemPanel;

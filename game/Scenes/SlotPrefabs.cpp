@@ -142,6 +142,6 @@ GameObject& BuildAppearanceSlot(platform::Scene& scene, GameObject* parent) {
 }  // namespace
 
 void SlotPrefabs::Register() {
-    platform::Resources::RegisterPrefab(itemSlot, BuildItemSlot);
-    platform::Resources::RegisterPrefab(appearanceSlot, BuildAppearanceSlot);
+    platform::Resources::RegisterPrefab(ItemSlot::prefab, BuildItemSlot);
+    platform::Resources::RegisterPrefab(AppearanceSlot::prefab, BuildAppearanceSlot);
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-// The templates of the item and appearance slots that the screens fill their grids with.
+// The templates of the item and appearance slots that the screens fill their grids with, under
+// the paths the slots name (`ItemSlot::prefab`, `AppearanceSlot::prefab`).
 class SlotPrefabs {
 public:
     SlotPrefabs() = delete;
-
-    static constexpr const char* itemSlot = "Prefabs/ItemSlot";
-    static constexpr const char* appearanceSlot = "Prefabs/AppearanceSlot";
 
     static void Register();
 };

@@ -15,7 +15,6 @@
 #include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
-#include "Scenes/SlotPrefabs.h"
 #include "Static/CountType.h"
 #include "Static/ItemEnum.h"
 #include "Static/Saturating.h"
@@ -169,7 +168,7 @@ void OfflinePanel::ShowRewards() {
     coin->text = std::to_string(powerCount_Arr[2]);
     const BagManager& bag = *BagManager::instance;
     for (const auto& save : rewardItem_List) {
-        auto& slot = *platform::Resources::Instantiate(SlotPrefabs::itemSlot, itemParent.get())
+        auto& slot = *platform::Resources::Instantiate(ItemSlot::prefab, itemParent.get())
                           .GetComponent<ItemSlot>();
         if (const auto row = bag.GetItemDic().find(save->ID); row != bag.GetItemDic().end()) {
             slot.SetItem(std::make_shared<Item>(bag.itemContext, row->second, save), 1,
@@ -178,7 +177,7 @@ void OfflinePanel::ShowRewards() {
     }
     const AppearanceManager& appearances = *AppearanceManager::instance;
     for (const std::int32_t id : rewardAppearance_List) {
-        platform::Resources::Instantiate(SlotPrefabs::appearanceSlot, appearanceParent.get())
+        platform::Resources::Instantiate(AppearanceSlot::prefab, appearanceParent.get())
             .GetComponent<AppearanceSlot>()
             ->SetSlot(appearances.GetNewAppearance(id), 1, "");
     }

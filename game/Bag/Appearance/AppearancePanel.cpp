@@ -4,7 +4,6 @@
 #include "Bag/Appearance/AppearanceSlot.h"
 #include "Character/CharacterEquipmet.h"
 #include "Managers/MusicManager.h"
-#include "Scenes/SlotPrefabs.h"
 #include "Static/Look.h"
 #include "Static/SceneTags.h"
 #include "platform/core/Scene.h"
@@ -139,8 +138,8 @@ void AppearancePanel::FollowWeaponKind() {
 void AppearancePanel::Start() {
     if (const auto manager = AppearanceManager::instance) {
         for (const auto& part : manager->appearance_List) {
-            platform::GameObject& object = platform::Resources::Instantiate(
-                SlotPrefabs::appearanceSlot, transformParent.get());
+            platform::GameObject& object =
+                platform::Resources::Instantiate(AppearanceSlot::prefab, transformParent.get());
             // Found by the name it shows.
             object.name = part->appearanceType->Name;
             object.GetComponent<AppearanceSlot>()->SetSlot(part);

@@ -14,6 +14,9 @@
 // a reward (`num` 1) a detached copy with its amount.
 class AppearanceSlot : public platform::Behaviour {
 public:
+    // The template every grid of parts fills itself from.
+    static constexpr const char* prefab = "Prefabs/AppearanceSlot";
+
     std::shared_ptr<Appearance> appearance;
     platform::Ref<platform::Image> icon;
     platform::Ref<platform::GameObject> locked;

@@ -14,7 +14,6 @@
 #include "Character/CharacterEquipmet.h"
 #include "DataBase/Item.h"
 #include "DataBase/ItemSave.h"
-#include "Scenes/SlotPrefabs.h"
 #include "Static/SceneTags.h"
 #include "game/GameSceneFixture.h"
 #include "platform/render/SpriteRenderer.h"
@@ -492,7 +491,7 @@ TEST_F(AppearancePanelTest, ARewardSlotShowsItsAmountAndIsOnlyLookedAt) {
     platform::GameObject& row = scene().CreateObject("Rewards", scene().Find("UI_Canvas"));
     row.AddRectTransform(platform::RectTransform::Stretch());
     // One slot for every case, as a pool hands it out again.
-    auto& slot = *platform::Resources::Instantiate(SlotPrefabs::appearanceSlot, &row)
+    auto& slot = *platform::Resources::Instantiate(AppearanceSlot::prefab, &row)
                       .GetComponent<AppearanceSlot>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
