@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "Scenes/MonsterLooks.h"
+#include "Art/MonsterLooks.h"
 #include "Static/Look.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/CharacterArt.h"

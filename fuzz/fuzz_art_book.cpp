@@ -1,7 +1,7 @@
 // A picture definition file: palettes, pictures of shapes with SVG path data, and the monster
 // look that some of them carry.
+#include "Art/MonsterLooks.h"
 #include "FuzzInput.h"
-#include "Scenes/MonsterLooks.h"
 #include "platform/art/ArtBook.h"
 #include "platform/art/ArtError.h"
 #include "platform/art/ArtLibrary.h"

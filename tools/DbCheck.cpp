@@ -2,10 +2,10 @@
 
 #include <exception>
 
+#include "Art/ArtCheck.h"
+#include "Art/ArtProviders.h"
 #include "DataBase/DataBaseCheck.h"
 #include "DataBase/DataBaseID.h"
-#include "Scenes/ArtCheck.h"
-#include "Scenes/ArtProviders.h"
 #include "platform/resources/ShippedFolder.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Art/MonsterLooks.h"
 #include "Battle/BattleManager.h"
 #include "Battle/DamageShow.h"
 #include "Battle/Enemy.h"
@@ -12,7 +13,6 @@
 #include "Character/CharacterBattle.h"
 #include "Character/CharacterInfo.h"
 #include "DataBase/DataBaseID.h"
-#include "Scenes/MonsterLooks.h"
 #include "Scenes/UiParts.h"
 #include "Static/Settings.h"
 #include "platform/art/ArtError.h"

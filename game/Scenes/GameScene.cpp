@@ -1,6 +1,7 @@
 #include "Scenes/GameScene.h"
 
 #include "Adventure/AdventureManager.h"
+#include "Art/CurrencyIcons.h"
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/BagManager.h"
 #include "Battle/BattleManager.h"
@@ -14,7 +15,6 @@
 #include "Managers/RemindManager.h"
 #include "Scenes/BattlePrefabs.h"
 #include "Scenes/BattleScreen.h"
-#include "Scenes/CurrencyIcons.h"
 #include "Scenes/MainMenu.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/OfflineScreen.h"

@@ -5,6 +5,7 @@
 
 #include "Adventure/AdventureManager.h"
 #include "Adventure/AdventurePanel.h"
+#include "Art/CurrencyIcons.h"
 #include "Bag/BagPanel.h"
 #include "Battle/BattlePanel.h"
 #include "Companion/CompanionPanel.h"
@@ -12,7 +13,6 @@
 #include "Scenes/AppearanceScreen.h"
 #include "Scenes/BagScreen.h"
 #include "Scenes/CompanionScreen.h"
-#include "Scenes/CurrencyIcons.h"
 #include "Scenes/SettingsScreen.h"
 #include "Scenes/SkillScreen.h"
 #include "Scenes/UiParts.h"

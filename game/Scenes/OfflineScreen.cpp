@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "Scenes/GameServices.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/UiParts.h"
+#include "Services/GameServices.h"
 #include "Static/Look.h"
 #include "UI/OfflinePanel.h"
 #include "platform/core/Log.h"

@@ -1,9 +1,9 @@
 #include "Scenes/SceneSetup.h"
 
+#include "Art/ArtProviders.h"
 #include "Json/JsonUse.h"
 #include "Managers/RemindManager.h"
 #include "Scenes/AdventureScreen.h"
-#include "Scenes/ArtProviders.h"
 #include "Scenes/BattlePrefabs.h"
 #include "Scenes/CompanionScreen.h"
 #include "Scenes/GameScene.h"

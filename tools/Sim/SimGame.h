@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "Harness/ScratchRun.h"
 #include "Json/J_Data.h"
-#include "Scenes/ScratchRun.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 
 class Adventure;

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "Art/ArtCheck.h"
+#include "Art/ArtProviders.h"
+#include "Art/MonsterLooks.h"
 #include "DataBase/DataBaseID.h"
-#include "Scenes/ArtCheck.h"
-#include "Scenes/ArtProviders.h"
-#include "Scenes/MonsterLooks.h"
 #include "Scenes/SoundObjects.h"
 #include "platform/art/ArtError.h"
 #include "platform/art/ArtLibrary.h"

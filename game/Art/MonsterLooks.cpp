@@ -1,4 +1,4 @@
-#include "Scenes/MonsterLooks.h"
+#include "Art/MonsterLooks.h"
 
 #include <algorithm>
 #include <cmath>

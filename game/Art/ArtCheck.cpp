@@ -1,8 +1,8 @@
-#include "Scenes/ArtCheck.h"
+#include "Art/ArtCheck.h"
 
 #include <string>
 
-#include "Scenes/MonsterLooks.h"
+#include "Art/MonsterLooks.h"
 #include "platform/art/ArtError.h"
 #include "platform/resources/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/ArtProviders.h"
+#include "Art/ArtProviders.h"
 
 #include <exception>
 #include <map>

@@ -1,4 +1,4 @@
-#include "Scenes/CurrencyIcons.h"
+#include "Art/CurrencyIcons.h"
 
 #include "platform/resources/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "Scenes/GameServices.h"
+#include "Services/GameServices.h"
 
 namespace {
 

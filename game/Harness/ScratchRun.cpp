@@ -1,4 +1,4 @@
-#include "Scenes/ScratchRun.h"
+#include "Harness/ScratchRun.h"
 
 #include <cstdlib>
 #include <stdexcept>
