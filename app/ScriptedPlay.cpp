@@ -52,14 +52,23 @@ int Play(platform::ScriptHost& host, const platform::Script& script,
 }  // namespace
 
 int ScriptedPlay::Run(const platform::Script& script, bool headless, int firstScene,
-                      const std::function<void()>& opening) {
+                      const std::function<void()>& opening,
+                      std::optional<platform::WindowSize> size) {
     if (headless) {
         platform::HeadlessScriptHost host(kFixedStep, Launcher(firstScene), QuitSignal::Raised, [] {
             return std::make_unique<platform::WindowlessFontMetrics>();
         });
+        if (size) {
+            host.Resize(size->width, size->height);
+        }
         return Play(host, script, opening);
     }
-    platform::SdlApp app;
+    platform::WindowOptions options;
+    if (size) {
+        options.width = size->width;
+        options.height = size->height;
+    }
+    platform::SdlApp app(options);
     platform::SdlScriptHost host(app, Launcher(firstScene), QuitSignal::Raised);
     return Play(host, script, opening);
 }

@@ -29,6 +29,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/script/Script.h"
+#include "platform/ui/WindowSize.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ constexpr std::array kOptions{
     OptionSpec{"--gallery", "", "shows the art instead of the game"},
     OptionSpec{"--page", "N", "the gallery page, from 1"},
     OptionSpec{"--script", "FILE", "the play script to run"},
+    OptionSpec{"--window", "WIDTHxHEIGHT",
+               "the window's size for the script (headless: the size the UI lays itself out for)"},
     OptionSpec{"--help", "", "this list"},
 };
 
@@ -102,12 +105,12 @@ const std::array kModes{
          {"--page", "--screenshot"},
          Gallery},
     Mode{"--script",
-         "quillmere [--headless] --script FILE [--data-dir DIR] [--seed N]",
+         "quillmere [--headless] --script FILE [--window WIDTHxHEIGHT] [--data-dir DIR] [--seed N]",
          "plays FILE from the first screen as a player would, one step a line (click, expect, "
          "expect-not, wait, waitfor, scrollto, clock, background, restart, screenshot, layout, "
          "window, quit, include; see README); "
          "exits 1 at the first step that fails",
-         {"--headless"},
+         {"--headless", "--window"},
          Script},
     Mode{"--help", "quillmere --help", "lists these modes and options", {}, Help},
 };
@@ -314,8 +317,16 @@ int Gallery(const CommandLine& line) {
 int Script(const CommandLine& line) {
     // A script that cannot be read stops the game before it touches the data folder.
     const auto script = platform::Script::Load(*line.Value("--script"));
+    std::optional<platform::WindowSize> size;
+    if (const auto given = line.Value("--window")) {
+        size = platform::WindowSize::Parse(*given);
+        if (!size) {
+            throw UsageError("--window takes " + platform::WindowSize::Expected() + ", not \"" +
+                             *given + "\"");
+        }
+    }
     Prepare(line);
-    return ScriptedPlay::Run(script, line.Has("--headless"), StartScene::index);
+    return ScriptedPlay::Run(script, line.Has("--headless"), StartScene::index, {}, size);
 }
 
 int Help(const CommandLine&) {

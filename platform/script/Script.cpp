@@ -10,6 +10,7 @@
 
 #include "platform/core/TextFile.h"
 #include "platform/script/ScriptError.h"
+#include "platform/ui/WindowSize.h"
 
 namespace platform {
 
@@ -20,9 +21,6 @@ using Action = ScriptStep::Action;
 // A run of frames longer than a day is a mistake, not a test; the clock may jump years.
 constexpr double kLongestRun = 24 * 60 * 60;
 constexpr double kLongestJump = 100.0 * 365 * 24 * 60 * 60;
-
-constexpr std::pair<double, double> kLeastWindow{320, 180};
-constexpr std::pair<double, double> kMostWindow{7680, 4320};
 
 constexpr std::string_view kSpace = " \t\r";
 
@@ -161,25 +159,15 @@ private:
         return Step(Action::WaitFor, text, Script::kDefaultWaitFor);
     }
 
-    // "1280x720": sizes a display could have, from a phone's to an 8K screen.
     ScriptStep Window() const {
         const std::string size = Text("WIDTHxHEIGHT");
-        const auto cross = size.find('x');
-        const auto width = ReadNumber(std::string_view(size).substr(0, cross));
-        const auto height = cross == std::string::npos
-                                ? std::nullopt
-                                : ReadNumber(std::string_view(size).substr(cross + 1));
-        const auto whole = [](std::optional<double> side, double least, double most) {
-            return side && *side == std::floor(*side) && *side >= least && *side <= most;
-        };
-        if (!whole(width, kLeastWindow.first, kMostWindow.first) ||
-            !whole(height, kLeastWindow.second, kMostWindow.second)) {
-            Fail("window takes a size in whole pixels from 320x180 to 7680x4320, not \"" + size +
-                 "\"");
+        const auto parsed = WindowSize::Parse(size);
+        if (!parsed) {
+            Fail("window takes " + WindowSize::Expected() + ", not \"" + size + "\"");
         }
         ScriptStep step = Step(Action::Window, size);
-        step.width = static_cast<int>(*width);
-        step.height = static_cast<int>(*height);
+        step.width = parsed->width;
+        step.height = parsed->height;
         return step;
     }
 

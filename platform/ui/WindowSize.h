@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A window's size in pixels, as a player or a script writes it: "1280x720".
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+
+    // Sizes a display could have, from a phone's to an 8K screen.
+    static constexpr int kLeastWidth = 320;
+    static constexpr int kLeastHeight = 180;
+    static constexpr int kMostWidth = 7680;
+    static constexpr int kMostHeight = 4320;
+
+    // Whole pixels within those bounds, or nothing.
+    static std::optional<WindowSize> Parse(std::string_view text);
+    // What Parse takes, for an error message.
+    static std::string Expected();
+};
+
+}  // namespace platform
