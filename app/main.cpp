@@ -107,8 +107,8 @@ const std::array kModes{
     Mode{"--script",
          "quillmere [--headless] --script FILE [--window WIDTHxHEIGHT] [--data-dir DIR] [--seed N]",
          "plays FILE from the first screen as a player would, one step a line (click, expect, "
-         "expect-not, wait, waitfor, scrollto, clock, background, restart, screenshot, layout, "
-         "window, quit, include; see README); "
+         "expect-not, wait, expect-drawn, waitfor, scrollto, clock, background, restart, "
+         "screenshot, layout, window, quit, include; see README); "
          "exits 1 at the first step that fails",
          {"--headless", "--window"},
          Script},

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/TextFile.h"
 #include "platform/script/ScriptError.h"
@@ -52,6 +53,16 @@ std::optional<double> ReadNumber(std::string_view text) {
     return number;
 }
 
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (text = Trim(text); !text.empty();) {
+        const auto space = text.find_first_of(kSpace);
+        words.push_back(text.substr(0, space));
+        text = space == std::string_view::npos ? std::string_view{} : Trim(text.substr(space));
+    }
+    return words;
+}
+
 // Reads one line's step; `at` is where the line stands, `word` its first word, `rest` what
 // follows it, trimmed.
 class LineReader {
@@ -76,6 +87,9 @@ public:
         }
         if (word_ == "waitfor") {
             return WaitFor();
+        }
+        if (word_ == "expect-drawn") {
+            return ExpectDrawn();
         }
         if (word_ == "scrollto") {
             return Step(Action::ScrollTo, Label("TEXT"));
@@ -105,8 +119,8 @@ public:
             return Bare(Action::Quit);
         }
         Fail("unknown step \"" + std::string(word_) +
-             "\"; the steps are click, expect, expect-not, wait, waitfor, scrollto, clock, "
-             "background, restart, screenshot, layout, window, quit and include");
+             "\"; the steps are click, expect, expect-not, wait, expect-drawn, waitfor, scrollto, "
+             "clock, background, restart, screenshot, layout, window, quit and include");
     }
 
 private:
@@ -168,6 +182,24 @@ private:
         ScriptStep step = Step(Action::Window, size);
         step.width = parsed->width;
         step.height = parsed->height;
+        return step;
+    }
+
+    // expect-drawn LEAST MOST SECONDS
+    ScriptStep ExpectDrawn() const {
+        const std::vector<std::string_view> words = Words(rest_);
+        const auto least = words.size() == 3 ? ReadNumber(words[0]) : std::nullopt;
+        const auto most = words.size() == 3 ? ReadNumber(words[1]) : std::nullopt;
+        const auto seconds = words.size() == 3 ? ReadNumber(words[2]) : std::nullopt;
+        if (!least || !most || !seconds || *least < 0 || *most < *least || *seconds <= 0) {
+            Fail(
+                "expect-drawn takes the least and the most frames a second and the seconds to "
+                "count them over (expect-drawn 20 31 2), not \"" +
+                std::string(rest_) + "\"");
+        }
+        ScriptStep step = Step(Action::ExpectDrawn, {}, Seconds(words[2], kLongestRun));
+        step.leastRate = *least;
+        step.mostRate = *most;
         return step;
     }
 

@@ -14,6 +14,8 @@ namespace platform {
 //   expect TEXT         some visible label contains TEXT
 //   expect-not TEXT     no visible label contains TEXT
 //   wait SECONDS        runs the game that long
+//   expect-drawn LEAST MOST SECONDS  runs the game that long, the window drawing from LEAST to
+//                       MOST frames a second (headless: a note)
 //   waitfor TEXT [SECONDS]  runs until a visible label contains TEXT (10 s at most by default)
 //   scrollto TEXT       turns the wheel over the list holding a label that contains TEXT until
 //                       that label shows and a press on its button lands inside the list

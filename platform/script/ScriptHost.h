@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -24,6 +26,8 @@ public:
     virtual TextMetrics& Metrics() = 0;
     // The window takes this size in pixels, and the UI lays itself out for it.
     virtual void Resize(int width, int height) = 0;
+    // How many frames the window has drawn so far; none without a window.
+    virtual std::optional<std::uint64_t> FramesDrawn() const = 0;
     // Why the game cannot run on (the window was closed, the game quit), or empty.
     virtual std::string Stopped() const = 0;
 };

@@ -124,6 +124,9 @@ void ScriptPlayer::Run(const ScriptStep& step) {
         case Action::Wait:
             RunFor(step.seconds);
             break;
+        case Action::ExpectDrawn:
+            ExpectDrawn(step);
+            break;
         case Action::WaitFor:
             WaitFor(step.text, step.seconds);
             break;
@@ -212,12 +215,31 @@ void ScriptPlayer::Expect(const std::string& text, bool shown) {
     }
 }
 
-void ScriptPlayer::RunFor(double seconds) {
-    for (double passed = 0; passed < seconds - kTimeTolerance;) {
+double ScriptPlayer::RunFor(double seconds) {
+    double passed = 0;
+    while (passed < seconds - kTimeTolerance) {
         if (const std::string why = host_.Stopped(); !why.empty()) {
             throw std::runtime_error("the game stopped during the wait: " + why);
         }
         passed += host_.Frame();
+    }
+    return passed;
+}
+
+void ScriptPlayer::ExpectDrawn(const ScriptStep& step) {
+    const auto before = host_.FramesDrawn();
+    const double passed = RunFor(step.seconds);
+    if (!before) {
+        notes_ << "script line " << step.line << ": no window, so no frames drawn to count\n";
+        return;
+    }
+    const auto drawn = static_cast<double>(*host_.FramesDrawn() - *before);
+    const double rate = drawn / passed;
+    if (rate < step.leastRate || rate > step.mostRate) {
+        std::ostringstream why;
+        why << "the window drew " << drawn << " frames in " << SecondsText(passed) << ", " << rate
+            << " a second, not " << step.leastRate << " to " << step.mostRate;
+        throw std::runtime_error(why.str());
     }
 }
 

@@ -25,7 +25,9 @@ private:
     void Click(const std::string& text);
     void ClickPath(const std::string& path);
     void Expect(const std::string& text, bool shown);
-    void RunFor(double seconds);
+    // The seconds the frames stood for.
+    double RunFor(double seconds);
+    void ExpectDrawn(const ScriptStep& step);
     void WaitFor(const std::string& text, double seconds);
     void ScrollTo(const std::string& text);
     void Background(double seconds);

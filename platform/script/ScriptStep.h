@@ -12,6 +12,7 @@ struct ScriptStep {
         Expect,
         ExpectNot,
         Wait,
+        ExpectDrawn,  // runs `seconds`, the window drawing from `leastRate` to `mostRate` a second
         WaitFor,
         ScrollTo,  // the list holding a label that contains `text`, until it shows
         Clock,
@@ -32,6 +33,8 @@ struct ScriptStep {
     double seconds = 0;
     int width = 0;
     int height = 0;
+    double leastRate = 0;
+    double mostRate = 0;
 
     // "line 4", or "line 4, start.txt line 2" for a step that start.txt holds.
     std::string Place() const {

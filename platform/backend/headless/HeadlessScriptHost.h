@@ -30,6 +30,7 @@ public:
     void Restart() override;
     void Quit() override;
     bool Screenshot(const std::filesystem::path&) override { return false; }
+    std::optional<std::uint64_t> FramesDrawn() const override { return std::nullopt; }
     TextMetrics& Metrics() override;
     void Resize(int width, int height) override;
     std::string Stopped() const override;

@@ -42,7 +42,8 @@ SdlApp::SdlApp(const WindowOptions& options)
       renderer_(window_.renderer(), fonts_),
       audio_(OpenAudio()),
       remember_(options.remember),
-      displayRate_(FramePacer::DisplayRate()) {
+      displayRate_(FramePacer::DisplayRate()),
+      pacer_(plan().framesPerSecond) {
     AudioDevice::Install(audio_.get());
     Screen::width = window_.width();
     Screen::height = window_.height();
@@ -60,17 +61,26 @@ FramePlan SdlApp::plan() const {
 }
 
 void SdlApp::Run(const std::function<bool()>& stop) {
-    FramePacer pacer(plan().framesPerSecond);
     while (!quit_) {
-        Frame(pacer.BeginFrame());
+        PacedFrame();
         if (closeRequested_ || SceneManager::quitRequested() || (stop && stop())) {
             break;
         }
-        const FramePlan next = plan();
-        pacer.SetRate(next.framesPerSecond);
-        pacer.WaitForNextFrame(!next.draw);
+        WaitForNextFrame();
     }
     Quit();
+}
+
+double SdlApp::PacedFrame() {
+    const double seconds = pacer_.BeginFrame();
+    Frame(seconds);
+    return seconds;
+}
+
+void SdlApp::WaitForNextFrame() {
+    const FramePlan next = plan();
+    pacer_.SetRate(next.framesPerSecond);
+    pacer_.WaitForNextFrame(!next.draw);
 }
 
 void SdlApp::Frame(double realSeconds) {

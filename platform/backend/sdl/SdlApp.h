@@ -6,6 +6,7 @@
 
 #include "platform/backend/sdl/FontMetrics.h"
 #include "platform/backend/sdl/FontSet.h"
+#include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/FramePlan.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlLibrary.h"
@@ -33,6 +34,10 @@ public:
     void Run(const std::function<bool()>& stop = {});
     // The waiting events, then one frame that took `realSeconds`.
     void Frame(double realSeconds);
+    // One frame in real time, as long as the time since the last paced one began; that time.
+    double PacedFrame();
+    // Sleeps until the next frame is due at the rate `plan` gives.
+    void WaitForNextFrame();
     // The quit path: OnApplicationQuit reaches every behaviour, then the scene is torn down.
     void Quit();
     // The rate and drawing of the coming frames: the display's rate or the game's cap while
@@ -70,6 +75,8 @@ private:
     bool paused_ = false;
     bool closeRequested_ = false;
     bool quit_ = false;
+    // After the fields the plan reads.
+    FramePacer pacer_;
 };
 
 }  // namespace platform

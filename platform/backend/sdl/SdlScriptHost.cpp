@@ -5,17 +5,13 @@
 namespace platform {
 
 SdlScriptHost::SdlScriptHost(SdlApp& app, std::function<void()> start, std::function<bool()> stop)
-    : app_(app),
-      start_(std::move(start)),
-      stop_(std::move(stop)),
-      pacer_(FramePacer::DisplayRate()) {
+    : app_(app), start_(std::move(start)), stop_(std::move(stop)) {
     start_();
 }
 
 double SdlScriptHost::Frame() {
-    const double seconds = pacer_.BeginFrame();
-    app_.Frame(seconds);
-    pacer_.WaitForNextFrame();
+    const double seconds = app_.PacedFrame();
+    app_.WaitForNextFrame();
     return seconds;
 }
 
@@ -40,6 +36,10 @@ bool SdlScriptHost::Screenshot(const std::filesystem::path& file) {
 void SdlScriptHost::Resize(int width, int height) {
     app_.window().Resize(width, height);
     Frame();
+}
+
+std::optional<std::uint64_t> SdlScriptHost::FramesDrawn() const {
+    return app_.renderer().presentCount();
 }
 
 std::string SdlScriptHost::Stopped() const {

@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/script/ScriptHost.h"
 
 namespace platform {
 
-// Plays a script in the window, in real time at the display's rate.
+// Plays a script in the window, in real time at the rate the window's own loop keeps: the
+// display's, the game's cap, or a few frames a second while nobody sees the window.
 class SdlScriptHost : public ScriptHost {
 public:
     // `start` opens the app's first scene as at launch; it runs at once and on every restart.
@@ -21,13 +21,13 @@ public:
     bool Screenshot(const std::filesystem::path& file) override;
     TextMetrics& Metrics() override { return app_.metrics(); }
     void Resize(int width, int height) override;
+    std::optional<std::uint64_t> FramesDrawn() const override;
     std::string Stopped() const override;
 
 private:
     SdlApp& app_;
     std::function<void()> start_;
     std::function<bool()> stop_;
-    FramePacer pacer_;
     bool quit_ = false;
 };
 

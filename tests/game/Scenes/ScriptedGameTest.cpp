@@ -29,6 +29,7 @@ public:
     void Restart() override { restart_(); }
     void Quit() override { quitAsked = true; }
     bool Screenshot(const std::filesystem::path&) override { return false; }
+    std::optional<std::uint64_t> FramesDrawn() const override { return std::nullopt; }
     platform::TextMetrics& Metrics() override { throw std::logic_error("no layouts here"); }
     void Resize(int, int) override {}
     std::string Stopped() const override { return runner_.quit() ? "quit" : ""; }

@@ -327,6 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NegativeWait", "wait -1", 1, "wait takes a number of seconds"},
         BadLine{"EndlessBackground", "background 1e400", 1, "background takes a number of seconds"},
         BadLine{"ClockBackwards", "clock 60", 1, "the clock only moves forward"},
+        BadLine{"DrawnWithoutSeconds", "expect-drawn 20 31", 1, "expect-drawn takes the least"},
+        BadLine{"DrawnMostBelowLeast", "expect-drawn 31 20 2", 1, "expect-drawn takes the least"},
+        BadLine{"DrawnOverNoTime", "expect-drawn 20 31 0", 1, "expect-drawn takes the least"},
         BadLine{"RestartWithArgument", "restart now", 1, "restart takes nothing after it"},
         BadLine{"LayoutWithoutFile", "layout", 1, "layout needs FILE"},
         BadLine{"WindowWithoutHeight", "window 1280", 1, "window takes a size in whole pixels"},
@@ -425,6 +428,11 @@ TEST_F(ScriptPlayerTest, RestartQuitsWithItsSaveAndStartsTheFirstSceneAgain) {
 TEST_F(ScriptPlayerTest, AScreenshotWithoutAWindowIsANoteNotAFailure) {
     Play("screenshot shot.png\nexpect 点击 0 次");
     EXPECT_EQ(notes.str(), "script line 1: no window, so no screenshot shot.png\n");
+}
+
+TEST_F(ScriptPlayerTest, FramesDrawnWithoutAWindowAreANoteAndTheTimeStillRuns) {
+    Play("expect-drawn 20 31 2.5\nexpect 准备好了");
+    EXPECT_EQ(notes.str(), "script line 1: no window, so no frames drawn to count\n");
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/backend/sdl/SdlApp.h"
+#include "platform/backend/sdl/SdlScriptHost.h"
 #include "platform/core/FrameRate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/script/Script.h"
+#include "platform/script/ScriptPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -40,6 +44,15 @@ protected:
 
 private:
     std::vector<std::string>& journal_;
+};
+
+// Writes the frame number into a label, so that every frame is drawn.
+class FrameNumber : public Behaviour {
+public:
+    Ref<Text> label;
+
+protected:
+    void Update() override { label->text = std::to_string(Time::frameCount); }
 };
 
 // A window on SDL's dummy driver showing a canvas with one button "UI_Canvas/Btn" and its
@@ -183,6 +196,19 @@ TEST_F(SdlAppTest, TheGamesCapLimitsTheRateOfAShownWindow) {
     EXPECT_EQ(app->plan(), (FramePlan{std::min(display, 30), true}));
     FrameRate::cap = 0;
     EXPECT_EQ(app->plan().framesPerSecond, display);
+}
+
+TEST_F(SdlAppTest, AScriptPlayedInTheWindowKeepsTheGamesCap) {
+    scene().CreateObject("Ticker").AddComponent<FrameNumber>().label =
+        scene().Find("UI_Canvas/Count")->GetComponent<Text>();
+    scene().Find("UI_Canvas/Btn")->GetComponent<Button>()->AddListener([] { FrameRate::cap = 30; });
+    SdlScriptHost host(*app, [] {});
+    std::ostringstream notes;
+    ScriptPlayer(host, notes)
+        .Play(Script::Parse("expect-drawn 40 62 1\n"
+                            "click /UI_Canvas/Btn   # as 省电模式 does\n"
+                            "expect-drawn 20 31 1"));
+    EXPECT_EQ(notes.str(), "");
 }
 
 // A player's window, which keeps its place in the data folder, instead of the fixture's.
