@@ -14,7 +14,6 @@
 #include "DataBase/ItemSave.h"
 #include "DataBase/ItemType.h"
 #include "DataBase/TextSyntax.h"
-#include "Managers/MusicManager.h"
 #include "Managers/RemindManager.h"
 #include "Static/ContentError.h"
 #include "Static/Settings.h"
@@ -30,12 +29,6 @@ constexpr std::int32_t kFirstItem = 101000001;
 constexpr std::int32_t kLastItem = 101999999;
 constexpr std::int32_t kFirstAppearance = 102000001;
 constexpr std::int32_t kLastAppearance = 102999999;
-
-void PlayClick() {
-    if (auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
-}
 
 }  // namespace
 
@@ -115,7 +108,6 @@ void AdventurePanel::ShowChapter(std::int32_t chapter, bool store) {
 }
 
 void AdventurePanel::OnChangeChapterClick(std::int32_t flag) {
-    PlayClick();
     const auto chapters = static_cast<std::int32_t>(chapterList.size());
     if (flag < 0) {
         if (currentChapter < 2) {
@@ -206,12 +198,10 @@ void AdventurePanel::InfoPanelDeInit() {
 }
 
 void AdventurePanel::OnInfoPanelCloseClick() {
-    PlayClick();
     InfoPanelDeInit();
 }
 
 void AdventurePanel::OnEnterClick() {
-    PlayClick();
     if (!adventure || !adventure->isUnlock || !battlePanel || !buttonPanel) {
         return;
     }
@@ -222,7 +212,6 @@ void AdventurePanel::OnEnterClick() {
 }
 
 void AdventurePanel::OnGuajiClick() {
-    PlayClick();
     if (!adventure || !adventure->isUnlock || adventure->adventureSave->Stars <= 0) {
         return;
     }

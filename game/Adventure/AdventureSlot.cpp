@@ -5,7 +5,6 @@
 #include "Adventure/AdventureManager.h"
 #include "Adventure/AdventurePanel.h"
 #include "DataBase/Adventure.h"
-#include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
 #include "platform/ui/Text.h"
 
@@ -54,9 +53,6 @@ void AdventureSlot::ShowUnlockLevel() {
 }
 
 void AdventureSlot::OnAdventureSoltClick() {
-    if (auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
     if (!lockMask->activeSelf() && adventurePanel) {
         adventurePanel->OpenInfoPanel(adventure);
     }

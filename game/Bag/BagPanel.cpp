@@ -24,12 +24,6 @@ namespace {
 
 constexpr int kAlmostFull = Settings::maxBagItems - 4;
 
-void PlayClick() {
-    if (const auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
-}
-
 bool IsEquipment(const Item& item) {
     return item.itemType->Type == static_cast<std::int32_t>(ItemEnum::Equipment);
 }
@@ -237,7 +231,7 @@ bool BagPanel::Passes(const Item& item, Tab tab) {
 
 void BagPanel::ShowTab(Tab tab, bool needSound) {
     if (needSound) {
-        PlayClick();
+        MusicManager::PlayClick();
     }
     TabInit();
     switch (tab) {
@@ -275,7 +269,6 @@ void BagPanel::OnTabItemClick(bool needSound) {
 }
 
 void BagPanel::OnMultipleDecomposeClick() {
-    PlayClick();
     decomposeItem_List.clear();
     std::vector<std::shared_ptr<Item>> candidates;
     for (const auto& item : item_List()) {
@@ -310,7 +303,6 @@ void BagPanel::ItemSlotDecomposeCancelClick(const std::shared_ptr<Item>& item) {
 }
 
 void BagPanel::OnAllSelectButtonClick() {
-    PlayClick();
     for (platform::GameObject* child : decomposeParent->children()) {
         if (!child->activeSelf()) {
             continue;
@@ -323,7 +315,6 @@ void BagPanel::OnAllSelectButtonClick() {
 }
 
 void BagPanel::OnDecomposeButtonClick() {
-    PlayClick();
     const auto remind = RemindManager::instance;
     if (decomposeItem_List.empty() || !remind) {
         return;
@@ -357,13 +348,11 @@ void BagPanel::DecomposeSelected(const std::vector<std::shared_ptr<Item>>& selec
 }
 
 void BagPanel::OnMultipleDecomposeCloseClick() {
-    PlayClick();
     decomposeItem_List.clear();
     HidePanel(decomposePanel);
 }
 
 void BagPanel::OnAutoEquipClick() {
-    PlayClick();
     if (!characterEquipmet) {
         return;
     }

@@ -2,18 +2,11 @@
 
 #include "Bag/ItemPanel.h"
 #include "Character/CharacterEquipmet.h"
-#include "Managers/MusicManager.h"
 #include "Static/AppearanceEnum.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace {
-
-void PlayClick() {
-    if (const auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
-}
 
 template <class Handler>
 void Bind(platform::Button& button, EquipmentSlot& slot, Handler handler) {
@@ -55,7 +48,6 @@ void EquipmentSlot::Awake() {
 }
 
 void EquipmentSlot::OnEquipmentSlotClick() {
-    PlayClick();
     const auto piece = characterEquipmet ? characterEquipmet->GetEquip(index) : nullptr;
     if (piece && itemPanel) {
         itemPanel->Open(piece);
@@ -65,7 +57,6 @@ void EquipmentSlot::OnEquipmentSlotClick() {
 }
 
 void EquipmentSlot::OnUnEquipClick() {
-    PlayClick();
     if (const auto piece = characterEquipmet ? characterEquipmet->GetEquip(index) : nullptr) {
         characterEquipmet->UnEquip(piece, true);
     }

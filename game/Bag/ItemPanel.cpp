@@ -9,7 +9,6 @@
 #include "Bag/BagManager.h"
 #include "Bag/ItemQuality.h"
 #include "Character/CharacterEquipmet.h"
-#include "Managers/MusicManager.h"
 #include "Managers/RemindManager.h"
 #include "Static/ItemEnum.h"
 #include "Static/Settings.h"
@@ -19,12 +18,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-
-void PlayClick() {
-    if (const auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
-}
 
 bool IsEquipment(const Item& item) {
     return item.itemType->Type == static_cast<std::int32_t>(ItemEnum::Equipment);
@@ -162,7 +155,6 @@ void ItemPanel::ShowDecomposeControls(bool shown) {
 }
 
 void ItemPanel::OnUseClick() {
-    PlayClick();
     if (!item || !IsEquipment(*item) || !characterEquipmet) {
         return;
     }
@@ -178,7 +170,6 @@ void ItemPanel::OnUseClick() {
 }
 
 void ItemPanel::OnDecomposeClick() {
-    PlayClick();
     if (!item || !IsEquipment(*item) || item->itemSave->isEquiped) {
         return;
     }
@@ -202,7 +193,6 @@ void ItemPanel::OnDecomposeClick() {
 }
 
 void ItemPanel::OnItemPanelCloseClick() {
-    PlayClick();
     pos->anchoredPosition = Settings::ui_init_pos;
 }
 

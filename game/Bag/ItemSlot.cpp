@@ -3,7 +3,6 @@
 #include "Bag/BagPanel.h"
 #include "Bag/ItemPanel.h"
 #include "Bag/ItemQuality.h"
-#include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
 #include "Static/ItemEnum.h"
 #include "Static/SceneTags.h"
@@ -137,9 +136,6 @@ void ItemSlot::OnPowerManagerChanged() {
 }
 
 void ItemSlot::OnItemSlotClick() {
-    if (const auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
     if (!item_) {
         return;
     }

@@ -9,7 +9,6 @@
 #include "Battle/BattleUnitSlot.h"
 #include "DataBase/Adventure.h"
 #include "DataBase/TextSyntax.h"
-#include "Managers/MusicManager.h"
 #include "Managers/RemindManager.h"
 #include "Static/ContentError.h"
 #include "Static/Settings.h"
@@ -59,12 +58,6 @@ void BattlePanel::Awake() {
     ShowSpeed();
     platform::Time::timeScale = timeScale;
     Show(pausePanel, false);
-}
-
-void BattlePanel::PlayClick() {
-    if (auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
 }
 
 void BattlePanel::ReadTimeScale() {
@@ -269,21 +262,18 @@ void BattlePanel::RecordStars(std::int32_t count) {
 }
 
 void BattlePanel::OnPauseClick() {
-    PlayClick();
     paused_ = true;
     ApplyTimeScale();
     Show(pausePanel, true);
 }
 
 void BattlePanel::OnPausePanelCloseClick() {
-    PlayClick();
     paused_ = false;
     ApplyTimeScale();
     Show(pausePanel, false);
 }
 
 void BattlePanel::OnExitClick() {
-    PlayClick();
     platform::Time::timeScale = 1;
     // The menu's switch to the home screen ends the battle.
     if (buttonPanel) {
@@ -294,12 +284,10 @@ void BattlePanel::OnExitClick() {
 }
 
 void BattlePanel::OnReBattleClick() {
-    PlayClick();
     PanelInit(curAdventure);
 }
 
 void BattlePanel::OnAccelerateClick() {
-    PlayClick();
     timeScale = timeScale != 1 ? 1 : accelerateScale;
     ShowSpeed();
     ApplyTimeScale();

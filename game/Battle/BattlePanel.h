@@ -77,7 +77,6 @@ protected:
     void Awake() override;
 
 private:
-    static void PlayClick();
     void ReadTimeScale();
     void ShowSpeed();
     // Time runs at the chosen speed only while the battle is on and not paused.

@@ -55,12 +55,6 @@ constexpr GainLine kGainLines[] = {
 };
 static_assert(std::size(kGainLines) == attributeCount);
 
-void PlayClick() {
-    if (auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
-}
-
 void UpdatePower(bool needTipShow) {
     if (auto power = PowerManager::instance) {
         power->AttributeUpdate(needTipShow);
@@ -348,13 +342,11 @@ void CompanionPanel::UpdatePlaceLines(const Companion& companion) {
 }
 
 void CompanionPanel::OnCompanionAddClick(std::int32_t index) {
-    PlayClick();
     screenDim->SetActive(true);
     selectIndex = index;
 }
 
 void CompanionPanel::OnCompanionRemoveClick(std::int32_t index) {
-    PlayClick();
     if (const auto manager = CompanionManager::instance) {
         CompanionUnEquip(manager->companionArr.at(static_cast<std::size_t>(index - 1)));
     }
@@ -365,18 +357,16 @@ void CompanionPanel::OnEquipedCompanionClick(std::int32_t index) {
     const auto companion =
         manager ? manager->companionArr.at(static_cast<std::size_t>(index)) : nullptr;
     if (companion) {
-        PlayClick();
+        MusicManager::PlayClick();
         CompanionSlotClick(companion);
     }
 }
 
 void CompanionPanel::OnCompanionInfoPanelCloseClick() {
-    PlayClick();
     companionInfoPanel->anchoredPosition = Settings::ui_init_pos;
 }
 
 void CompanionPanel::OnCompanionUpgradeClick() {
-    PlayClick();
     const auto manager = CompanionManager::instance;
     if (!manager || !curCompanion) {
         return;
@@ -387,7 +377,6 @@ void CompanionPanel::OnCompanionUpgradeClick() {
 }
 
 void CompanionPanel::OnCompanionResetClick() {
-    PlayClick();
     const auto remind = RemindManager::instance;
     if (!remind || !curCompanion) {
         return;

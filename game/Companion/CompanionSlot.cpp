@@ -4,7 +4,6 @@
 #include "Companion/CompanionManager.h"
 #include "Companion/CompanionPanel.h"
 #include "DataBase/Companion.h"
-#include "Managers/MusicManager.h"
 #include "platform/rig/CharacterRig.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -28,9 +27,6 @@ void CompanionSlot::UpdateSlot() {
 }
 
 void CompanionSlot::OnComPanionSlotClick() {
-    if (auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
     if (companionPanel) {
         companionPanel->CompanionSlotClick(companion);
     }

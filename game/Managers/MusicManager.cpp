@@ -58,6 +58,12 @@ void MusicManager::PlayButtonSoundFx() {
     }
 }
 
+void MusicManager::PlayClick() {
+    if (const auto music = instance) {
+        music->PlayButtonSoundFx();
+    }
+}
+
 void MusicManager::UpdateSettings() {
     if (!SourcesFound()) {
         return;

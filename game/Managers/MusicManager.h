@@ -28,6 +28,8 @@ public:
 
     void PlayHomeBGM();
     void PlayButtonSoundFx();
+    // The click of the running scene's music manager; nothing in a scene without one.
+    static void PlayClick();
     void UpdateSettings();
 
 protected:

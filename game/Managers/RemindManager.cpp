@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Managers/MusicManager.h"
 #include "Managers/NotificationNames.h"
 #include "Static/SceneTags.h"
 #include "UI/ErrorPanel.h"
@@ -42,9 +41,6 @@ struct Confirmation {
             return;
         }
         answered = true;
-        if (MusicManager::instance) {
-            MusicManager::instance->PlayButtonSoundFx();
-        }
         callback(confirmed);
         if (panel) {
             platform::Destroy(*panel);

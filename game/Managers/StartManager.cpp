@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "Json/JsonUse.h"
-#include "Managers/MusicManager.h"
 #include "Managers/RemindManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -67,7 +66,6 @@ void StartManager::OnLoginClick() {
 }
 
 platform::Routine StartManager::AccountLogin() {
-    PlayButtonSoundFx();
     try {
         const auto token = account().Login();
         co_await token.Wait();
@@ -110,7 +108,6 @@ void StartManager::OnMinorProtection(int code, const std::string& extra) {
 }
 
 void StartManager::OnDengChuClick() {
-    PlayButtonSoundFx();
     Confirm("是否确认登出当前账号？", &StartManager::Logout);
 }
 
@@ -138,7 +135,6 @@ void StartManager::OnStartClick() {
     if (anim) {
         anim->SetTrigger(startTrigger);
     }
-    PlayButtonSoundFx();
     currentProgress = 0;
     targetProgress = 0;
     StartCoroutine(LoadingScene(gameSceneIndex));
@@ -173,7 +169,6 @@ platform::Routine StartManager::LoadProgress() {
 }
 
 void StartManager::OnSavesClick() {
-    PlayButtonSoundFx();
     if (backupList) {
         backupList->Refresh();
     }
@@ -181,12 +176,10 @@ void StartManager::OnSavesClick() {
 }
 
 void StartManager::OnSavesCloseClick() {
-    PlayButtonSoundFx();
     MoveTo(savesPanel, defaultPostion);
 }
 
 void StartManager::OnSavesExportClick() {
-    PlayButtonSoundFx();
     Confirm("若导出文件夹下存在存档，导出存档将会覆盖该存档，是否确定将存档导出？",
             &StartManager::ConfirmedExport);
 }
@@ -196,7 +189,6 @@ void StartManager::ConfirmedExport() {
 }
 
 void StartManager::OnSavesImportClick() {
-    PlayButtonSoundFx();
     Confirm("导入存档将会覆盖当前存档，是否确定将存档导入？", &StartManager::ConfirmedImport);
 }
 
@@ -208,17 +200,14 @@ void StartManager::ConfirmedImport() {
 }
 
 void StartManager::OnGongGaoOpenClick() {
-    PlayButtonSoundFx();
     MoveTo(gongGaoPanel, kShown);
 }
 
 void StartManager::OnGongGaoCloseClick() {
-    PlayButtonSoundFx();
     MoveTo(gongGaoPanel, defaultPostion);
 }
 
 void StartManager::OnExitGameClick() {
-    PlayButtonSoundFx();
     platform::SceneManager::RequestQuit();
 }
 
@@ -230,12 +219,6 @@ void StartManager::ShowLogin() {
 void StartManager::ShowStart() {
     SetShown(loginButton, false);
     SetShown(startButton, true);
-}
-
-void StartManager::PlayButtonSoundFx() const {
-    if (auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
 }
 
 void StartManager::TipShow(const std::string& text) const {

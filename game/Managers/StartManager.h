@@ -67,7 +67,6 @@ private:
 
     void ShowLogin();
     void ShowStart();
-    void PlayButtonSoundFx() const;
     void TipShow(const std::string& text) const;
     void Confirm(const std::string& question, void (StartManager::*onConfirm)());
     void ConfirmedExport();

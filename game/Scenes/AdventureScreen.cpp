@@ -59,7 +59,7 @@ GameObject& BuildStageSlot(Scene& scene, GameObject* parent) {
     GameObject& root = CreateSlotRoot(scene, "AdventureSlot", parent, kStageSlotSize);
     // The whole tile is the button, so that its number is the button's label.
     AddImage(root, Color::Clear(), true);
-    auto& button = root.AddComponent<platform::Button>();
+    auto& button = UiParts::MakeButton(root);
     button.targetGraphic = AddFrame(root, Look::raisedSlate).GetComponent<platform::Image>();
     auto& slot = root.AddComponent<AdventureSlot>();
     Wire(button, slot, &AdventureSlot::OnAdventureSoltClick);

@@ -95,7 +95,9 @@ void AddToggle(GameObject& row, platform::ToggleGroup& group, AppearancePanel& p
 void BuildToggles(GameObject& root, AppearancePanel& panel) {
     GameObject& row = CreateUi(root, "Toggles", RectTransform::Stretch());
     auto& group = row.AddComponent<platform::ToggleGroup>();
-    Wire(AddButton(row, "PaintBtn", InSideColumn({kSideButtonX, -660}, kSideButtonSize), "调色"),
+    // Opening the paint panel makes no sound.
+    Wire(AddButton(row, "PaintBtn", InSideColumn({kSideButtonX, -660}, kSideButtonSize), "调色",
+                   UiParts::PressSound::Silent),
          panel, &AppearancePanel::OnPaintClick);
     for (std::size_t kind = 0; kind < AppearancePanel::toggleCount; ++kind) {
         AddToggle(row, group, panel, kind);

@@ -88,7 +88,7 @@ EquipmentSlot& AddEquipmentSlot(GameObject& row, int index, const char* caption,
     GameObject& root = CreateUi(row, "EquipmentSlot" + std::to_string(index),
                                 At({0, 1}, place, kEquipmentSlotSize));
     AddImage(root, Color::Clear(), true);
-    auto& button = root.AddComponent<platform::Button>();
+    auto& button = UiParts::MakeButton(root);
     button.targetGraphic = AddFrame(root, Look::raisedSlate).GetComponent<platform::Image>();
     AddLabel(root, EquipmentSlot::placeholderName, RectTransform::Stretch(), Look::bodySize,
              TextAnchor::MiddleCenter, caption, kPlaceholder);
@@ -132,9 +132,11 @@ void BuildEquipment(GameObject& root, CharacterEquipmet& hero, ItemPanel& itemPa
          &BagPanel::OnAutoEquipClick);
 }
 
-// A tab with its focus markers and the (never shown) new-item dot.
+// A tab with its focus markers and the (never shown) new-item dot. Its handler clicks itself, as
+// the screen also opens a tab without a sound.
 platform::Button& AddTab(GameObject& bar, const std::string& name, const char* caption, float x) {
-    platform::Button& tab = AddButton(bar, name, At({0, 0.5f}, {x, 0}, {160, 72}), caption);
+    platform::Button& tab = AddButton(bar, name, At({0, 0.5f}, {x, 0}, {160, 72}), caption,
+                                      UiParts::PressSound::Silent);
     GameObject& focus = CreateUi(tab.gameObject(), BagPanel::tabFocusName, UiParts::Inset(2));
     AddImage(focus, {0.99f, 0.89f, 0.52f, 0.25f});
     GameObject& underline = CreateUi(tab.gameObject(), BagPanel::iconFocusName,

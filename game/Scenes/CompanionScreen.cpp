@@ -67,7 +67,7 @@ GameObject& BuildCard(Scene& scene, GameObject* parent) {
     // Inactive while it is put together, so that the card wakes with its parts in place.
     root.SetActive(false);
     AddImage(root, Color::Clear(), true);
-    auto& button = root.AddComponent<platform::Button>();
+    auto& button = UiParts::MakeButton(root);
     GameObject& fill = AddFrame(root, Look::raisedSlate);
     button.targetGraphic = fill.GetComponent<Image>();
     auto& slot = root.AddComponent<CompanionSlot>();
@@ -103,8 +103,9 @@ void BuildPlace(GameObject& party, CompanionPanel& panel, std::size_t place) {
                                        TextAnchor::MiddleCenter, {}, Look::learnedYellow);
     GameObject& body = CreateUi(figure, "Body", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 100}, {0, -220}});
     AddImage(body, Color::Clear(), true);
-    Wire(body.AddComponent<platform::Button>(), panel, &CompanionPanel::OnEquipedCompanionClick,
-         static_cast<std::int32_t>(place));
+    // An empty place makes no sound: the handler clicks only for a companion.
+    Wire(UiParts::MakeButton(body, UiParts::PressSound::Silent), panel,
+         &CompanionPanel::OnEquipedCompanionClick, static_cast<std::int32_t>(place));
     GameObject& view = CreateUi(body, "View", RectTransform::Stretch());
     auto& sprites = view.AddComponent<platform::SpriteView>();
     sprites.unitsHigh = kFigureUnitsHigh;

@@ -77,7 +77,9 @@ GameObject& AddEquipSlot(GameObject& header, SkillPanel& panel, int number) {
     const float x = -40 - 320 * static_cast<float>(Settings::skillCount - number);
     GameObject& slot = CreateUi(header, "SkillEquip" + std::to_string(number),
                                 {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {x, 0}, {300, 104}});
-    auto& button = AddButton(slot, "Button", RectTransform::Stretch(), {});
+    // Choosing a place for a skill makes no sound.
+    auto& button =
+        AddButton(slot, "Button", RectTransform::Stretch(), {}, UiParts::PressSound::Silent);
     Wire(button, panel, &SkillPanel::OnAddSkillClick, number);
     AddLabel(button.gameObject(), "Caption", TopLeft({110, -8}, {180, 40}), Look::bodySize,
              TextAnchor::MiddleLeft, "技能" + std::to_string(number), Look::highlightGold);

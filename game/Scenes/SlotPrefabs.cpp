@@ -59,7 +59,7 @@ GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
     GameObject& root = UiParts::CreateUiRoot(scene, "ItemSlot", parent, Centred());
     root.SetActive(false);
     UiParts::AddImage(root, platform::Color::Clear(), true);
-    auto& button = root.AddComponent<platform::Button>();
+    auto& button = UiParts::MakeButton(root);
     auto& slot = root.AddComponent<ItemSlot>();
     GameObject& back = UiParts::CreateUi(root, "Back", UiParts::Inset(4));
     slot.back = &UiParts::AddImage(back, Look::raisedSlate);
@@ -126,7 +126,7 @@ GameObject& BuildAppearanceSlot(platform::Scene& scene, GameObject* parent) {
     root.SetActive(false);
     // The whole square takes the press.
     UiParts::AddImage(root, platform::Color::Clear(), true);
-    auto& button = root.AddComponent<platform::Button>();
+    auto& button = UiParts::MakeButton(root);
     button.targetGraphic = root.Find("Fill")->GetComponent<platform::Image>();
     auto& slot = root.AddComponent<AppearanceSlot>();
     UiParts::Wire(button, slot, &AppearanceSlot::OnAppearanceSlotClick);

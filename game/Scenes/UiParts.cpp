@@ -1,5 +1,6 @@
 #include "Scenes/UiParts.h"
 
+#include "Managers/MusicManager.h"
 #include "Static/Look.h"
 #include "UI/HpBar.h"
 #include "platform/core/Scene.h"
@@ -79,14 +80,22 @@ platform::Text& AddValueCell(GameObject& parent, const std::string& name, const 
                     Look::bodySize, platform::TextAnchor::MiddleRight);
 }
 
+platform::Button& MakeButton(GameObject& object, PressSound sound) {
+    auto& button = object.AddComponent<platform::Button>();
+    if (sound == PressSound::Click) {
+        button.AddListener(&MusicManager::PlayClick);
+    }
+    return button;
+}
+
 platform::Button& AddButton(GameObject& parent, const std::string& name, const RectTransform& rect,
-                            const std::string& caption) {
+                            const std::string& caption, PressSound sound) {
     GameObject& object = CreateUi(parent, name, rect);
     AddImage(object, platform::Color::Clear(), true);
     auto& fill = *AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
     AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize,
              platform::TextAnchor::MiddleCenter, caption);
-    auto& button = object.AddComponent<platform::Button>();
+    auto& button = MakeButton(object, sound);
     button.targetGraphic = &fill;
     return button;
 }

@@ -43,9 +43,17 @@ platform::Text& AddValueCell(platform::GameObject& parent, const std::string& na
                              const platform::RectTransform& rect, const std::string& caption,
                              float captionWidth, const std::string& valueName);
 
+// Whether a press plays the click sound before the handlers wired to the button. Every button
+// does, but those whose handler decides for itself or that the rules keep silent.
+enum class PressSound { Click, Silent };
+
+// Makes `object` a button.
+platform::Button& MakeButton(platform::GameObject& object, PressSound sound = PressSound::Click);
+
 // A framed button with a caption; the whole rectangle takes the press.
 platform::Button& AddButton(platform::GameObject& parent, const std::string& name,
-                            const platform::RectTransform& rect, const std::string& caption);
+                            const platform::RectTransform& rect, const std::string& caption,
+                            PressSound sound = PressSound::Click);
 
 // A click calls `handler` on `owner` while it exists.
 template <class Owner, class... Args>

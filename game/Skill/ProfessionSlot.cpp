@@ -36,7 +36,6 @@ void ProfessionSlot::UpdateSlot() {
 }
 
 void ProfessionSlot::OnProfessionSlotClick() {
-    SkillPanel::PlayClick();
     if (profession && skillPanel) {
         skillPanel->OpenProfession(profession);
     }

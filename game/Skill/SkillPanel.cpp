@@ -47,12 +47,6 @@ bool IsSlotNumber(std::int32_t index) {
 
 }  // namespace
 
-void SkillPanel::PlayClick() {
-    if (auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
-}
-
 void SkillPanel::Awake() {
     panelPos = gameObject().rectTransform();
 }
@@ -147,7 +141,7 @@ void SkillPanel::ShowPage(std::size_t index) {
 }
 
 void SkillPanel::OnToggleClick(std::int32_t index) {
-    PlayClick();
+    MusicManager::PlayClick();
     for (const auto& page : professionParents) {
         MoveTo(page, Settings::ui_init_pos);
     }
@@ -312,12 +306,10 @@ void SkillPanel::ShowInfoCost(const Profession& profession) {
 }
 
 void SkillPanel::OnProfessionInfoPanelClose() {
-    PlayClick();
     MoveTo(professionInfoPanel, Settings::ui_init_pos);
 }
 
 void SkillPanel::OnProfessionUpgradeClick() {
-    PlayClick();
     if (!curProfession) {
         return;
     }
@@ -328,7 +320,6 @@ void SkillPanel::OnProfessionUpgradeClick() {
 }
 
 void SkillPanel::OnProfessionResetClick() {
-    PlayClick();
     const auto remind = RemindManager::instance;
     if (!curProfession || !remind) {
         return;

@@ -68,8 +68,6 @@ public:
     bool SkillSlotClick(const std::shared_ptr<Skill>& skill);
     void SkillEquip(std::int32_t index, const std::shared_ptr<Skill>& skill);
     void SkillUnEquip(const std::shared_ptr<Skill>& skill);
-    // Every handler of the screen and its slots starts with it.
-    static void PlayClick();
 
 protected:
     void Awake() override;

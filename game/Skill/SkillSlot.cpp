@@ -16,7 +16,6 @@ void SkillSlot::SetSkill(const std::shared_ptr<Skill>& shown) {
 }
 
 void SkillSlot::OnSkillSlotClick() {
-    SkillPanel::PlayClick();
     if (skillPanel) {
         skillPanel->SkillSlotClick(skill);
     }

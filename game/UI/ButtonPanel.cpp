@@ -5,7 +5,6 @@
 #include "Battle/BattlePanel.h"
 #include "Companion/CompanionPanel.h"
 #include "Managers/GameManager.h"
-#include "Managers/MusicManager.h"
 #include "Managers/RemindManager.h"
 #include "Skill/SkillPanel.h"
 #include "Static/Settings.h"
@@ -33,12 +32,6 @@ void ButtonPanel::Start() {
     middle_Buttons->SetActive(true);
     Init();
     home_Panel->PanelInit();
-}
-
-void ButtonPanel::PlayClick() {
-    if (auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
 }
 
 void ButtonPanel::ShowBars(platform::Vector2 position) {
@@ -69,45 +62,38 @@ void ButtonPanel::PanelDeInit() {
 }
 
 void ButtonPanel::OnHomeClick() {
-    PlayClick();
     Init();
     home_Panel->PanelInit();
 }
 
 void ButtonPanel::OnAdventureClick() {
-    PlayClick();
     Init();
     adventure_Panel->PanelInit();
 }
 
 void ButtonPanel::OnSkillClick() {
-    PlayClick();
     Init();
     skill_Panel->PanelInit();
 }
 
 void ButtonPanel::OnBagClick() {
-    PlayClick();
     Init();
     battle_Panel->PanelDeInit();
     bag_Panel->PanelInit();
 }
 
 void ButtonPanel::OnCompanionClick() {
-    PlayClick();
     Init();
     companion_Panel->PanelInit();
 }
 
 void ButtonPanel::OnSaveClick() {
-    PlayClick();
     if (auto manager = GameManager::instance) {
         manager->PlayerSave();
     }
 }
 
 void ButtonPanel::OnExitClick() {
-    PlayClick();
     auto remind = RemindManager::instance;
     if (!remind) {
         return;

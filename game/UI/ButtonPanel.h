@@ -44,6 +44,5 @@ protected:
     void Start() override;
 
 private:
-    static void PlayClick();
     void ShowBars(platform::Vector2 position);
 };

@@ -1,6 +1,5 @@
 #include "UI/ErrorPanel.h"
 
-#include "Managers/MusicManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -18,9 +17,6 @@ void ErrorPanel::SetErrorPanel(const std::string& titleText, const std::string& 
 }
 
 void ErrorPanel::OnCloseClick() {
-    if (MusicManager::instance) {
-        MusicManager::instance->PlayButtonSoundFx();
-    }
     platform::Destroy(gameObject());
 }
 

@@ -12,7 +12,6 @@
 #include "DataBase/TextSyntax.h"
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
-#include "Managers/MusicManager.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "Static/CountType.h"
@@ -194,9 +193,6 @@ void OfflinePanel::ShowAdCount() {
 }
 
 void OfflinePanel::OnCloseClick() {
-    if (MusicManager::instance) {
-        MusicManager::instance->PlayButtonSoundFx();
-    }
     SetButtonsInteractable(false);
     GetReward(1, false);
 }

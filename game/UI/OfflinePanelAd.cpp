@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "Managers/MusicManager.h"
 #include "Static/Deployment.h"
 #include "Static/Settings.h"
 #include "UI/OfflinePanel.h"
@@ -93,9 +92,6 @@ void OfflinePanel::OnDestroy() {
 }
 
 void OfflinePanel::OnAdRewardClick() {
-    if (MusicManager::instance) {
-        MusicManager::instance->PlayButtonSoundFx();
-    }
     SetButtonsInteractable(false);
     flag = false;
     ++attempt_;

@@ -4,16 +4,9 @@
 #include <string>
 
 #include "Json/SaveBackups.h"
-#include "Managers/MusicManager.h"
 #include "Managers/RemindManager.h"
 
 namespace {
-
-void PlayClick() {
-    if (auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
-}
 
 void TipShow(const std::string& text) {
     if (auto remind = RemindManager::instance) {
@@ -43,7 +36,6 @@ void SaveBackupList::Refresh() {
 }
 
 void SaveBackupList::OnBackupClick(int row) {
-    PlayClick();
     const std::size_t index = page_ * rows.size() + static_cast<std::size_t>(row);
     auto remind = RemindManager::instance;
     if (index >= backups_.size() || !remind) {
@@ -60,7 +52,6 @@ void SaveBackupList::OnBackupClick(int row) {
 }
 
 void SaveBackupList::OnPreviousPageClick() {
-    PlayClick();
     if (page_ > 0) {
         --page_;
         ShowPage();
@@ -68,7 +59,6 @@ void SaveBackupList::OnPreviousPageClick() {
 }
 
 void SaveBackupList::OnNextPageClick() {
-    PlayClick();
     if (page_ + 1 < PageCount()) {
         ++page_;
         ShowPage();

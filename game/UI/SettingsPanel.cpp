@@ -13,12 +13,6 @@
 
 namespace {
 
-void PlayClick() {
-    if (auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
-}
-
 std::string Percent(float sliderValue) {
     return std::to_string(std::lround(sliderValue));
 }
@@ -61,7 +55,6 @@ void SettingsPanel::ShowSwitch() {
 }
 
 void SettingsPanel::OnSettingsClick() {
-    PlayClick();
     Settings::soundFx = platform::PlayerPrefs::GetFloat(MusicManager::soundFxKey, 1);
     Settings::music = platform::PlayerPrefs::GetFloat(MusicManager::musicKey, 1);
     // Without notifying: opening the panel changes no sound.
@@ -85,21 +78,18 @@ void SettingsPanel::OnMusicSliderChanged() {
 }
 
 void SettingsPanel::OnSoundSwitchClick(int temp) {
-    PlayClick();
     Settings::isSoundOn = temp;
     ShowSwitch();
     UpdateSound();
 }
 
 void SettingsPanel::OnPowerSavingClick(int temp) {
-    PlayClick();
     Settings::isPowerSaving = temp;
     ShowSwitch();
     ApplyPowerSaving();
 }
 
 void SettingsPanel::OnSettingsSaveClick() {
-    PlayClick();
     platform::PlayerPrefs::SetFloat(MusicManager::soundFxKey, Settings::soundFx);
     platform::PlayerPrefs::SetFloat(MusicManager::musicKey, Settings::music);
     platform::PlayerPrefs::SetInt(MusicManager::isSoundOnKey, Settings::isSoundOn);
@@ -110,7 +100,6 @@ void SettingsPanel::OnSettingsSaveClick() {
 }
 
 void SettingsPanel::OnSettingsCloseClick() {
-    PlayClick();
     MusicManager::ReadSoundPreferences();
     ReadPowerSaving();
     settingsPanel->anchoredPosition = defaultPostion;

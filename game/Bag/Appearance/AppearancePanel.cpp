@@ -36,12 +36,6 @@ constexpr std::array kUsableWeaponToggles{
     WeaponToggles{WeaponType::Firearm1H, {false, false, false, true, false, false}},
 };
 
-void PlayClick() {
-    if (const auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
-}
-
 std::size_t Index(AppearanceEnum kind) {
     return static_cast<std::size_t>(kind);
 }
@@ -190,12 +184,10 @@ void AppearancePanel::PanelDeInit() {
 }
 
 void AppearancePanel::OnAppearancePanelClick() {
-    PlayClick();
     pos->anchoredPosition = {0, 0};
 }
 
 void AppearancePanel::OnAppearancePanelCloseClick() {
-    PlayClick();
     pos->anchoredPosition = defaultPos;
 }
 
@@ -203,7 +195,7 @@ void AppearancePanel::OnAppearanceToggleClick(std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= toggleCount) {
         return;
     }
-    PlayClick();
+    MusicManager::PlayClick();
     const auto kind = static_cast<AppearanceEnum>(index);
     const bool on = toggles_Arr[static_cast<std::size_t>(index)]->isOn();
     if (on && kind != currentType) {
@@ -273,7 +265,6 @@ void AppearancePanel::ShowTempColor() {
 }
 
 void AppearancePanel::OnPaintDetermineClick() {
-    PlayClick();
     paintPanel->rectTransform()->anchoredPosition = defaultPos;
     if (platform::Color32* stored = StoredColour(currentType)) {
         *stored = tempColor;
@@ -281,12 +272,10 @@ void AppearancePanel::OnPaintDetermineClick() {
 }
 
 void AppearancePanel::OnPaintCancelClick() {
-    PlayClick();
     ClosePaintPanel();
 }
 
 void AppearancePanel::OnPaintPanelCloseClick() {
-    PlayClick();
     ClosePaintPanel();
 }
 
@@ -307,11 +296,9 @@ void AppearancePanel::PutStoredColoursBack() {
 }
 
 void AppearancePanel::OnFullHairClick() {
-    PlayClick();
     ChangeLook(AppearanceChange::FullHair);
 }
 
 void AppearancePanel::OnShowHelmetClick() {
-    PlayClick();
     ChangeLook(AppearanceChange::HideHelmet);
 }

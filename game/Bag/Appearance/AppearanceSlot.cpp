@@ -1,7 +1,6 @@
 #include "Bag/Appearance/AppearanceSlot.h"
 
 #include "Bag/Appearance/AppearanceManager.h"
-#include "Managers/MusicManager.h"
 
 namespace {
 
@@ -72,9 +71,6 @@ void AppearanceSlot::UpdateSlot() {
 }
 
 void AppearanceSlot::OnAppearanceSlotClick() {
-    if (const auto music = MusicManager::instance) {
-        music->PlayButtonSoundFx();
-    }
     const auto manager = AppearanceManager::instance;
     if (num != 0 || !appearance || !manager) {
         return;

@@ -430,6 +430,7 @@ TEST_F(StartSceneTest, AnnouncementOpensAndClosesAndExitQuits) {
     Launch();
     PressButton(std::string(kScreen) + "GongGaoBtn");
     EXPECT_EQ(PositionOf("UI_Canvas/GongGaoPanel"), (platform::Vector2{0, 0}));
+    EXPECT_TRUE(MusicManager::instance->buttonClick->isPlaying()) << "the start scene's own click";
     PressButton("UI_Canvas/GongGaoPanel/Window/Fill/CloseBtn");
     EXPECT_EQ(PositionOf("UI_Canvas/GongGaoPanel"), Settings::ui_init_pos);
 
