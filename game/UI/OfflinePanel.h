@@ -40,14 +40,16 @@ public:
     // Called on the service's thread: only `flag` is touched there, the rest is handed over.
     class RewardVideoAdLoadListener : public platform::AdLoadListener {
     public:
-        explicit RewardVideoAdLoadListener(platform::Ref<OfflinePanel> example)
-            : example(std::move(example)) {}
+        RewardVideoAdLoadListener(platform::Ref<OfflinePanel> example, int attempt)
+            : example(std::move(example)), attempt(attempt) {}
 
         void OnError(int code, const std::optional<std::string>& message) override;
         void OnAdLoaded(const std::shared_ptr<platform::RewardVideoAd>& ad) override;
         void OnVideoCached(const std::shared_ptr<platform::RewardVideoAd>& ad) override;
 
         platform::Ref<OfflinePanel> example;
+        // The press of the ad button this load belongs to.
+        int attempt;
     };
 
     // Called on the service's thread; every action is handed to the main thread.
@@ -132,4 +134,6 @@ private:
     bool rewardTaken_ = false;
     // Each press of the ad button; a wait of an older attempt gives up.
     int attempt_ = 0;
+    // The attempt whose video failed to load; its wait ends at once.
+    int failedAttempt_ = 0;
 };

@@ -1,4 +1,5 @@
 // The rewarded-video side of the offline panel.
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "UI/OfflinePanel.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
+#include "platform/core/Time.h"
 
 namespace {
 
@@ -16,7 +18,9 @@ using platform::RewardVideoAd;
 
 constexpr const char* kServiceTag = "[激励视频]";
 constexpr int kWaitSteps = 100;  // tenths of a second
-constexpr float kWaitStepSeconds = 0.1f;
+constexpr double kWaitStepSeconds = 0.1;
+// A step that ends exactly on its moment counts, whatever the rounding of the clock.
+constexpr double kStepTolerance = 1e-6;
 constexpr const char* kRewardName = "离线收益翻倍";
 constexpr int kRewardAmount = 9;
 
@@ -156,22 +160,31 @@ platform::Routine OfflinePanel::LoadRewardVideoAd(bool horizontal) {
     request.rewardAmount = kRewardAmount;
     request.userId = "123";
     _rewardVideoAd = rewardVideoService->CreateRewardVideoAd(request);
-    _rewardVideoAd->SetLoadListener(std::make_shared<RewardVideoAdLoadListener>(this));
+    _rewardVideoAd->SetLoadListener(std::make_shared<RewardVideoAdLoadListener>(this, attempt));
     _rewardVideoAd->LoadAd();
 }
 
 platform::Routine OfflinePanel::AdPlay() {
-    for (int count = 0;; ++count) {
+    // Each step ends at its own moment from the press, so frames that end late do not add up.
+    const double start = platform::Time::realtimeSinceStartup;
+    const int attempt = attempt_;
+    for (int count = 0;;) {
         if (flag) {
             PlayRewardVideoAd();
             break;
         }
-        if (count >= kWaitSteps) {
+        if (count >= kWaitSteps || failedAttempt_ == attempt) {
             ShowText("广告加载失败");
             break;
         }
-        co_await platform::WaitForSecondsRealtime{kWaitStepSeconds};
-        btn_Text->text = Countdown(kWaitSteps - count);
+        const double due = start + (count + 1) * kWaitStepSeconds;
+        co_await platform::WaitForSecondsRealtime{
+            static_cast<float>(due - platform::Time::realtimeSinceStartup)};
+        const int passed = static_cast<int>(
+            (platform::Time::realtimeSinceStartup - start) / kWaitStepSeconds + kStepTolerance);
+        count = std::clamp(passed, count + 1, kWaitSteps);
+        // The first step reads 10, the last 0.1.
+        btn_Text->text = Countdown(kWaitSteps + 1 - count);
     }
     btn_Text->text = defaultText;
     // A panel already paid stays closed.
@@ -204,6 +217,8 @@ void OfflinePanel::RewardVideoAdLoadListener::OnError(int code,
                                                       const std::optional<std::string>& message) {
     platform::Log::Error("加载激励视频错误! 错误 code: " + std::to_string(code) +
                          " message: " + message.value_or("NULL"));
+    OnMainThread(example,
+                 [failed = attempt](OfflinePanel& panel) { panel.failedAttempt_ = failed; });
 }
 
 void OfflinePanel::RewardVideoAdLoadListener::OnAdLoaded(const std::shared_ptr<RewardVideoAd>& ad) {

@@ -22,6 +22,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TextFile.h"
+#include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/RewardVideoOverlay.h"
 #include "platform/sdk/ServiceCanvas.h"
@@ -394,10 +395,31 @@ TEST_F(OfflinePanelTest, ASkippedOrUnverifiedVideoGrantsNothing) {
     }
 }
 
-TEST_F(OfflinePanelTest, ALoadErrorIsLoggedAndChangesNothingElse) {
+TEST_F(OfflinePanelTest, TheVideoWaitLastsTenSecondsOfRealTimeWhateverTheFrames) {
+    for (const double step : {1.0 / 64, 1.0 / 16}) {
+        SCOPED_TRACE(step);
+        UseServices(R"({"neverCache": true})");
+        runner = platform::HeadlessRunner{step};
+        Return("0>10", kHour);
+        const double pressed = platform::Time::realtimeSinceStartup;
+        const auto labels = WatchCountdown();
+        const double waited = platform::Time::realtimeSinceStartup - pressed;
+        EXPECT_GE(waited, 10.0);
+        EXPECT_LE(waited, 10.0 + step);
+        ASSERT_GE(labels.size(), 3u);
+        EXPECT_EQ(labels[1], "10");
+        EXPECT_NE(Panel().infoText->text.find("广告加载失败"), std::string::npos);
+        runner.Quit();
+        GameManager::ResetProcessValues();
+    }
+}
+
+TEST_F(OfflinePanelTest, ALoadErrorEndsTheWaitWhenItArrivesAndChangesNothingElse) {
     UseServices(R"({"loadError": {"code": 123, "message": null}})");
     Return("0>10", kHour);
+    const double pressed = platform::Time::realtimeSinceStartup;
     WatchCountdown();
+    EXPECT_LT(platform::Time::realtimeSinceStartup - pressed, 1.0) << "not the whole ten seconds";
     EXPECT_NE(LogText().find("加载激励视频错误! 错误 code: 123 message: NULL"), std::string::npos);
     EXPECT_NE(Panel().infoText->text.find("广告加载失败"), std::string::npos);
     EXPECT_TRUE(ButtonsUsable());
