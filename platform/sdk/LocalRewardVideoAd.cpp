@@ -91,13 +91,10 @@ void LocalRewardVideoAd::ScheduleLoad() {
 void LocalRewardVideoAd::Show() {
     RequireUsable("Show");
     if (state_ != State::Cached) {
-        After(0, [](LocalRewardVideoAd& ad) {
-            ad.Tell<AdInteractionListener>(
-                ad.interactionListener_,
-                [](AdInteractionListener& listener, const AdPointer& self) {
-                    listener.OnVideoError(self);
-                });
-        });
+        Tell<AdInteractionListener>(interactionListener_,
+                                    [](AdInteractionListener& listener, const AdPointer& self) {
+                                        listener.OnVideoError(self);
+                                    });
         return;
     }
     Scene* scene = Scene::Current();
@@ -119,12 +116,10 @@ void LocalRewardVideoAd::Show() {
     };
     overlay_ =
         RewardVideoOverlay::Build(*scene, network_->settings.videoSeconds, std::move(handlers));
-    After(0, [](LocalRewardVideoAd& ad) {
-        ad.Tell<AdInteractionListener>(ad.interactionListener_,
-                                       [](AdInteractionListener& listener, const AdPointer& self) {
-                                           listener.OnAdShow(self);
-                                       });
-    });
+    // Told now, so that a close in the same frame is told after it.
+    Tell<AdInteractionListener>(
+        interactionListener_,
+        [](AdInteractionListener& listener, const AdPointer& self) { listener.OnAdShow(self); });
 }
 
 void LocalRewardVideoAd::OnWatched() {

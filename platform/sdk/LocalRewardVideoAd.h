@@ -38,7 +38,7 @@ private:
     // Runs `step` on the main thread after `seconds` of real time, unless the ad is disposed or
     // gone by then.
     void After(double seconds, std::function<void(LocalRewardVideoAd&)> step);
-    // Calls the listener with this ad on the callback thread and waits for it.
+    // Hands the listener's call with this ad to the callback thread.
     template <class Listener>
     void Tell(const std::shared_ptr<Listener>& listener,
               void (*call)(Listener&, const std::shared_ptr<RewardVideoAd>&));

@@ -42,7 +42,8 @@ struct UserAction {
 };
 
 // The publishing platform's rewarded-video ad service. Call it on the main thread; listeners
-// are called later on the service's callback thread, never on the main thread.
+// are called later on the service's callback thread, never on the main thread, one at a time in
+// the order the events happened, while the game goes on.
 class RewardVideoService {
 public:
     // Loading or uploading before the service is initialised.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Clock.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
@@ -31,6 +32,9 @@ void HeadlessRunner::Frame() {
     }
     Clock::Advance(step_);
     SceneManager::Tick(step_, draw_);
+    if (waitsForErrands_) {
+        MainThread::WaitForErrands();
+    }
     if (SceneManager::quitRequested()) {
         Quit();
     }

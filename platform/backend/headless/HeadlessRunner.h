@@ -35,6 +35,9 @@ public:
     void Resume();
     // The quit path: OnApplicationQuit reaches every behaviour, then the scene is torn down.
     void Quit();
+    // Whether a frame ends only once the errands handed to other threads during it are done
+    // (MainThread::ErrandBegun): the default, for repeatable runs. A window's frames go on.
+    void WaitForErrands(bool wait) { waitsForErrands_ = wait; }
 
     bool quit() const { return quit_; }
 
@@ -44,6 +47,7 @@ private:
     double step_;
     std::function<void()> draw_;
     bool quit_ = false;
+    bool waitsForErrands_ = true;
 };
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "ServiceSceneFixture.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/AdInteractionListener.h"
 #include "platform/sdk/LocalRewardVideoService.h"
@@ -235,6 +239,54 @@ TEST_F(RewardVideoServiceTest, ClosedEarlyTheVideoIsSkippedWithoutReward) {
     runner.RunRealSeconds(15);
     EXPECT_EQ(recorder->Names(), (Names{"loaded", "cached", "show", "skipped", "close"}));
     EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(RewardVideoServiceTest, AVideoClosedInTheFrameItOpensIsToldShownFirst) {
+    Start();
+    LoadUntilCached();
+    ad->Show();
+    PressClose();
+    runner.RunFrames(2);
+    EXPECT_EQ(recorder->Names(), (Names{"loaded", "cached", "show", "skipped", "close"}));
+}
+
+// Holds its "loaded" call until the test lets it go, then hands a note to the main thread.
+class SlowListener : public AdLoadListener {
+public:
+    void OnError(int, const std::optional<std::string>&) override {}
+    void OnAdLoaded(const std::shared_ptr<RewardVideoAd>&) override {
+        entered.set_value();
+        letGo.get_future().wait_for(kMostWait);
+        MainThread::Post([this] { handedOver = true; });
+        returned = true;
+    }
+    void OnVideoCached(const std::shared_ptr<RewardVideoAd>&) override {}
+
+    static constexpr std::chrono::seconds kMostWait{5};
+    std::promise<void> entered;
+    std::promise<void> letGo;
+    std::atomic<bool> returned = false;
+    bool handedOver = false;  // main thread only
+};
+
+TEST_F(RewardVideoServiceTest, AWindowsFramesGoOnWhileASlowListenerRunsAndItsResultComesBack) {
+    Start();
+    const auto slow = std::make_shared<SlowListener>();
+    ad->SetLoadListener(slow);
+    runner.WaitForErrands(false);
+    ad->LoadAd();
+    runner.RunRealSeconds(kLatency + 0.02);
+    ASSERT_EQ(slow->entered.get_future().wait_for(SlowListener::kMostWait),
+              std::future_status::ready);
+    runner.RunFrames(30);
+    EXPECT_FALSE(slow->returned) << "the frames waited for the listener";
+
+    slow->letGo.set_value();
+    runner.WaitForErrands(true);
+    runner.RunFrames(1);
+    EXPECT_TRUE(slow->returned) << "a headless frame ends once the listener is done";
+    runner.RunFrames(1);
+    EXPECT_TRUE(slow->handedOver);
 }
 
 TEST_F(RewardVideoServiceTest, DisposingEndsTheAdAndItsVideoSilently) {
