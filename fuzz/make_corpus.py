@@ -19,6 +19,9 @@ CORPUS = ROOT / "fuzz" / "corpus"
 MOST_PER_TARGET = 40
 # Larger inputs only slow the fuzzer down.
 MOST_BOOK_BYTES = 12000
+# Deep enough to overflow the stack of anything that follows the nesting by recursion.
+DEEP_LEVELS = 50000
+DEEP = "[" * DEEP_LEVELS + "]" * DEEP_LEVELS
 SAVE_KEY_NAME = "PlayerSave"
 
 
@@ -26,7 +29,8 @@ def compact(value):
     return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
 
 
-def write(target, texts):
+def write(target, texts, deep=False):
+    """With `deep`, the target reads JSON and gets a text nested far too deep besides."""
     folder = CORPUS / target
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
@@ -35,7 +39,7 @@ def write(target, texts):
         data = text if isinstance(text, bytes) else str(text).encode()
         if data not in seen:
             seen.append(data)
-    for data in seen[:MOST_PER_TARGET]:
+    for data in seen[:MOST_PER_TARGET] + ([DEEP.encode()] if deep else []):
         # Named by content, so that a rerun over unchanged content changes nothing.
         (folder / hashlib.sha1(data).hexdigest()[:16]).write_bytes(data)
 
@@ -125,8 +129,8 @@ def main():
     lines = [line for text in save_texts for line in text.splitlines()[1:] if line]
     descriptions = field_values(db, ["Name", "Description", "GetMethod"])
 
-    write("fuzz_save_text", save_texts)
-    write("fuzz_save_record", records)
+    write("fuzz_save_text", save_texts, deep=True)
+    write("fuzz_save_record", records, deep=True)
     write("fuzz_base64", lines[:20] + [base64.b64encode(t.encode()).decode() for t in descriptions[:20]])
     # The first byte is the piece size; a name from CJK Extension B needs a surrogate pair.
     write("fuzz_utf8", [b"\x71" + t.encode() for t in records[:5] + descriptions[:30]] +
@@ -140,12 +144,12 @@ def main():
     write("fuzz_upgrade_price", field_values(db, ["UpgradePrice"]))
     write("fuzz_rewards", [row["Value"] for row in db["AdventureDB"]])
     write("fuzz_enemy_waves", field_values(db, ["Enemys"]))
-    write("fuzz_database", database_slices(db))
+    write("fuzz_database", database_slices(db), deep=True)
     write("fuzz_look_text", [f.read_text(encoding="utf-8")
-                             for f in sorted((ASSETS / "CompanionJSON").glob("*.json"))])
-    write("fuzz_art_book", art_books())
+                             for f in sorted((ASSETS / "CompanionJSON").glob("*.json"))], deep=True)
+    write("fuzz_art_book", art_books(), deep=True)
     write("fuzz_sound_recipe", [compact(json.loads(f.read_text(encoding="utf-8")))
-                                for f in sorted((ASSETS / "Sound").glob("*.json"))])
+                                for f in sorted((ASSETS / "Sound").glob("*.json"))], deep=True)
 
 
 if __name__ == "__main__":
