@@ -23,6 +23,7 @@
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/FileHandle.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -148,6 +149,7 @@ const Mode& ChooseMode(const CommandLine& line) {
 // What every mode needs before the first scene: the player's folder and preferences, the
 // shipped assets and the random source.
 void Prepare(const CommandLine& line) {
+    platform::FileHandle::ReportSizeLimitAsWriteError();
     platform::MainThread::Adopt();
     if (const auto folder = line.Value("--data-dir")) {
         platform::DataFolder::Set(*folder);

@@ -5,6 +5,7 @@
 #include "platform/art/ArtBook.h"
 #include "platform/art/ArtError.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/resources/Resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = FuzzText(data, size);
@@ -13,8 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         library->Add(platform::ArtBook::Parse("fuzz.json", text));
         library->Finish();
         // The monster entry is read as the game reads the shipped ones, from the same file.
-        const auto book = platform::Json::parse(text, nullptr, false);
-        if (const auto monster = book.find("monster"); monster != book.end()) {
+        const auto book = platform::ParseJsonWithin(text, platform::Resources::deepestJsonAsset);
+        if (!book) {
+            return 0;
+        }
+        if (const auto monster = book->find("monster"); monster != book->end()) {
             MonsterLooks::Read(*monster, *library, "fuzz.json");
         }
     } catch (const platform::ArtError&) {

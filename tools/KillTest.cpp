@@ -128,7 +128,7 @@ std::int64_t CountOf(const std::string& text, const std::string& what) {
 }
 
 std::int64_t CountInFile(const fs::path& file) {
-    const auto text = platform::TextFile::Read(file);
+    const auto text = platform::TextFile::Read(file, JsonUse::largestSaveText);
     if (!text) {
         throw Corrupt(file.filename().string() + " cannot be read");
     }

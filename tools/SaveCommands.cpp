@@ -57,7 +57,7 @@ int RunSavePut(const std::filesystem::path& file,
                std::ostream& err) {
     try {
         std::string reason;
-        const auto json = platform::TextFile::Read(file, &reason);
+        const auto json = platform::TextFile::Read(file, JsonUse::largestSaveText, &reason);
         if (!json) {
             err << "quillmere-tool: cannot read " << file.string() << ": " << reason << "\n";
             return 1;

@@ -7,6 +7,7 @@
 #include "KillTest.h"
 #include "SaveCommands.h"
 #include "Sim/SimCommands.h"
+#include "platform/core/FileHandle.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ int KillTest(std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::FileHandle::ReportSizeLimitAsWriteError();
     std::vector<std::string> args(argv + 1, argv + argc);
     const auto dataFolder = TakeDataFolder(args);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "platform/art/ArtError.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/core/TextFile.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -93,17 +92,19 @@ LookTable LoadShippedLooks() {
         if (entry.path().extension() != ".json") {
             continue;
         }
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
         const std::string where = entry.path().string();
-        Json book;
-        try {
-            book = Json::parse(text.str());
-        } catch (const Json::parse_error& problem) {
-            throw ArtError(where + ": not valid JSON: " + problem.what());
+        std::string reason;
+        const auto text =
+            platform::TextFile::Read(entry.path(), platform::Resources::largestTextAsset, &reason);
+        if (!text) {
+            throw ArtError(where + ": cannot be read: " + reason);
         }
-        if (const auto monster = book.find("monster"); monster != book.end()) {
+        const auto book =
+            platform::ParseJsonWithin(*text, platform::Resources::deepestJsonAsset, &reason);
+        if (!book) {
+            throw ArtError(where + ": not valid JSON: " + reason);
+        }
+        if (const auto monster = book->find("monster"); monster != book->end()) {
             auto look = std::make_shared<const platform::MonsterLook>(
                 MonsterLooks::Read(*monster, *library, where));
             looks.emplace(look->name, std::move(look));

@@ -5,6 +5,7 @@
 
 #include "Static/ContentError.h"
 #include "platform/core/TextFile.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 
@@ -232,7 +233,8 @@ DataBaseID DataBaseID::FromText(std::string_view text, const std::string& source
 
 DataBaseID DataBaseID::LoadFile(const std::filesystem::path& file) {
     std::string reason;
-    const auto text = platform::TextFile::Read(file, &reason);
+    const auto text =
+        platform::TextFile::Read(file, platform::Resources::largestTextAsset, &reason);
     if (!text) {
         throw ContentError("DataBaseID", "", "", "cannot read " + file.string() + ": " + reason);
     }

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The few lines of the user's folder names.
+constexpr std::uintmax_t largestUserDirs = 64u << 10;
+
 std::optional<std::string> Environment(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') {
@@ -33,7 +36,7 @@ std::optional<std::filesystem::path> DownloadFolderFromUserDirs(const std::files
     const auto configHome = Environment("XDG_CONFIG_HOME");
     const auto file =
         (configHome ? std::filesystem::path(*configHome) : home / ".config") / "user-dirs.dirs";
-    const auto text = platform::TextFile::Read(file);
+    const auto text = platform::TextFile::Read(file, largestUserDirs);
     if (!text) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Json/JsonUse.h"
 #include "Static/Settings.h"
 #include "platform/core/TextFile.h"
 
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 
 void WriteScratch(const fs::path& file, const std::string& text) {
     std::string reason;
-    if (!platform::TextFile::WriteDurably(file, text, &reason)) {
+    if (!platform::TextFile::WriteScratch(file, text, &reason)) {
         throw std::runtime_error("无法写入导出文件 " + file.string() + "：" + reason);
     }
 }
@@ -48,7 +49,7 @@ void ExportRotation::Publish(const std::string& text, const Rename& rename) {
         // A folder of that name is nobody's export: it makes the rotation fail, not vanish.
         if (fs::exists(latest)) {
             std::string reason;
-            const auto last = platform::TextFile::Read(latest, &reason);
+            const auto last = platform::TextFile::Read(latest, JsonUse::largestSaveText, &reason);
             if (!last) {
                 throw std::runtime_error("无法读取上次的导出文件 " + latest.string() + "：" +
                                          reason);
@@ -57,8 +58,9 @@ void ExportRotation::Publish(const std::string& text, const Rename& rename) {
         }
         ReplaceThroughScratch(latest, text, scratch, rename);
     } catch (...) {
+        // Only a scratch file of ours goes: a link or a folder found there is nobody's export.
         std::error_code ignored;
-        if (!fs::is_directory(scratch, ignored)) {
+        if (fs::symlink_status(scratch, ignored).type() == fs::file_type::regular) {
             fs::remove(scratch, ignored);
         }
         throw;

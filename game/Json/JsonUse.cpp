@@ -29,9 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Far above any real save; keeps a stray large file from being read into memory.
-constexpr std::uintmax_t largestImport = 64u * 1024u * 1024u;
-
 std::string WithoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
@@ -40,11 +37,8 @@ std::string WithoutCarriageReturn(std::string_view line) {
 }
 
 std::string ReadWholeFile(const fs::path& file) {
-    if (fs::file_size(file) > largestImport) {
-        throw SaveUnreadable("文件过大，不是本游戏的存档");
-    }
     std::string reason;
-    auto text = platform::TextFile::Read(file, &reason);
+    auto text = platform::TextFile::Read(file, JsonUse::largestSaveText, &reason);
     if (!text) {
         throw std::runtime_error("无法读取文件 " + file.string() + "：" + reason);
     }

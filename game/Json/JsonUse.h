@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ public:
 
     static inline const std::string saveKeyName = "PlayerSave";
     static constexpr std::size_t pieceUnits = 115;
+    // A save of the most the game can hold stays far below it; a file beyond is no save.
+    static constexpr std::uintmax_t largestSaveText = 16u << 20;
 
     // Whether the stored save was written by this version. Starts true and only PlayerRead
     // changes it, so it stays true when there is no save.

@@ -45,7 +45,7 @@ SaveAside::Copy SaveAside::Keep(const std::string& kind, const std::string& text
         platform::PlayerPrefs::SetString(copy.key, text);
         platform::PlayerPrefs::SetString(SaveAbout::KeyBeside(copy.key), about.ToText());
     });
-    if (const fs::path file = FileOf(name); platform::TextFile::WriteDurably(file, text)) {
+    if (const fs::path file = FileOf(name); platform::TextFile::Replace(file, text)) {
         copy.file = file.string();
     }
     return copy;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/core/Json.h"
-#include "platform/core/TextFile.h"
+#include "platform/core/SettingsFile.h"
 #include "platform/resources/ShippedFolder.h"
 
 namespace {
@@ -12,7 +11,7 @@ namespace {
 constexpr std::size_t saveKeyLength = 16;
 constexpr std::size_t gameIDLength = 18;
 
-std::string ReadSetting(const platform::Json& settings, const std::string& name,
+std::string ReadSetting(const nlohmann::json& settings, const std::string& name,
                         const std::filesystem::path& file) {
     const auto found = settings.find(name);
     if (found == settings.end() || !found->is_string()) {
@@ -22,17 +21,14 @@ std::string ReadSetting(const platform::Json& settings, const std::string& name,
     return found->get<std::string>();
 }
 
-platform::Json ParseSettingsFile(const std::filesystem::path& file) {
-    const auto text = platform::TextFile::Read(file);
-    if (!text) {
-        throw DeploymentError("The deployment settings file " + file.string() + " cannot be read.");
-    }
-    auto settings = platform::Json::parse(*text, nullptr, false);
-    if (!settings.is_object()) {
+nlohmann::json ParseSettingsFile(const std::filesystem::path& file) {
+    std::string reason;
+    auto settings = platform::SettingsFile::Read(file, reason);
+    if (!settings) {
         throw DeploymentError("The deployment settings file " + file.string() +
-                              " is not a JSON object.");
+                              " cannot be used: " + reason + ".");
     }
-    return settings;
+    return std::move(*settings);
 }
 
 }  // namespace

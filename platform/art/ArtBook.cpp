@@ -5,6 +5,7 @@
 #include "platform/art/ArtError.h"
 #include "platform/core/Json.h"
 #include "platform/core/TextFile.h"
+#include "platform/resources/Resources.h"
 
 namespace platform {
 
@@ -323,6 +324,7 @@ public:
     bool binary(Json::binary_t& value) { return Next() && dom_.binary(value); }
     bool start_object(std::size_t size) {
         Next();
+        Enter();
         steps_.push_back({});
         return dom_.start_object(size);
     }
@@ -336,6 +338,7 @@ public:
     }
     bool start_array(std::size_t size) {
         Next();
+        Enter();
         steps_.push_back({{}, -1, true});
         return dom_.start_array(size);
     }
@@ -358,6 +361,14 @@ private:
         long index = -1;
         bool inArray = false;
     };
+
+    // Far deeper than any definition: the value built would overflow the stack when destroyed.
+    void Enter() const {
+        if (steps_.size() >= Resources::deepestJsonAsset) {
+            throw ArtError(fileName_ + ": " + Where() + ": nested deeper than " +
+                           std::to_string(Resources::deepestJsonAsset) + " levels");
+        }
+    }
 
     // A value begins: in a list it is the next element.
     bool Next() {
@@ -486,7 +497,7 @@ ArtBook ArtBook::Parse(std::string fileName, std::string_view text) {
 
 ArtBook ArtBook::Load(const std::filesystem::path& file) {
     std::string reason;
-    const auto text = TextFile::Read(file, &reason);
+    const auto text = TextFile::Read(file, Resources::largestTextAsset, &reason);
     if (!text) {
         throw ArtError(file.string() + ": cannot be read: " + reason);
     }

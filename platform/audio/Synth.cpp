@@ -777,13 +777,12 @@ std::shared_ptr<AudioClip> Synth::LoadClip(std::string_view path) {
     if (!text) {
         return nullptr;
     }
-    Json recipe;
-    try {
-        recipe = Json::parse(*text);
-    } catch (const Json::parse_error& error) {
-        throw SynthError(std::string(path) + ": the sound recipe is not JSON: " + error.what());
+    std::string reason;
+    const auto recipe = ParseJsonWithin(*text, Resources::deepestJsonAsset, &reason);
+    if (!recipe) {
+        throw SynthError(std::string(path) + ": the sound recipe is not JSON: " + reason);
     }
-    return MakeClip(std::string(path), recipe);
+    return MakeClip(std::string(path), *recipe);
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@ namespace platform {
 namespace {
 
 // Reads a text without building it, failing as soon as it nests too deep.
-class DepthCheck : public nlohmann::json_sax<Json> {
+class DepthCheck : public nlohmann::json_sax<nlohmann::json> {
 public:
     explicit DepthCheck(std::size_t maxDepth) : maxDepth_(maxDepth) {}
 
@@ -49,16 +49,37 @@ private:
 
 }  // namespace
 
-std::optional<Json> ParseJsonWithin(std::string_view text, std::size_t maxDepth,
-                                    std::string* reason) {
+bool JsonNestsWithin(std::string_view text, std::size_t maxDepth, std::string* reason) {
     DepthCheck check(maxDepth);
-    if (!Json::sax_parse(text, &check)) {
+    if (!nlohmann::json::sax_parse(text, &check)) {
         if (reason != nullptr) {
             *reason = check.problem();
         }
+        return false;
+    }
+    return true;
+}
+
+template <class Document>
+std::optional<Document> ParseJsonWithin(std::string_view text, std::size_t maxDepth,
+                                        std::string* reason) {
+    if (!JsonNestsWithin(text, maxDepth, reason)) {
         return std::nullopt;
     }
-    return Json::parse(text);
+    try {
+        return Document::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        // A number that fits a double but not the document's float ("number overflow parsing
+        // '1e308'").
+        if (reason != nullptr) {
+            *reason = error.what();
+        }
+        return std::nullopt;
+    }
 }
+
+template std::optional<Json> ParseJsonWithin<Json>(std::string_view, std::size_t, std::string*);
+template std::optional<nlohmann::json> ParseJsonWithin<nlohmann::json>(std::string_view,
+                                                                       std::size_t, std::string*);
 
 }  // namespace platform

@@ -14,11 +14,19 @@ namespace platform {
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                   std::int64_t, std::uint64_t, float>;
 
-// Parses `text` when it is well-formed JSON nesting at most `maxDepth` arrays and objects.
-// Copying and comparing a value recurse through its nesting, so a hostile text could overflow
-// the stack long after parsing; this refuses it first, without recursion. Otherwise returns
-// nothing and writes why into `reason` when given.
-std::optional<Json> ParseJsonWithin(std::string_view text, std::size_t maxDepth,
-                                    std::string* reason = nullptr);
+// Every JSON text the game reads is parsed through here. Copying, comparing and destroying a
+// value recurse through its nesting, so a hostile text could overflow the stack long after
+// parsing.
+
+// Whether `text` is well-formed JSON nesting at most `maxDepth` arrays and objects, checked
+// without building it and without recursion; otherwise false and why in `reason` when given.
+// Numbers are read as doubles: a number beyond a float is a question for the reader.
+bool JsonNestsWithin(std::string_view text, std::size_t maxDepth, std::string* reason = nullptr);
+
+// Parses `text` when JsonNestsWithin allows it; otherwise returns nothing and writes why into
+// `reason` when given, naming a number out of range. For Json and nlohmann::json.
+template <class Document = Json>
+std::optional<Document> ParseJsonWithin(std::string_view text, std::size_t maxDepth,
+                                        std::string* reason = nullptr);
 
 }  // namespace platform

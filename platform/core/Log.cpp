@@ -5,13 +5,13 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "platform/core/DataFolder.h"
+#include "platform/core/FileHandle.h"
 
 namespace platform {
 
@@ -23,7 +23,7 @@ struct LogState {
     // The folder the file was opened in (or failed to open in), so a changed data folder gets
     // its own log and a failed one is not retried for every line.
     std::optional<std::filesystem::path> folder;
-    std::ofstream file;
+    FileHandle file;
     std::uintmax_t fileBytes = 0;
 };
 
@@ -57,19 +57,23 @@ std::optional<std::filesystem::path> CurrentDataFolder() {
     }
 }
 
+// A log.txt that is not a regular file (a FIFO nobody reads) is never waited on: the lines
+// then go to stderr alone.
 void OpenFile(LogState& state) {
-    state.file.close();
-    state.file.clear();
+    state.file = FileHandle();
     if (!state.folder) {
         return;
     }
     const auto path = *state.folder / "log.txt";
-    std::error_code error;
-    state.fileBytes = std::filesystem::file_size(path, error);
-    if (error) {
-        state.fileBytes = 0;
+    std::string reason;
+    state.file = FileHandle::OpenToAppend(path, reason);
+    const auto size = state.file.IsOpen() ? state.file.Size(reason) : std::nullopt;
+    state.fileBytes = size.value_or(0);
+    if (!state.file.IsOpen() && !state.quiet) {
+        const std::string line = "The log " + path.string() + " cannot be written (" + reason +
+                                 "); it goes to stderr alone\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
     }
-    state.file.open(path, std::ios::app | std::ios::binary);
 }
 
 void FollowDataFolder(LogState& state) {
@@ -86,7 +90,7 @@ void RotateWhenFull(LogState& state) {
     if (state.fileBytes < Log::maxFileBytes || !state.folder) {
         return;
     }
-    state.file.close();
+    state.file = FileHandle();
     std::error_code error;
     std::filesystem::rename(*state.folder / "log.txt", *state.folder / "log.old.txt", error);
     OpenFile(state);
@@ -123,9 +127,8 @@ void Log::Write(std::string_view level, std::string_view message) {
     }
     FollowDataFolder(state);
     RotateWhenFull(state);
-    if (state.file.is_open()) {
-        state.file.write(line.data(), static_cast<std::streamsize>(line.size()));
-        state.file.flush();
+    std::string ignored;
+    if (state.file.IsOpen() && state.file.WriteAll(line, ignored)) {
         state.fileBytes += line.size();
     }
 }

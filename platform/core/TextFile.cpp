@@ -1,97 +1,106 @@
 #include "platform/core/TextFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <system_error>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include "platform/core/FileHandle.h"
 
 namespace platform {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::nullopt_t Failed(std::string* reason) {
+bool Fail(std::string* reason, std::string why) {
     if (reason != nullptr) {
-        *reason = std::strerror(errno);
+        *reason = std::move(why);
     }
-    return std::nullopt;
-}
-
-bool FailedAndClosed(int descriptor, std::string* reason) {
-    const int error = errno;
-    ::close(descriptor);
-    errno = error;
-    Failed(reason);
     return false;
 }
 
-bool WriteAll(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(descriptor, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+std::string TooLarge(std::uintmax_t mostBytes) {
+    return "it is larger than " + std::to_string(mostBytes) + " bytes";
 }
 
 }  // namespace
 
-// Through stdio, because a stream's buffer turns a failed read into a quiet end of file.
-std::optional<std::string> TextFile::Read(const std::filesystem::path& file, std::string* reason) {
-    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
-    if (!in) {
-        return Failed(reason);
+std::optional<std::string> TextFile::Read(const std::filesystem::path& file,
+                                          std::uintmax_t mostBytes, std::string* reason) {
+    std::string why;
+    FileHandle in = FileHandle::OpenToRead(file, why);
+    const auto size = in.IsOpen() ? in.Size(why) : std::nullopt;
+    if (!size) {
+        Fail(reason, why);
+        return std::nullopt;
+    }
+    if (*size > mostBytes) {
+        Fail(reason, TooLarge(mostBytes));
+        return std::nullopt;
     }
     std::string text;
+    text.reserve(static_cast<std::size_t>(*size));
     char buffer[1 << 16];
-    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) {
-        text.append(buffer, count);
+    // A file still growing is read only as far as the bound.
+    for (;;) {
+        const auto count = in.Read(buffer, sizeof buffer, why);
+        if (!count) {
+            Fail(reason, why);
+            return std::nullopt;
+        }
+        if (*count == 0) {
+            return text;
+        }
+        if (text.size() + *count > mostBytes) {
+            Fail(reason, TooLarge(mostBytes));
+            return std::nullopt;
+        }
+        text.append(buffer, *count);
     }
-    if (std::ferror(in.get())) {
-        return Failed(reason);
-    }
-    return text;
 }
 
-bool TextFile::WriteDurably(const std::filesystem::path& file, std::string_view text,
+bool TextFile::Replace(const std::filesystem::path& file, std::string_view text,
+                       std::string* reason) {
+    const auto scratch = ScratchOf(file);
+    if (!WriteScratch(scratch, text, reason)) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(scratch, file, error);
+    if (error) {
+        std::filesystem::remove(scratch, error);
+        return Fail(reason, "it cannot take the place of " + file.filename().string() + ": " +
+                                error.message());
+    }
+    return SyncFolder(file.parent_path(), reason);
+}
+
+bool TextFile::WriteScratch(const std::filesystem::path& scratch, std::string_view text,
                             std::string* reason) {
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        Failed(reason);
-        return false;
+    if (FileHandle::IsRegularFile(scratch)) {
+        std::error_code ignored;
+        std::filesystem::remove(scratch, ignored);
     }
-    if (!WriteAll(descriptor, text) || ::fsync(descriptor) != 0) {
-        return FailedAndClosed(descriptor, reason);
+    std::string why;
+    FileHandle out = FileHandle::CreateNew(scratch, why);
+    if (!out.IsOpen()) {
+        return Fail(reason, "the scratch file " + scratch.string() + " cannot be made (" + why +
+                                "); anything in its place was left as it is");
     }
-    if (::close(descriptor) != 0) {
-        Failed(reason);
-        return false;
+    if (!out.WriteAll(text, why) || !out.Sync(why) || !out.Close(why)) {
+        out = FileHandle();
+        std::error_code ignored;
+        std::filesystem::remove(scratch, ignored);
+        return Fail(reason, why);
     }
     return true;
+}
+
+std::filesystem::path TextFile::ScratchOf(const std::filesystem::path& file) {
+    std::filesystem::path scratch = file;
+    scratch += ".partial";
+    return scratch;
 }
 
 bool TextFile::SyncFolder(const std::filesystem::path& folder, std::string* reason) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        Failed(reason);
-        return false;
-    }
-    if (::fsync(descriptor) != 0) {
-        return FailedAndClosed(descriptor, reason);
-    }
-    ::close(descriptor);
-    return true;
+    std::string why;
+    return FileHandle::SyncFolder(folder.empty() ? "." : folder, why) || Fail(reason, why);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,19 +8,29 @@
 
 namespace platform {
 
-// Whole-file reads that tell a file that cannot be read from an empty one, and writes that a
-// crash or a power cut cannot leave half done.
+// Every file the game reads or writes whole goes through here. Reads take only a regular file
+// no larger than the caller says that file can sensibly be, so a FIFO, a device or a huge file
+// put in its place is refused at once instead of hanging the game or filling the memory.
+// Writes go through a scratch file and a rename, so a crash or a power cut cannot leave one half
+// done, and never through a link planted at the scratch name.
 class TextFile {
 public:
-    // The bytes of `file`, or nothing when it cannot be opened or a read fails; then `reason`,
-    // when given, says why.
+    // The bytes of `file`, or nothing when it is not a regular file, holds more than
+    // `mostBytes`, or cannot be opened or read; then `reason`, when given, says why.
     static std::optional<std::string> Read(const std::filesystem::path& file,
-                                           std::string* reason = nullptr);
+                                           std::uintmax_t mostBytes, std::string* reason = nullptr);
 
-    // Creates or truncates `file`, writes `text` and flushes it to the disk before closing.
-    // False when any step fails; then `reason`, when given, says why.
-    static bool WriteDurably(const std::filesystem::path& file, std::string_view text,
+    // Replaces `file` with `text`: written whole to ScratchOf(file), flushed, renamed over it
+    // and the folder flushed. False when any step fails (the file then keeps its old text);
+    // then `reason`, when given, says why.
+    static bool Replace(const std::filesystem::path& file, std::string_view text,
+                        std::string* reason = nullptr);
+    // Writes `text` to a new file `scratch` and flushes it to the disk. A regular file of that
+    // name, left by a crash, is removed first; anything else there (a link, a folder) is refused
+    // and left as it is.
+    static bool WriteScratch(const std::filesystem::path& scratch, std::string_view text,
                              std::string* reason = nullptr);
+    static std::filesystem::path ScratchOf(const std::filesystem::path& file);
     // Flushes a folder's entries to the disk, so that a rename inside it outlives a power cut.
     static bool SyncFolder(const std::filesystem::path& folder, std::string* reason = nullptr);
 };

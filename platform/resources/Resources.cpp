@@ -93,7 +93,7 @@ std::optional<std::string> Resources::TryLoadText(std::string_view path) {
             continue;
         }
         std::string reason;
-        if (auto text = TextFile::Read(file, &reason)) {
+        if (auto text = TextFile::Read(file, largestTextAsset, &reason)) {
             return text;
         }
         throw ResourceError("The asset \"" + file.string() + "\" could not be read: " + reason);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -38,8 +40,13 @@ public:
     static GameObject& Instantiate(std::string_view path, GameObject* parent = nullptr,
                                    bool worldPositionStays = false);
 
-    // The text of "assets/<path>" with the extension ".json" or ".txt" (or none). A path that
-    // would leave the assets folder is a ResourceError.
+    // The largest shipped text is about 100 KB; far more is no asset of ours.
+    static constexpr std::uintmax_t largestTextAsset = 16u << 20;
+    // The deepest shipped JSON nests about eight levels.
+    static constexpr std::size_t deepestJsonAsset = 64;
+
+    // The text of "assets/<path>" with the extension ".json" or ".txt" (or none), at most
+    // largestTextAsset bytes. A path that would leave the assets folder is a ResourceError.
     static std::string LoadText(std::string_view path);
     static std::optional<std::string> TryLoadText(std::string_view path);
 

@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
 #include "platform/rig/CharacterRig.h"
 #include "platform/rig/SpriteCollection.h"
 
@@ -295,12 +296,12 @@ std::string LookText::Write(const CharacterRig& rig) {
 
 std::vector<std::string> LookText::Read(std::string_view text, CharacterRig& rig,
                                         const SpriteCollection& sprites) {
-    Json look;
-    try {
-        look = Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw LookTextError(std::string("look text is not JSON: ") + error.what());
+    std::string reason;
+    auto parsed = ParseJsonWithin(text, Resources::deepestJsonAsset, &reason);
+    if (!parsed) {
+        throw LookTextError("look text is not JSON: " + reason);
     }
+    const Json look = std::move(*parsed);
     std::vector<std::string> problems;
     Reader reader(sprites, problems);
     Apply(ReadLook(look, reader), rig);

@@ -19,9 +19,16 @@ namespace {
 
 using Action = ScriptStep::Action;
 
-// A run of frames longer than a day is a mistake, not a test; the clock may jump years.
+// A run of frames longer than a day is a mistake, not a test; the clock may jump years, but
+// all its jumps together stay within the range of the clock's 64-bit count.
 constexpr double kLongestRun = 24 * 60 * 60;
 constexpr double kLongestJump = 100.0 * 365 * 24 * 60 * 60;
+// The most a script file can sensibly hold.
+constexpr std::uintmax_t kLargestScript = 1 << 20;
+
+bool MovesClock(Action action) {
+    return action == Action::Clock || action == Action::Background;
+}
 
 constexpr std::string_view kSpace = " \t\r";
 
@@ -268,6 +275,19 @@ private:
             Include(at, std::string(rest));
         } else {
             steps.push_back(LineReader(at, word, rest).Read());
+            AddToClock(steps.back());
+        }
+    }
+
+    void AddToClock(const ScriptStep& step) {
+        if (!MovesClock(step.action)) {
+            return;
+        }
+        clockMoved_ += step.seconds;
+        if (clockMoved_ > kLongestJump) {
+            throw ScriptError(step, "the clock and background steps move the clock " +
+                                        std::to_string(static_cast<long long>(kLongestJump)) +
+                                        " seconds at most in all");
         }
     }
 
@@ -283,7 +303,7 @@ private:
             throw ScriptError(at, "\"" + name + "\" includes itself");
         }
         std::string reason;
-        const auto text = TextFile::Read(file, &reason);
+        const auto text = TextFile::Read(file, kLargestScript, &reason);
         if (!text) {
             throw ScriptError(at, "the included file \"" + name + "\" cannot be read: " + reason);
         }
@@ -294,6 +314,7 @@ private:
 
     std::filesystem::path folder_;
     std::vector<std::filesystem::path> open_;  // the included files being read, outermost first
+    double clockMoved_ = 0;
 };
 
 }  // namespace
@@ -308,7 +329,7 @@ Script Script::Parse(std::string_view text, const std::filesystem::path& folder)
 
 Script Script::Load(const std::filesystem::path& file) {
     std::string reason;
-    const auto text = TextFile::Read(file, &reason);
+    const auto text = TextFile::Read(file, kLargestScript, &reason);
     if (!text) {
         throw std::runtime_error("the script \"" + file.string() + "\" cannot be read: " + reason);
     }

@@ -1,20 +1,20 @@
 #include "platform/sdk/AccountStore.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/core/DataFolder.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/SettingsFile.h"
 #include "platform/core/TextFile.h"
 
 namespace platform {
 
 namespace {
 
-StoredAccount AccountFrom(const Json& entry) {
+StoredAccount AccountFrom(const nlohmann::json& entry) {
     StoredAccount account;
     account.unionid = entry.at("unionid").get<std::string>();
     account.name = entry.at("name").get<std::string>();
@@ -33,15 +33,15 @@ Json JsonOf(const StoredAccount& account) {
                 {"guest", account.guest}};
 }
 
-AccountStore::Contents ContentsFrom(const Json& document) {
+AccountStore::Contents ContentsFrom(const nlohmann::json& document) {
     AccountStore::Contents contents;
     if (!document.at("accounts").is_array()) {
         throw std::invalid_argument("\"accounts\" is not a list");
     }
-    for (const Json& entry : document.at("accounts")) {
+    for (const nlohmann::json& entry : document.at("accounts")) {
         contents.accounts.push_back(AccountFrom(entry));
     }
-    if (const Json& current = document.at("current"); !current.is_null()) {
+    if (const nlohmann::json& current = document.at("current"); !current.is_null()) {
         contents.current = current.get<std::string>();
         if (!contents.Current()) {
             throw std::invalid_argument("the signed-in account is not among the accounts");
@@ -74,13 +74,13 @@ AccountStore::Contents AccountStore::Read() const {
         return {};
     }
     std::string reason;
-    const auto text = TextFile::Read(file_, &reason);
-    if (!text) {
+    const auto document = SettingsFile::Read(file_, reason);
+    if (!document) {
         throw std::runtime_error("The account file " + file_.string() +
                                  " cannot be read: " + reason);
     }
     try {
-        return ContentsFrom(Json::parse(*text));
+        return ContentsFrom(*document);
     } catch (const std::exception& error) {
         throw std::runtime_error("The account file " + file_.string() +
                                  " is not an account store (" + error.what() + ")");
@@ -98,26 +98,21 @@ void AccountStore::Write(const Contents& contents) const {
     for (const StoredAccount& account : contents.accounts) {
         document["accounts"].push_back(JsonOf(account));
     }
-    const auto written = std::filesystem::path(file_) += ".new";
-    {
-        std::ofstream out(written, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            throw std::runtime_error("The account file " + written.string() + " cannot be written");
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(written, file_, error);
-    if (error) {
+    std::string reason;
+    if (!TextFile::Replace(file_, document.dump(2) + '\n', &reason)) {
         throw std::runtime_error("The account file " + file_.string() +
-                                 " cannot be replaced: " + error.message());
+                                 " cannot be written: " + reason);
     }
 }
 
 void AccountStore::KeepUnreadable() const {
-    const auto aside = std::filesystem::path(file_) += ".unreadable";
+    auto aside = std::filesystem::path(file_) += ".unreadable";
+    // Each damaged file is kept: a second one never replaces the first's copy.
     std::error_code error;
+    for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error));
+         ++copy) {
+        aside = std::filesystem::path(file_) += ".unreadable-" + std::to_string(copy);
+    }
     std::filesystem::rename(file_, aside, error);
     if (error) {
         throw std::runtime_error("The unreadable account file " + file_.string() +

@@ -1,13 +1,12 @@
 #include "platform/sdk/ServiceSettings.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
 
-#include "platform/core/TextFile.h"
+#include "platform/core/SettingsFile.h"
 #include "platform/resources/ShippedFolder.h"
 
 namespace platform {
@@ -16,6 +15,8 @@ namespace {
 
 constexpr int kSignedIn = 500;
 constexpr int kRefusals[] = {1001, 1030};
+// An hour: a service that answers later than that has not answered.
+constexpr double kLongestSeconds = 3600;
 
 // One object of the settings, read key by key; errors name the key's full path and the file.
 class SectionReader {
@@ -56,11 +57,12 @@ public:
         if (!found) {
             return;
         }
-        const bool inRange = found->is_number() && std::isfinite(found->get<double>()) &&
+        const bool inRange = found->is_number() && found->get<double>() <= kLongestSeconds &&
                              (zeroAllowed ? found->get<double>() >= 0 : found->get<double>() > 0);
         if (!inRange) {
-            Fail(Path(name), zeroAllowed ? "must be a number of seconds, 0 or more"
-                                         : "must be a number of seconds above 0");
+            Fail(Path(name), std::string("must be a number of seconds ") +
+                                 (zeroAllowed ? "from 0" : "above 0") + " to " +
+                                 std::to_string(static_cast<int>(kLongestSeconds)));
         }
         value = found->get<double>();
     }
@@ -174,17 +176,12 @@ ServiceSettings::RewardVideo ReadRewardVideo(const SectionReader& section) {
 
 nlohmann::json ReadDocument(const std::filesystem::path& file) {
     std::string reason;
-    const auto text = TextFile::Read(file, &reason);
-    if (!text) {
+    auto document = SettingsFile::Read(file, reason);
+    if (!document) {
         throw ServiceSettingsError("The services settings file " + file.string() +
-                                   " cannot be read: " + reason);
+                                   " cannot be used: " + reason + ".");
     }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object()) {
-        throw ServiceSettingsError("The services settings file " + file.string() +
-                                   " is not a JSON object.");
-    }
-    return document;
+    return std::move(*document);
 }
 
 }  // namespace

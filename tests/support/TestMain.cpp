@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/FileHandle.h"
+
 namespace {
 
 // What a test logs or stores without a folder of its own lands in a scratch folder, never in
@@ -30,6 +32,7 @@ std::optional<std::filesystem::path> UseScratchDataFolder() {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform::FileHandle::ReportSizeLimitAsWriteError();
     const auto scratch = UseScratchDataFolder();
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -67,7 +67,7 @@ std::optional<J_Data> SavedHero(const std::map<std::string, std::string>& option
         return std::nullopt;
     }
     std::string reason;
-    const auto json = platform::TextFile::Read(found->second, &reason);
+    const auto json = platform::TextFile::Read(found->second, JsonUse::largestSaveText, &reason);
     if (!json) {
         throw std::runtime_error("cannot read " + found->second + ": " + reason);
     }

@@ -1,13 +1,12 @@
 #include "platform/backend/sdl/WindowState.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "platform/core/DataFolder.h"
-#include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/SettingsFile.h"
 #include "platform/core/TextFile.h"
 
 namespace platform {
@@ -17,7 +16,6 @@ namespace {
 // How much of the window's top edge must lie on a display for a player to grab it.
 constexpr int kGripWidth = 100;
 constexpr int kGripHeight = 32;
-constexpr std::size_t kMostNesting = 2;
 
 int Overlap(int start, int length, int otherStart, int otherLength) {
     return std::min(start + length, otherStart + otherLength) - std::max(start, otherStart);
@@ -29,7 +27,7 @@ bool Reachable(const WindowState& window, const ScreenArea& display) {
 }
 
 // The whole number under `key` when it lies in [-limit, limit] and is at least `least`.
-std::optional<int> Whole(const Json& json, const char* key, std::int64_t least,
+std::optional<int> Whole(const nlohmann::json& json, const char* key, std::int64_t least,
                          std::int64_t limit) {
     const auto found = json.find(key);
     if (found == json.end() || !found->is_number_integer()) {
@@ -42,20 +40,16 @@ std::optional<int> Whole(const Json& json, const char* key, std::int64_t least,
     return static_cast<int>(value);
 }
 
-std::optional<WindowState> Parse(const std::string& text, std::string& reason) {
-    const auto json = ParseJsonWithin(text, kMostNesting, &reason);
-    if (!json) {
-        return std::nullopt;
-    }
+std::optional<WindowState> Parse(const nlohmann::json& json, std::string& reason) {
     // A place far beyond any desktop is as good as lost; the sides are checked plainly.
     constexpr std::int64_t far = 4 * WindowState::kLargestSide;
     constexpr std::int64_t side = WindowState::kLargestSide;
-    const auto x = Whole(*json, "x", -far, far);
-    const auto y = Whole(*json, "y", -far, far);
-    const auto width = Whole(*json, "width", WindowState::kSmallestSide, side);
-    const auto height = Whole(*json, "height", WindowState::kSmallestSide, side);
-    const auto fullscreen = json->find("fullscreen");
-    if (!x || !y || !width || !height || fullscreen == json->end() || !fullscreen->is_boolean()) {
+    const auto x = Whole(json, "x", -far, far);
+    const auto y = Whole(json, "y", -far, far);
+    const auto width = Whole(json, "width", WindowState::kSmallestSide, side);
+    const auto height = Whole(json, "height", WindowState::kSmallestSide, side);
+    const auto fullscreen = json.find("fullscreen");
+    if (!x || !y || !width || !height || fullscreen == json.end() || !fullscreen->is_boolean()) {
         reason = "it needs whole numbers x, y, width and height (sides from " +
                  std::to_string(WindowState::kSmallestSide) + " to " + std::to_string(side) +
                  ") and fullscreen true or false";
@@ -77,8 +71,8 @@ std::optional<WindowState> WindowState::Load(const std::filesystem::path& file) 
     }
     std::string reason;
     std::optional<WindowState> state;
-    if (const auto text = TextFile::Read(file, &reason)) {
-        state = Parse(*text, reason);
+    if (const auto json = SettingsFile::Read(file, reason)) {
+        state = Parse(*json, reason);
     }
     if (!state) {
         Log::Warning("The window's place in " + file.string() + " was not read (" + reason +
@@ -88,29 +82,15 @@ std::optional<WindowState> WindowState::Load(const std::filesystem::path& file) 
 }
 
 bool WindowState::Save(const std::filesystem::path& file) const {
-    Json json;
+    nlohmann::ordered_json json;
     json["x"] = x;
     json["y"] = y;
     json["width"] = width;
     json["height"] = height;
     json["fullscreen"] = fullscreen;
-    // A run stopped halfway through writing leaves the old file, never half of a new one.
-    std::filesystem::path partial = file;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << json.dump(2) << "\n";
-        if (!out.flush()) {
-            Log::Warning("The window's place cannot be written to " + partial.string());
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, file, error);
-    if (error) {
-        Log::Warning("The window's place cannot be kept in " + file.string() + ": " +
-                     error.message());
-        std::filesystem::remove(partial, error);
+    std::string reason;
+    if (!TextFile::Replace(file, json.dump(2) + "\n", &reason)) {
+        Log::Warning("The window's place cannot be kept in " + file.string() + ": " + reason);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -214,6 +215,44 @@ TEST_F(ExportImportTest, AFolderNamedLikeTheFileIsAnError) {
     EXPECT_FALSE(JsonUse::Read());
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
+}
+
+// A FIFO or a device in place of an export file must neither hang the game nor fill its memory.
+TEST_F(ExportImportTest, AFifoOrADeviceAsTheExportFileIsRefusedNamingIt) {
+    const std::string save = StoreSave(5);
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "/dev/zero");
+        fs::remove_all(exportFolder);
+        fs::create_directories(exportFolder);
+        if (fifo) {
+            ASSERT_EQ(mkfifo(Latest().c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", Latest());
+        }
+        errors.clear();
+        EXPECT_FALSE(JsonUse::Read());
+        EXPECT_FALSE(JsonUse::Write());
+        ASSERT_EQ(errors.size(), 2u);
+        for (const std::string& error : errors) {
+            EXPECT_NE(error.find(Latest().string()), std::string::npos) << error;
+        }
+        EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
+    }
+}
+
+// Another program's link at the scratch name must not make the export overwrite its target.
+TEST_F(ExportImportTest, ALinkPlantedAtTheScratchNameIsLeftUntouched) {
+    StoreSave(1);
+    ASSERT_TRUE(JsonUse::Write());
+    const fs::path target = root / "elsewhere.txt";
+    WriteFile(target, "not the game's");
+    fs::create_symlink(target, Scratch());
+    StoreSave(2);
+    EXPECT_FALSE(JsonUse::Write());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(Scratch().string()), std::string::npos) << errors[0];
+    EXPECT_EQ(ReadFile(target), "not the game's");
+    EXPECT_TRUE(fs::is_symlink(Scratch()));
 }
 
 // Sets environment variables for one test and puts the old values back.

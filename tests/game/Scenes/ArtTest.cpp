@@ -229,7 +229,7 @@ TEST_F(ArtTest, ASoundThatCannotBeMadeIsLoggedAndPlaysAsSilence) {
         EXPECT_EQ(clip, nullptr);
     }
     Resources::SetAssetFolder(shipped);
-    const std::string log = platform::TextFile::Read(dataFolder / "log.txt").value_or("");
+    const std::string log = platform::TextFile::Read(dataFolder / "log.txt", 1 << 20).value_or("");
     EXPECT_NE(log.find("Sound left out: Sound/Broken"), std::string::npos) << log;
     EXPECT_NE(
         log.find("Sound left out: The asset \"" + (assets / "Sound" / "Unreadable.json").string()),

@@ -136,7 +136,7 @@ protected:
     }
     PowerManager& Power() const { return *PowerManager::instance; }
     std::string LogText() const {
-        return platform::TextFile::Read(dataFolder / "log.txt").value_or("");
+        return platform::TextFile::Read(dataFolder / "log.txt", 1 << 20).value_or("");
     }
 };
 

@@ -330,6 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"DrawnWithoutSeconds", "expect-drawn 20 31", 1, "expect-drawn takes the least"},
         BadLine{"DrawnMostBelowLeast", "expect-drawn 31 20 2", 1, "expect-drawn takes the least"},
         BadLine{"DrawnOverNoTime", "expect-drawn 20 31 0", 1, "expect-drawn takes the least"},
+        BadLine{"ClockPastItsRange", "clock +3153600000\nbackground 3153600000\nclock +3153600000",
+                2, "move the clock 3153600000 seconds at most in all"},
         BadLine{"RestartWithArgument", "restart now", 1, "restart takes nothing after it"},
         BadLine{"LayoutWithoutFile", "layout", 1, "layout needs FILE"},
         BadLine{"WindowWithoutHeight", "window 1280", 1, "window takes a size in whole pixels"},

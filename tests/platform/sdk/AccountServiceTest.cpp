@@ -193,10 +193,19 @@ TEST_F(AccountServiceTest, UnreadableAccountFileIsReportedAndKeptAsideBySigningI
     }
 
     EXPECT_FALSE(LoginAs(LoginPanel::kGuestButton).unionid.empty());
-    std::ifstream kept(std::filesystem::path(StoreFile()) += ".unreadable");
-    std::stringstream keptText;
-    keptText << kept.rdbuf();
-    EXPECT_EQ(keptText.str(), damaged);
+    // A second damaged file is kept beside the first one's copy, never over it.
+    const std::string damagedAgain = std::string(100000, '[');
+    std::ofstream(StoreFile()) << damagedAgain;
+    EXPECT_THROW(Await(service->GetCurrentAccessToken()), PlatformException);
+    EXPECT_FALSE(LoginAs(LoginPanel::kGuestButton).unionid.empty());
+    const auto keptText = [this](const std::string& suffix) {
+        std::ifstream kept(std::filesystem::path(StoreFile()) += suffix);
+        std::stringstream text;
+        text << kept.rdbuf();
+        return text.str();
+    };
+    EXPECT_EQ(keptText(".unreadable"), damaged);
+    EXPECT_EQ(keptText(".unreadable-2"), damagedAgain);
 }
 
 TEST_F(AccountServiceTest, CallsBeforeInitOrOffTheMainThreadAreRefused) {

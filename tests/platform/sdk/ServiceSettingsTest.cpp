@@ -72,6 +72,9 @@ TEST_F(ServiceSettingsTest, ASettingOfTheWrongFormIsNamedWithoutItsValue) {
     };
     const Case cases[] = {
         {R"({"latencySeconds": -1})", "latencySeconds"},
+        {R"({"latencySeconds": 1e308})", "latencySeconds"},
+        {R"({"latencySeconds": 3601})", "latencySeconds"},
+        {R"({"rewardVideo": {"cacheDelaySeconds": 1e308}})", "rewardVideo.cacheDelaySeconds"},
         {R"({"latencySeconds": "0.3"})", "latencySeconds"},
         {R"({"latencySecond": 0.3})", "latencySecond"},
         {R"({"minorProtection": {"code": 777}})", "minorProtection.code"},

@@ -35,7 +35,7 @@ TEST_F(WindowStateTest, AnUnreadableFileOpensAsAFirstRunAndIsLeftAsItWas) {
          }) {
         Write(text);
         EXPECT_EQ(WindowState::Load(WindowState::File()), std::nullopt) << text;
-        EXPECT_EQ(TextFile::Read(WindowState::File()), text);
+        EXPECT_EQ(TextFile::Read(WindowState::File(), 1 << 20), text);
     }
 }
 
