@@ -324,7 +324,7 @@ void ScriptPlayer::Screenshot(const ScriptStep& step) {
 void ScriptPlayer::WriteLayout(const std::string& file) {
     const std::string json = LayoutSnapshot::Take(host_.Metrics()).ToJson().dump(1);
     std::string reason;
-    if (!TextFile::WriteDurably(file, json + "\n", &reason)) {
+    if (!TextFile::Replace(file, json + "\n", &reason)) {
         throw std::runtime_error("the layout cannot be written to " + Quoted(file) + ": " + reason);
     }
 }

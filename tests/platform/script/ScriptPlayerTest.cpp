@@ -172,7 +172,7 @@ protected:
         SceneManager::Register(kSceneIndex, "Menu", BuildMenu);
         std::filesystem::create_directories(dataFolder / "steps");
         for (const auto& [name, text] : kIncludedFiles) {
-            ASSERT_TRUE(TextFile::WriteDurably(dataFolder / name, text));
+            ASSERT_TRUE(TextFile::Replace(dataFolder / name, text));
         }
     }
 
@@ -453,7 +453,7 @@ const LayoutSnapshot::Widget* FindWidget(const LayoutSnapshot& layout, std::stri
 }
 
 LayoutSnapshot ReadLayout(const std::filesystem::path& file) {
-    const auto text = TextFile::Read(file);
+    const auto text = TextFile::Read(file, 1 << 20);
     EXPECT_TRUE(text) << file;
     return LayoutSnapshot::FromJson(Json::parse(text.value_or("{}")));
 }
