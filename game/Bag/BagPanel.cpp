@@ -1,7 +1,6 @@
 #include "Bag/BagPanel.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "Bag/Appearance/AppearancePanel.h"
@@ -13,6 +12,7 @@
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "Static/ItemEnum.h"
+#include "Static/NumberText.h"
 #include "Static/SceneTags.h"
 #include "Static/Settings.h"
 #include "platform/core/Scene.h"
@@ -26,12 +26,6 @@ constexpr int kAlmostFull = Settings::maxBagItems - 4;
 
 bool IsEquipment(const Item& item) {
     return item.itemType->Type == static_cast<std::int32_t>(ItemEnum::Equipment);
-}
-
-std::string Fixed(float value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-    return text;
 }
 
 // `candidate` takes a place when the place is free or it is strictly stronger.
@@ -158,12 +152,14 @@ void BagPanel::OnPowerManagerChanged() {
         return;
     }
     const AttributeVector& a = power->attribute_List;
-    attributeText[0]->text = "攻击力:" + Fixed(a[0], 0) + "\n攻击力:" + Fixed(a[1], 1) +
-                             "%\n防御力:" + Fixed(a[2], 0) + "\n防御力:" + Fixed(a[3], 1) +
-                             "%\n生命值:" + Fixed(a[4], 0) + "\n生命值:" + Fixed(a[5], 1) + "%";
-    attributeText[1]->text = "暴击率:" + Fixed(a[6], 1) + "%\n暴击伤害:" + Fixed(a[7], 1) +
-                             "%\n命中:" + Fixed(a[8], 0) + "\n闪避:" + Fixed(a[9], 0) +
-                             "\n能量回复:" + Fixed(a[10], 0);
+    attributeText[0]->text =
+        "攻击力:" + NumberText::Fixed(a[0], 0) + "\n攻击力:" + NumberText::Fixed(a[1], 1) +
+        "%\n防御力:" + NumberText::Fixed(a[2], 0) + "\n防御力:" + NumberText::Fixed(a[3], 1) +
+        "%\n生命值:" + NumberText::Fixed(a[4], 0) + "\n生命值:" + NumberText::Fixed(a[5], 1) + "%";
+    attributeText[1]->text =
+        "暴击率:" + NumberText::Fixed(a[6], 1) + "%\n暴击伤害:" + NumberText::Fixed(a[7], 1) +
+        "%\n命中:" + NumberText::Fixed(a[8], 0) + "\n闪避:" + NumberText::Fixed(a[9], 0) +
+        "\n能量回复:" + NumberText::Fixed(a[10], 0);
 }
 
 void BagPanel::PanelInit() {

@@ -1,8 +1,8 @@
 #include "Bag/ItemQuality.h"
 
 #include <array>
-#include <cmath>
-#include <cstdio>
+
+#include "Static/NumberText.h"
 
 namespace {
 
@@ -30,11 +30,6 @@ std::optional<ItemQuality> ItemQuality::Of(std::int32_t status) {
 }
 
 std::string AttributeValueText(AttributeType type, float value) {
-    char text[64];
-    if (IsPercentAttribute(type)) {
-        std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(value));
-    } else {
-        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
-    }
-    return text;
+    return IsPercentAttribute(type) ? NumberText::Fixed(value, 1) + "%"
+                                    : NumberText::Fixed(value, 0);
 }

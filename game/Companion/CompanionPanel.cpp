@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <ranges>
 #include <string_view>
 
@@ -22,6 +20,7 @@
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "Skill/SkillManager.h"
+#include "Static/NumberText.h"
 #include "Static/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -61,25 +60,10 @@ void UpdatePower(bool needTipShow) {
     }
 }
 
-std::string Whole(float value) {
-    return std::to_string(std::llround(value));
-}
-
-std::string OneDecimal(float value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-    return text;
-}
-
 std::string Shortest(float value) {
     char text[32];
     const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
     return {text, end};
-}
-
-// An attack, defence or life total with its percentage applied.
-float WithPercent(const AttributeVector& values, AttributeType amount, AttributeType percent) {
-    return At(values, amount) * (At(values, percent) / 100 + 1);
 }
 
 SpritePtr FirstOf(const SpriteCollection& sprites, SpriteKind kind) {
@@ -270,14 +254,15 @@ std::string CompanionPanel::Professions(const Companion& companion) {
 void CompanionPanel::ShowAttributes(const Companion& companion) {
     using enum AttributeType;
     const AttributeVector& values = companion.attribute_List;
-    infoPanelText[2]->text = "攻击力:" + Whole(WithPercent(values, attack, attack_per)) +
-                             "\n防御力:" + Whole(WithPercent(values, defence, defence_per)) +
-                             "\n生命值:" + Whole(WithPercent(values, hp, hp_per)) +
-                             "\n能量回复:" + Whole(At(values, energySpeed)) +
-                             "\n暴击率:" + OneDecimal(At(values, critical)) +
-                             "%\n暴击伤害:" + OneDecimal(At(values, criticalDamage)) +
-                             "%\n命中:" + Whole(At(values, hit)) +
-                             "\n闪避:" + Whole(At(values, dodge));
+    infoPanelText[2]->text =
+        "攻击力:" + NumberText::Fixed(WithPercent(values, attack, attack_per), 0) +
+        "\n防御力:" + NumberText::Fixed(WithPercent(values, defence, defence_per), 0) +
+        "\n生命值:" + NumberText::Fixed(WithPercent(values, hp, hp_per), 0) +
+        "\n能量回复:" + NumberText::Fixed(At(values, energySpeed), 0) +
+        "\n暴击率:" + NumberText::Fixed(At(values, critical), 1) +
+        "%\n暴击伤害:" + NumberText::Fixed(At(values, criticalDamage), 1) +
+        "%\n命中:" + NumberText::Fixed(At(values, hit), 0) +
+        "\n闪避:" + NumberText::Fixed(At(values, dodge), 0);
 }
 
 void CompanionPanel::ShowFace(const Companion& companion) {

@@ -1,8 +1,6 @@
 #include "Managers/PowerManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "Companion/CompanionManager.h"
 #include "DataBase/Companion.h"
@@ -13,8 +11,6 @@
 #include "Static/Saturating.h"
 
 namespace {
-
-constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
 
 float Of(const AttributeVector& totals, AttributeType type) {
     return At(totals, type);
@@ -42,21 +38,6 @@ float Worth(AttributeType type, float value, const AttributeVector& totals) {
         default:
             return 0;
     }
-}
-
-// Toward zero; a value beyond the 64-bit range stops at its end, and NaN is worth nothing.
-std::int64_t Truncate(float worth) {
-    constexpr float limit = 9.2233720368547758e18f;  // 2^63, exact in a float
-    if (std::isnan(worth)) {
-        return 0;
-    }
-    if (worth >= limit) {
-        return largest;
-    }
-    if (worth <= -limit) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return static_cast<std::int64_t>(worth);
 }
 
 std::int64_t AmountAt(const UpgradePrice& price, std::size_t k) {
@@ -277,7 +258,7 @@ std::int64_t PowerManager::CompanionPower(const Companion& companion) const {
 }
 
 std::int64_t PowerManager::PowerValueCal(AttributeType type, float value) const {
-    return Truncate(Worth(type, value, attribute_List));
+    return SaturatingCast<std::int64_t>(Worth(type, value, attribute_List));
 }
 
 std::string PowerManager::NumToNumAndChinese(std::int64_t num) {

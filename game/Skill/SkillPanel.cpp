@@ -1,7 +1,6 @@
 #include "Skill/SkillPanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "DataBase/Profession.h"
@@ -15,6 +14,7 @@
 #include "Skill/SkillSlot.h"
 #include "Static/ContentError.h"
 #include "Static/Look.h"
+#include "Static/NumberText.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -25,15 +25,6 @@ namespace {
 
 void MoveTo(const platform::Ref<platform::GameObject>& object, platform::Vector2 position) {
     object->rectTransform()->anchoredPosition = position;
-}
-
-std::string Rounded(float value) {
-    return std::to_string(std::lround(value));
-}
-
-// A percentage kind raises its amount kind: 10 attack at 50 attack_per shows as 15.
-float WithPercent(const AttributeVector& attributes, AttributeType amount, AttributeType percent) {
-    return At(attributes, amount) * (At(attributes, percent) / 100 + 1);
 }
 
 bool Holds(const std::array<std::shared_ptr<Skill>, Settings::skillCount>& slots,
@@ -261,14 +252,17 @@ void SkillPanel::OpenProfession(const std::shared_ptr<Profession>& profession) {
     ShowInfoPrerequisites(*profession);
     const AttributeVector& now = profession->attribute_List;
     professionAttribute->text =
-        "攻击力:" + Rounded(WithPercent(now, AttributeType::attack, AttributeType::attack_per)) +
+        "攻击力:" +
+        NumberText::Fixed(WithPercent(now, AttributeType::attack, AttributeType::attack_per), 0) +
         "\n防御力:" +
-        Rounded(WithPercent(now, AttributeType::defence, AttributeType::defence_per)) +
-        "\n生命值:" + Rounded(WithPercent(now, AttributeType::hp, AttributeType::hp_per)) + "\n";
+        NumberText::Fixed(WithPercent(now, AttributeType::defence, AttributeType::defence_per), 0) +
+        "\n生命值:" +
+        NumberText::Fixed(WithPercent(now, AttributeType::hp, AttributeType::hp_per), 0) + "\n";
     const AttributeVector& gain = profession->upgradeAttribute_List;
-    professionUpgrade->text = "攻击力+" + Rounded(At(gain, AttributeType::attack)) + "\n防御力+" +
-                              Rounded(At(gain, AttributeType::defence)) + "\n生命值+" +
-                              Rounded(At(gain, AttributeType::hp)) + "\n";
+    professionUpgrade->text = "攻击力+" + NumberText::Fixed(At(gain, AttributeType::attack), 0) +
+                              "\n防御力+" + NumberText::Fixed(At(gain, AttributeType::defence), 0) +
+                              "\n生命值+" + NumberText::Fixed(At(gain, AttributeType::hp), 0) +
+                              "\n";
     ShowInfoCost(*profession);
     MoveTo(professionInfoPanel, {0, 0});
 }

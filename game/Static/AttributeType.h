@@ -31,6 +31,12 @@ inline float& At(AttributeVector& vector, AttributeType type) {
 inline float At(const AttributeVector& vector, AttributeType type) {
     return vector[static_cast<std::size_t>(type)];
 }
+// A percentage kind raises its amount kind, as the screens show a total: 10 attack at 50
+// attack_per shows as 15.
+inline float WithPercent(const AttributeVector& vector, AttributeType amount,
+                         AttributeType percent) {
+    return At(vector, amount) * (At(vector, percent) / 100 + 1);
+}
 
 // The enumerator's own spelling, as database texts write it.
 std::string AttributeTypeName(AttributeType type);

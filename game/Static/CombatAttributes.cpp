@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "Static/NumberText.h"
+#include "Static/Saturating.h"
 #include "Static/Settings.h"
 #include "platform/core/Random.h"
 
@@ -24,15 +24,6 @@ constexpr std::array<float CombatAttributes::*, attributeCount> kAttributeFields
     &CombatAttributes::critical,   &CombatAttributes::criticalDamage,
     &CombatAttributes::hit,        &CombatAttributes::dodge,
     &CombatAttributes::energySpeed};
-
-// Truncated toward zero; beyond the 64-bit range it saturates instead of being undefined.
-std::int64_t DamageCount(float dmg) {
-    constexpr float kLimit = 9.2e18f;
-    if (dmg >= kLimit) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    return dmg > -kLimit ? static_cast<std::int64_t>(dmg) : 0;
-}
 
 float WithPercent(float base, float percent) {
     return base + base * percent / kPercent;
@@ -123,8 +114,8 @@ bool CombatAttributes::Deffence(const CombatInfo& para) {
     hp_temp = std::max(0.0f, hp_temp + remainder);
     AttributeUpdate();
     if (battleUnit) {
-        battleUnit->DamageShow(NumberText::NumToNumAndChinese(DamageCount(dmg)), para.isCritical,
-                               false);
+        battleUnit->DamageShow(NumberText::NumToNumAndChinese(SaturatingCast<std::int64_t>(dmg)),
+                               para.isCritical, false);
     }
     return hp_temp <= 0;
 }

@@ -1,6 +1,20 @@
 #include "Static/NumberText.h"
 
 #include <array>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+std::string NumberText::Fixed(float value, int decimals) {
+    assert(decimals >= 0 && decimals <= 2);
+    // A float times 100 is exact in a double, so the halves are the float's own; std::round
+    // takes them away from zero, which printf's rounding does not. Adding 0 makes -0 read "0".
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(static_cast<double>(value) * scale) / scale + 0.0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
+    return text;
+}
 
 std::string NumberText::NumToNumAndChinese(std::int64_t num) {
     if (num < 10001) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <limits>
+#include <type_traits>
 
 // Sums that stop at the ends of their type instead of wrapping: counters the player raises
 // and combat power, whose inputs come from saves that may be damaged.
@@ -22,13 +24,26 @@ To SaturatingNarrow(From value) {
         std::clamp<From>(value, std::numeric_limits<To>::min(), std::numeric_limits<To>::max()));
 }
 
-// Toward zero and held between 0 and the type's largest: a count made of a content rate over a
-// long span may pass any integer type, and converting such a double is undefined.
-template <std::integral T>
-T SaturatingCount(double value) {
-    constexpr auto top = static_cast<double>(std::numeric_limits<T>::max());
-    if (!(value > 0)) {
+// Toward zero; beyond the ends of T it stops at them, and NaN is 0. Converting a value out of
+// range plainly is undefined, and a damaged save or a long span makes one.
+template <std::integral T, std::floating_point F>
+T SaturatingCast(F value) {
+    // One past the largest, exact in every floating type.
+    const F end = std::ldexp(F{1}, std::numeric_limits<T>::digits);
+    if (std::isnan(value)) {
         return 0;
     }
-    return value >= top ? std::numeric_limits<T>::max() : static_cast<T>(value);
+    if (value >= end) {
+        return std::numeric_limits<T>::max();
+    }
+    if (value <= (std::is_signed_v<T> ? -end : F{-1})) {
+        return std::numeric_limits<T>::min();
+    }
+    return static_cast<T>(value);
+}
+
+// A count made of a content rate over a long span: as SaturatingCast, and never below 0.
+template <std::integral T>
+T SaturatingCount(double value) {
+    return std::max(T{0}, SaturatingCast<T>(value));
 }

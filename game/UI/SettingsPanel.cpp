@@ -1,10 +1,10 @@
 #include "UI/SettingsPanel.h"
 
-#include <cmath>
 #include <string>
 
 #include "Managers/MusicManager.h"
 #include "Managers/RemindManager.h"
+#include "Static/NumberText.h"
 #include "Static/Settings.h"
 #include "platform/core/FrameRate.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -14,7 +14,7 @@
 namespace {
 
 std::string Percent(float sliderValue) {
-    return std::to_string(std::lround(sliderValue));
+    return NumberText::Fixed(sliderValue, 0);
 }
 
 }  // namespace

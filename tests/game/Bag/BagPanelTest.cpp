@@ -151,6 +151,18 @@ TEST_F(BagPanelTest, TheScreenShowsEveryItemWithItsCountOrLevelAndTheHerosTotals
               "暴击率:5.0%\n暴击伤害:10.0%\n命中:100\n闪避:100\n能量回复:100");
 }
 
+TEST_F(BagPanelTest, TheTotalsRoundHalvesAwayFromZero) {
+    StartWithBag({});
+    OpenBag();
+    AttributeVector& a = PowerManager::instance->attribute_List;
+    a = {32.5f, 0.25f, 3162.5f, 0.75f, -2.5f, 12.34f, 0.05f, 10, 99.5f, 0.4f, -0.4f};
+    Bag().OnPowerManagerChanged();
+    EXPECT_EQ(ReadText(std::string(kBag) + "Equipment/AttributeText0"),
+              "攻击力:33\n攻击力:0.3%\n防御力:3163\n防御力:0.8%\n生命值:-3\n生命值:12.3%");
+    EXPECT_EQ(ReadText(std::string(kBag) + "Equipment/AttributeText1"),
+              "暴击率:0.1%\n暴击伤害:10.0%\n命中:100\n闪避:0\n能量回复:0");
+}
+
 TEST_F(BagPanelTest, EachTabShowsItsKindsOnly) {
     StartWithBag({Piece(kWoodenBuckler, 10), Piece(kApprenticeSword, 20), Piece(kOakStaff, 30),
                   Piece(kHunterBow, 40), Piece(kWoodcutterAxe, 50), Piece(kLeatherHood, 60),
@@ -244,7 +256,7 @@ TEST_F(BagPanelTest, TheItemPanelShowsAPieceAndPutsItOnAndOff) {
     EXPECT_EQ(ItemText("Text_Count"), "1级");
     EXPECT_EQ(ItemText("MainAttribute0"), "攻击力+150");
     EXPECT_EQ(ItemText("Attribute/AttributeType1"), "暴击率");
-    EXPECT_EQ(ItemText("Attribute/AttributeValue1"), "+3.2%");
+    EXPECT_EQ(ItemText("Attribute/AttributeValue1"), "+3.3%") << "half away from zero";
     EXPECT_EQ(ItemText("Attribute/AttributeValue0"), "+250");
     EXPECT_EQ(ItemText("Decompose_Count"), "X1") << "the last entry of 4 ore and 1 ingot";
     EXPECT_EQ(ItemText("UseBtn/Text"), "装备");
