@@ -2,6 +2,7 @@
 #include <exception>
 #include <memory>
 
+#include "DataBase/IdRange.h"
 #include "Json/JsonUse.h"
 #include "KillTest.h"
 #include "Static/Deployment.h"
@@ -27,7 +28,7 @@ J_Data RecordNumbered(std::int64_t count) {
     record.lastSaveTime = "2026/1/1 0:00:00";
     for (std::int64_t item = 0; item < count % 40; ++item) {
         record.itemSave_List.push_back(
-            std::make_shared<ItemSave>(static_cast<std::int32_t>(101000001 + item),
+            std::make_shared<ItemSave>(static_cast<std::int32_t>(IdRange::items.first + item),
                                        static_cast<std::int32_t>(count), 1, false, item % 2 == 0));
     }
     return record;

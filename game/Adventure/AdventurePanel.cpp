@@ -10,6 +10,7 @@
 #include "Bag/ItemSlot.h"
 #include "Battle/BattlePanel.h"
 #include "DataBase/Adventure.h"
+#include "DataBase/IdRange.h"
 #include "DataBase/Item.h"
 #include "DataBase/ItemSave.h"
 #include "DataBase/ItemType.h"
@@ -22,15 +23,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-
-namespace {
-
-constexpr std::int32_t kFirstItem = 101000001;
-constexpr std::int32_t kLastItem = 101999999;
-constexpr std::int32_t kFirstAppearance = 102000001;
-constexpr std::int32_t kLastAppearance = 102999999;
-
-}  // namespace
 
 void AdventurePanel::Awake() {
     adventureInfoPanel = gameObject().Find(infoPanelName)->rectTransform();
@@ -139,7 +131,7 @@ void AdventurePanel::ShowReward(std::int32_t id, const std::string& rest) {
         skillExp->text = rest;
     } else if (id == 0) {
         professionExp->text = rest;
-    } else if (id >= kFirstItem && id <= kLastItem) {
+    } else if (IdRange::items.Holds(id)) {
         const auto bag = BagManager::instance;
         auto item = bag ? bag->GetNewItem(id) : nullptr;
         if (!item) {
@@ -151,7 +143,7 @@ void AdventurePanel::ShowReward(std::int32_t id, const std::string& rest) {
         TakeSlot(*infoPanelItemParent, ItemSlot::prefab)
             .GetComponent<ItemSlot>()
             ->SetItem(item, 1, rest, false);
-    } else if (id >= kFirstAppearance && id <= kLastAppearance) {
+    } else if (IdRange::appearances.Holds(id)) {
         const auto appearances = AppearanceManager::instance;
         auto part = appearances ? appearances->GetNewAppearance(id) : nullptr;
         if (part) {

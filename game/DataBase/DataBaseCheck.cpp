@@ -5,16 +5,13 @@
 #include <string>
 
 #include "DataBase/ContentBounds.h"
+#include "DataBase/IdRange.h"
 #include "DataBase/TextSyntax.h"
 #include "Static/AppearanceEnum.h"
 #include "Static/ItemEnum.h"
 #include "platform/resources/AssetPath.h"
 
 namespace {
-
-bool InRange(std::int32_t id, std::int32_t low, std::int32_t high) {
-    return id >= low && id <= high;
-}
 
 template <typename Row>
 std::set<std::int32_t> IdsOf(const std::vector<std::shared_ptr<const Row>>& rows) {
@@ -143,7 +140,7 @@ private:
             const auto yields = TextSyntax::ParsePrice(row.Price);
             ContentBounds::CheckPrice(yields);
             for (const auto& entry : yields) {
-                if (!InRange(entry.id, 101000001, 101999999)) {
+                if (!IdRange::items.Holds(entry.id)) {
                     Fail("yields " + std::to_string(entry.id) + ", which is no material id");
                 }
                 Names(items_, entry.id, "item");
@@ -156,8 +153,9 @@ private:
 
     void CheckAppearance(const AppearanceType& row) {
         Field("AppearanceDB", row.ID, "ID", [&] {
-            if (!InRange(row.ID, 102000001, 102999999)) {
-                Fail("appearance ids lie from 102000001 to 102999999");
+            if (!IdRange::appearances.Holds(row.ID)) {
+                Fail("appearance ids lie from " + std::to_string(IdRange::appearances.first) +
+                     " to " + std::to_string(IdRange::appearances.last));
             }
         });
         Field("AppearanceDB", row.ID, "Type", [&] {

@@ -4,16 +4,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "DataBase/IdRange.h"
 #include "DataBase/TextSyntax.h"
 #include "Static/ContentError.h"
 #include "Static/ItemEnum.h"
 #include "Static/Saturating.h"
 
 namespace {
-
-bool IsMaterialId(std::int32_t id) {
-    return id >= 101000001 && id <= 101999999;
-}
 
 template <typename T>
 int Descending(const T& mine, const T& theirs) {
@@ -102,7 +99,7 @@ void Item::DecomposeItemListInit() {
         throw error.At("ItemDB", std::to_string(itemType->ID), "Price");
     }
     for (const TextSyntax::PriceEntry& entry : entries) {
-        if (!IsMaterialId(entry.id) || !context || !context->findItemType) {
+        if (!IdRange::items.Holds(entry.id) || !context || !context->findItemType) {
             continue;
         }
         auto material = context->findItemType(entry.id);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "DataBase/IdRange.h"
 #include "Static/ContentError.h"
 
 namespace TextSyntax {
@@ -147,13 +148,6 @@ AttributeVector ParseAttributePairs(const std::string& text, bool allowFraction)
     return values;
 }
 
-bool IsItemId(std::int32_t id) {
-    return id >= 101000001 && id <= 101999999;
-}
-bool IsAppearanceId(std::int32_t id) {
-    return id >= 102000001 && id <= 102999999;
-}
-
 RewardEntry ParseReward(const std::string& entry) {
     const auto [idText, rest] = SplitPair(entry, '>');
     RewardEntry reward;
@@ -163,7 +157,7 @@ RewardEntry ParseReward(const std::string& entry) {
         reward.amount = ParseInt64(rest);
         return reward;
     }
-    if (!IsItemId(reward.id) && !IsAppearanceId(reward.id)) {
+    if (!IdRange::items.Holds(reward.id) && !IdRange::appearances.Holds(reward.id)) {
         return reward;
     }
     const std::size_t colon = rest.find(':');
@@ -175,7 +169,7 @@ RewardEntry ParseReward(const std::string& entry) {
         throw ContentError("\"" + entry + "\" lacks the \":\" after its mode");
     }
     const std::string number = rest.substr(colon + 1);
-    const bool item = IsItemId(reward.id);
+    const bool item = IdRange::items.Holds(reward.id);
     if (mode == "C") {
         reward.kind = item ? RewardEntry::Kind::ItemCount : RewardEntry::Kind::AppearanceCount;
         reward.count = ParseInt32(number);

@@ -9,6 +9,7 @@
 #include "Bag/Appearance/AppearanceSlot.h"
 #include "Bag/BagManager.h"
 #include "Bag/ItemSlot.h"
+#include "DataBase/IdRange.h"
 #include "DataBase/TextSyntax.h"
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
@@ -25,8 +26,8 @@ namespace {
 
 using Kind = TextSyntax::RewardEntry::Kind;
 
-constexpr std::int32_t kFirstStarterPart = 102000001;
-constexpr std::int32_t kLastStarterPart = 102000032;
+// Every player owns the first 32 appearance parts.
+constexpr IdRange kStarterParts{IdRange::appearances.first, IdRange::appearances.first + 31};
 constexpr double kSecondsPerMinute = 60;
 constexpr double kSecondsPerHour = 3600;
 constexpr double kSecondsPerDay = 24 * kSecondsPerHour;
@@ -41,7 +42,7 @@ Integer Multiply(Integer count, float beiLv) {
 
 void UnlockStarterParts() {
     auto& appearances = *AppearanceManager::instance;
-    for (std::int32_t id = kFirstStarterPart; id <= kLastStarterPart; ++id) {
+    for (std::int32_t id = kStarterParts.first; id <= kStarterParts.last; ++id) {
         appearances.UnlockAppearance(id, false);
     }
 }

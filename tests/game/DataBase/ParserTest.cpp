@@ -86,8 +86,10 @@ TEST(ParserTest, StageRewardsByIdRangeAndMode) {
     using K = RewardEntry::Kind;
     const auto rewards = ParseRewards(
         "0>10;1>5;2>30;101000001>%:25;101000002>C:3;102000001>C:1;102000002>%:0.5;3>7;"
-        "101000003>X:1;4>junk");
-    ASSERT_EQ(rewards.size(), 10u);
+        "101000003>X:1;4>junk;"
+        // The ends of each range.
+        "101000000>C:1;101999999>C:1;102000000>C:1;102999999>C:1;103000000>C:1");
+    ASSERT_EQ(rewards.size(), 15u);
     const struct {
         std::int32_t id;
         K kind;
@@ -100,7 +102,12 @@ TEST(ParserTest, StageRewardsByIdRangeAndMode) {
                     {102000002, K::AppearanceChance},
                     {3, K::Ignored},
                     {101000003, K::Ignored},
-                    {4, K::Ignored}};
+                    {4, K::Ignored},
+                    {101000000, K::Ignored},
+                    {101999999, K::ItemCount},
+                    {102000000, K::Ignored},
+                    {102999999, K::AppearanceCount},
+                    {103000000, K::Ignored}};
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         EXPECT_EQ(rewards[i].id, expected[i].id) << i;
         EXPECT_EQ(rewards[i].kind, expected[i].kind) << i;
