@@ -107,9 +107,13 @@ void BagPanel::Start() {
     }
 }
 
+// A slot is handed the screen and its item panel: a search of the scene for each of thousands of
+// slots would make building the grid grow with the square of the bag.
 ItemSlot& BagPanel::AddSlot(platform::GameObject& parent) {
     auto& slot =
         *platform::Resources::Instantiate(ItemSlot::prefab, &parent).GetComponent<ItemSlot>();
+    slot.itemPanel = item_Panel;
+    slot.bagPanel = this;
     if (&parent == transformParent.get()) {
         itemSlot_List.emplace_back(&slot);
     }

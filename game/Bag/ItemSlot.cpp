@@ -5,8 +5,6 @@
 #include "Bag/ItemQuality.h"
 #include "Managers/PowerManager.h"
 #include "Static/ItemEnum.h"
-#include "Static/SceneTags.h"
-#include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -21,11 +19,6 @@ bool IsEquipment(const Item& item) {
 }  // namespace
 
 void ItemSlot::Awake() {
-    if (const platform::GameObject* panel =
-            gameObject().scene().FindWithTag(SceneTags::itemPanel)) {
-        itemPanel = panel->GetComponent<ItemPanel>();
-        bagPanel = panel->GetComponentInParent<BagPanel>();
-    }
     if (reward_Count) {
         reward_Count->gameObject().SetActive(false);
     }

@@ -21,6 +21,7 @@ public:
 
     enum Mode : std::int32_t { Bag = 0, Reward = 1, Decompose = 2 };
 
+    // Set by the bag screen that makes the slot; a reward preview has neither.
     platform::Ref<ItemPanel> itemPanel;
     platform::Ref<BagPanel> bagPanel;
     // The item's name along the top edge, so a player (and a play script) tells tiles apart.
