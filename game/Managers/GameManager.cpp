@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Json/JsonUse.h"
+#include "Json/StoreProblem.h"
 #include "Managers/ManagerInstance.h"
 #include "Managers/RemindManager.h"
 #include "Static/SceneTags.h"
@@ -84,9 +85,10 @@ bool GameManager::PlayerSave() {
         }
     } catch (const std::exception& error) {
         platform::Log::Error(std::string("Saving failed: ") + error.what());
+        const auto* refused = dynamic_cast<const platform::PrefsError*>(&error);
         if (auto remind = RemindManager::instance) {
             remind->TipShow(kSaveFailed, false, true);
-            remind->ErrorWarning(error.what());
+            remind->ErrorWarning(refused ? StoreProblemText(*refused) : error.what());
         }
     }
     saveEnd = true;

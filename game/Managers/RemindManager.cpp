@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Json/StoreProblem.h"
 #include "Managers/NotificationNames.h"
 #include "Static/SceneTags.h"
 #include "UI/ErrorPanel.h"
@@ -49,6 +50,18 @@ struct Confirmation {
 };
 
 }  // namespace
+
+// A setting the store refused is kept and written with the next save; the game goes on.
+void RemindManager::Wake() {
+    platform::Ref<RemindManager> self = this;
+    storeRefused_ =
+        platform::PlayerPrefs::WriteRefused().Subscribe([self](const platform::PrefsError& error) {
+            if (self) {
+                self->ErrorWarning(StoreProblemText(error) +
+                                   "\n设置没能写入；游戏照常进行，下次保存时会再写一次。");
+            }
+        });
+}
 
 void RemindManager::StartStep() {
     // An operation called before the first frame may have found them already.

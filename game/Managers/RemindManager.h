@@ -10,6 +10,7 @@
 
 #include "Managers/Manager.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/render/Sprite.h"
@@ -39,6 +40,7 @@ public:
     void PanelDetermineShow(const std::string& text, std::function<void(bool)> callback);
 
 protected:
+    void Wake() override;
     void StartStep() override;
 
 private:
@@ -51,4 +53,5 @@ private:
                         std::string_view prefab);
 
     bool containersFound_ = false;
+    platform::Subscription storeRefused_;
 };

@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -23,7 +27,50 @@ constexpr std::string_view kTableSql =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID";
 constexpr int kBusyTimeoutMs = 2000;
 
-using StoredValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+// Bytes stored as a blob: not a value the game writes, but one kept rather than lost.
+struct Blob {
+    std::string bytes;
+};
+using StoredValue = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
+
+using Problem = PrefsError::Problem;
+
+// What an SQLite result says happened, as a player can act on it.
+Problem ProblemOf(int result, int systemError) {
+    switch (result & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Problem::locked;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return Problem::readOnly;
+        case SQLITE_FULL:
+            return Problem::diskFull;
+        case SQLITE_IOERR:
+            return systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT
+                       ? Problem::diskFull
+                       : Problem::other;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return Problem::notOurs;
+        default:
+            return Problem::other;
+    }
+}
+
+std::string Describe(Problem problem, const std::string& attempted, const std::string& detail) {
+    switch (problem) {
+        case Problem::locked:
+            return "is locked by another program (" + detail + "): close that program";
+        case Problem::readOnly:
+            return "is read-only (" + detail + "): nothing can be stored until it is writable";
+        case Problem::diskFull:
+            return "cannot be written: the disk is full or the file has reached its size limit (" +
+                   detail + ")";
+        default:
+            return attempted + ": " + detail;
+    }
+}
 
 struct DatabaseCloser {
     void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
@@ -113,24 +160,28 @@ public:
         return Column(select_.get(), 0);
     }
 
-    void Write(std::string_view key, std::int64_t value) {
+    // Nothing (monostate) deletes the key.
+    void Write(std::string_view key, const StoredValue& value) {
+        if (std::holds_alternative<std::monostate>(value)) {
+            Delete(key);
+            return;
+        }
         StatementUse use(upsert_.get());
         BindText(upsert_.get(), 1, key);
-        sqlite3_bind_int64(upsert_.get(), 2, value);
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            sqlite3_bind_int64(upsert_.get(), 2, *number);
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            sqlite3_bind_double(upsert_.get(), 2, *real);
+        } else if (const auto* text = std::get_if<std::string>(&value)) {
+            BindText(upsert_.get(), 2, *text);
+        } else {
+            const std::string& bytes = std::get<Blob>(value).bytes;
+            sqlite3_bind_blob64(upsert_.get(), 2, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+        }
         Step(upsert_.get(), "cannot be written");
     }
-    void Write(std::string_view key, double value) {
-        StatementUse use(upsert_.get());
-        BindText(upsert_.get(), 1, key);
-        sqlite3_bind_double(upsert_.get(), 2, value);
-        Step(upsert_.get(), "cannot be written");
-    }
-    void Write(std::string_view key, std::string_view value) {
-        StatementUse use(upsert_.get());
-        BindText(upsert_.get(), 1, key);
-        BindText(upsert_.get(), 2, value);
-        Step(upsert_.get(), "cannot be written");
-    }
+
+    bool inTransaction() const { return inTransaction_; }
 
     void Delete(std::string_view key) {
         StatementUse use(delete_.get());
@@ -143,11 +194,15 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& problem) const {
-        throw PrefsError("The preferences file " + path_.string() + " " + problem);
+    [[noreturn]] void Fail(const std::string& what, Problem problem = Problem::notOurs) const {
+        throw PrefsError(problem, "The preferences file " + path_.string() + " " + what);
     }
-    [[noreturn]] void FailWithDatabaseMessage(const std::string& problem) const {
-        Fail(problem + ": " + sqlite3_errmsg(database_.get()));
+    [[noreturn]] void FailWithDatabaseMessage(const std::string& attempted) const {
+        const int result = sqlite3_extended_errcode(database_.get());
+        // A write stopped by the file-size limit leaves SQLite's own note of it empty.
+        const int systemError = sqlite3_system_errno(database_.get());
+        const Problem problem = ProblemOf(result, systemError != 0 ? systemError : errno);
+        Fail(Describe(problem, attempted, sqlite3_errmsg(database_.get())), problem);
     }
 
     void Connect() {
@@ -158,8 +213,10 @@ private:
                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         database_.reset(opened);
         if (result != SQLITE_OK) {
-            Fail("cannot be opened: " +
-                 std::string(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(result)));
+            const Problem problem = ProblemOf(result, opened ? sqlite3_system_errno(opened) : 0);
+            Fail(Describe(problem, "cannot be opened",
+                          opened ? sqlite3_errmsg(opened) : sqlite3_errstr(result)),
+                 problem);
         }
         sqlite3_extended_result_codes(database_.get(), 1);
         sqlite3_busy_timeout(database_.get(), kBusyTimeoutMs);
@@ -247,6 +304,11 @@ private:
                 return std::string(reinterpret_cast<const char*>(text),
                                    sqlite3_column_bytes(statement, index));
             }
+            case SQLITE_BLOB: {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
+                return Blob{bytes ? std::string(bytes, sqlite3_column_bytes(statement, index))
+                                  : std::string()};
+            }
             default:
                 return std::monostate{};
         }
@@ -267,7 +329,14 @@ struct PrefsState {
     // the same file instead of quietly using another.
     std::optional<std::filesystem::path> folder;
     std::unique_ptr<PrefsFile> file;
+    // Values set while the file refused them, by key; nothing for a key deleted meanwhile.
+    std::map<std::string, StoredValue, std::less<>> unwritten;
 };
+
+Event<const PrefsError&>& Refusals() {
+    static Event<const PrefsError&> refused;
+    return refused;
+}
 
 PrefsState& State() {
     static PrefsState state;
@@ -285,6 +354,33 @@ PrefsFile& File() {
 
 bool IsWholeInt(double value) {
     return std::trunc(value) == value && value >= INT_MIN && value <= INT_MAX;
+}
+
+StoredValue Read(std::string_view key) {
+    const auto& unwritten = State().unwritten;
+    if (const auto found = unwritten.find(key); found != unwritten.end()) {
+        return found->second;
+    }
+    return File().Read(key);
+}
+
+// A write outside a transaction that the file refuses is kept for the next transaction.
+void Write(std::string_view key, StoredValue value) {
+    auto& state = State();
+    if (state.file && state.file->inTransaction()) {
+        state.file->Write(key, value);
+        return;
+    }
+    if (!state.unwritten.empty()) {
+        state.unwritten.insert_or_assign(std::string(key), std::move(value));
+        return;
+    }
+    try {
+        File().Write(key, value);
+    } catch (const PrefsError& error) {
+        state.unwritten.insert_or_assign(std::string(key), std::move(value));
+        Refusals().Raise(error);
+    }
 }
 
 }  // namespace
@@ -308,11 +404,11 @@ bool PlayerPrefs::IsOpen() {
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    return !std::holds_alternative<std::monostate>(File().Read(key));
+    return !std::holds_alternative<std::monostate>(Read(key));
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    const StoredValue value = File().Read(key);
+    const StoredValue value = Read(key);
     if (const auto* stored = std::get_if<std::int64_t>(&value)) {
         return *stored >= INT_MIN && *stored <= INT_MAX ? static_cast<int>(*stored) : defaultValue;
     }
@@ -323,11 +419,11 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
-    File().Write(key, static_cast<std::int64_t>(value));
+    Write(key, static_cast<std::int64_t>(value));
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    const StoredValue value = File().Read(key);
+    const StoredValue value = Read(key);
     if (const auto* stored = std::get_if<double>(&value)) {
         return static_cast<float>(*stored);
     }
@@ -342,35 +438,99 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
         throw std::invalid_argument("The preference \"" + std::string(key) +
                                     "\" cannot be set to NaN.");
     }
-    File().Write(key, static_cast<double>(value));
+    Write(key, static_cast<double>(value));
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    StoredValue value = File().Read(key);
+    StoredValue value = Read(key);
     if (auto* stored = std::get_if<std::string>(&value)) {
         return std::move(*stored);
     }
     return std::string(defaultValue);
 }
 
+std::optional<PlayerPrefs::Raw> PlayerPrefs::GetRaw(std::string_view key) {
+    StoredValue value = Read(key);
+    if (auto* text = std::get_if<std::string>(&value)) {
+        return Raw{std::move(*text), true};
+    }
+    if (auto* blob = std::get_if<Blob>(&value)) {
+        return Raw{std::move(blob->bytes), false};
+    }
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        return Raw{std::to_string(*number), false};
+    }
+    if (const auto* real = std::get_if<double>(&value)) {
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.17g", *real);
+        return Raw{digits, false};
+    }
+    return std::nullopt;
+}
+
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    File().Write(key, value);
+    Write(key, std::string(value));
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    File().Delete(key);
+    Write(key, std::monostate{});
 }
 
 void PlayerPrefs::DeleteAll() {
+    State().unwritten.clear();
     File().DeleteAll();
 }
 
 std::vector<std::string> PlayerPrefs::KeysStartingWith(std::string_view prefix) {
-    return File().KeysStartingWith(prefix);
+    std::vector<std::string> keys = File().KeysStartingWith(prefix);
+    const auto& unwritten = State().unwritten;
+    if (unwritten.empty()) {
+        return keys;
+    }
+    const auto deleted = [&](const std::string& key) {
+        const auto found = unwritten.find(key);
+        return found != unwritten.end() && std::holds_alternative<std::monostate>(found->second);
+    };
+    for (const auto& [key, value] : unwritten) {
+        if (key.starts_with(prefix)) {
+            keys.push_back(key);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    std::erase_if(keys, deleted);
+    return keys;
 }
 
+// The values the file refused before go in first, so the save that follows takes them along.
 void PlayerPrefs::InOneWrite(const std::function<void()>& writes) {
-    File().InOneWrite(writes);
+    auto& state = State();
+    PrefsFile& file = File();
+    if (file.inTransaction()) {
+        writes();
+        return;
+    }
+    auto unwritten = std::move(state.unwritten);
+    state.unwritten.clear();
+    try {
+        file.InOneWrite([&] {
+            for (const auto& [key, value] : unwritten) {
+                file.Write(key, value);
+            }
+            writes();
+        });
+    } catch (...) {
+        state.unwritten = std::move(unwritten);
+        throw;
+    }
+}
+
+Event<const PrefsError&>& PlayerPrefs::WriteRefused() {
+    return Refusals();
+}
+
+bool PlayerPrefs::HasUnwrittenValues() {
+    return !State().unwritten.empty();
 }
 
 }  // namespace platform

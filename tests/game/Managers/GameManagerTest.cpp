@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstddef>
 #include <filesystem>
@@ -8,12 +9,14 @@
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
 #include "Shop/ShopManager.h"
+#include "Skill/SkillPanel.h"
 #include "Static/Deployment.h"
 #include "game/GameSceneFixture.h"
 #include "platform/core/Clock.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/UiDriver.h"
 #include "support/SavesAside.h"
 
 namespace {
@@ -132,6 +135,42 @@ TEST_F(GameManagerTest, ShopSavesAreReadButNotWrittenBack) {
 
     GameManager::instance->PlayerSave();
     EXPECT_TRUE(ReadBack().shopSave_List.empty());
+}
+
+// Another program holding the store's lock for longer than its busy timeout: the settings a
+// press writes are kept, the player is told what happened, and the next save takes them along.
+TEST_F(GameManagerTest, ALockedStoreDuringPlayIsToldAndItsWritesGoInWithTheNextSave) {
+    StartGame();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dataFolder / PlayerPrefs::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto press = [this](const std::string& path) {
+        platform::PressButton(path);
+        runner.RunFrames(1);
+    };
+    const std::string closeError = "UI_Canvas/RemindPanel/ErrorPanel/ErrorPanel/Window/CloseBtn";
+    press("UI_Canvas/ButtonPanel/MiddleButtons/SkillBtn");
+    ASSERT_EQ(OpenErrors().size(), 1u) << "the first refused write is told";
+    EXPECT_NE(OpenErrors()[0].find("存档文件正被另一个程序占用"), std::string::npos)
+        << OpenErrors()[0];
+    EXPECT_NE(OpenErrors()[0].find("下次保存时会再写一次"), std::string::npos);
+    press(closeError);
+    press("UI_Canvas/RemindPanel/DeterminePanel/DeterminePanel/Window/ConfirmBtn");
+    press("UI_Canvas/ButtonPanel/SaveBtn");
+    EXPECT_EQ(VisibleTips().back(), "保存失败");
+    ASSERT_EQ(OpenErrors().size(), 1u);
+    EXPECT_NE(OpenErrors()[0].find("locked by another program"), std::string::npos);
+    press(closeError);
+    runner.RunFrames(5);  // the game goes on
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    press("UI_Canvas/ButtonPanel/SaveBtn");
+    EXPECT_EQ(VisibleTips().back(), "游戏已保存");
+    PlayerPrefs::Open(dataFolder);
+    EXPECT_TRUE(PlayerPrefs::HasKey(JsonUse::saveKeyName));
+    EXPECT_EQ(PlayerPrefs::GetInt(SkillPanel::hintKey), 1) << "the refused write went in too";
 }
 
 }  // namespace

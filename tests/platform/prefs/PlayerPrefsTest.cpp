@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,7 +217,13 @@ TEST_F(PlayerPrefsTest, AFileThatIsNotOursIsReportedAndLeftUntouched) {
                 << c.what << ": " << error.what();
         }
         EXPECT_FALSE(PlayerPrefs::IsOpen()) << c.what;
-        EXPECT_THROW(PlayerPrefs::SetInt("n", 1), PrefsError) << c.what;
+        std::vector<PrefsError::Problem> refusals;
+        const auto watching = PlayerPrefs::WriteRefused().Subscribe(
+            [&](const PrefsError& error) { refusals.push_back(error.problem()); });
+        PlayerPrefs::SetInt("n", 1);
+        EXPECT_EQ(refusals, std::vector{PrefsError::Problem::notOurs}) << c.what;
+        EXPECT_THROW(PlayerPrefs::InOneWrite([] { PlayerPrefs::SetInt("m", 1); }), PrefsError)
+            << c.what;
         EXPECT_EQ(ReadBytes(File()), before) << c.what;
     }
 }
@@ -249,6 +257,120 @@ TEST_F(PlayerPrefsTest, WritesInOneTransactionAreAllOrNothing) {
     EXPECT_EQ(PlayerPrefs::KeysStartingWith("save"),
               (std::vector<std::string>{"save", "save.b", "saved"}));
     EXPECT_TRUE(PlayerPrefs::KeysStartingWith("%").empty()) << "the prefix is no pattern";
+}
+
+// Another program holding the file's lock must not end the game: a setting changed meanwhile is
+// kept and goes in with the next save, once the lock is gone.
+TEST_F(PlayerPrefsTest, AWriteTheLockedFileRefusesIsKeptForTheNextSave) {
+    PlayerPrefs::SetString("PlayerSave", "before");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    std::vector<std::string> refusals;
+    const auto watching = PlayerPrefs::WriteRefused().Subscribe([&](const PrefsError& error) {
+        EXPECT_EQ(error.problem(), PrefsError::Problem::locked);
+        refusals.push_back(error.what());
+    });
+    PlayerPrefs::SetFloat("timeScale", 2);
+    PlayerPrefs::SetInt("currentChapter", 3);
+    PlayerPrefs::DeleteKey("HasKnowSkillPanel");
+    ASSERT_EQ(refusals.size(), 1u) << "only the first refusal waits and is told";
+    EXPECT_NE(refusals[0].find("locked by another program"), std::string::npos) << refusals[0];
+    EXPECT_EQ(PlayerPrefs::GetFloat("timeScale"), 2) << "read back as if stored";
+    EXPECT_TRUE(PlayerPrefs::HasUnwrittenValues());
+    try {
+        PlayerPrefs::InOneWrite([] { PlayerPrefs::SetString("PlayerSave", "after"); });
+        ADD_FAILURE() << "a save went through the lock";
+    } catch (const PrefsError& error) {
+        EXPECT_EQ(error.problem(), PrefsError::Problem::locked);
+    }
+    EXPECT_TRUE(PlayerPrefs::HasUnwrittenValues()) << "a failed save keeps them too";
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    PlayerPrefs::InOneWrite([] { PlayerPrefs::SetString("PlayerSave", "after"); });
+    EXPECT_FALSE(PlayerPrefs::HasUnwrittenValues());
+    PlayerPrefs::Open(folder_);
+    EXPECT_EQ(PlayerPrefs::GetFloat("timeScale"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentChapter"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerSave"), "after");
+}
+
+// A file-size limit reached (or a full disk) is named as such, never as a file that is not ours.
+TEST_F(PlayerPrefsTest, AFullDiskIsNamedAsOne) {
+    PlayerPrefs::SetString("PlayerSave", "before");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::optional<PrefsError> refused;
+    try {
+        PlayerPrefs::InOneWrite(
+            [] { PlayerPrefs::SetString("PlayerSave", std::string(1 << 20, 'x')); });
+    } catch (const PrefsError& error) {
+        refused = error;
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    ASSERT_TRUE(refused) << "the write went past the limit";
+    EXPECT_EQ(refused->problem(), PrefsError::Problem::diskFull) << refused->what();
+    EXPECT_NE(std::string(refused->what()).find("the disk is full"), std::string::npos);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerSave"), "before");
+}
+
+// A file nobody may write (made immutable, which holds even for the superuser the tests may run
+// as) is named read-only.
+TEST_F(PlayerPrefsTest, AReadOnlyFileIsNamedAsOne) {
+    PlayerPrefs::SetInt("n", 1);
+    PlayerPrefs::Close();
+    const std::string lock = "chattr +i " + File().string() + " 2>/dev/null";
+    if (std::system(lock.c_str()) != 0) {
+        GTEST_SKIP() << "this file system cannot make a file immutable";
+    }
+    std::optional<PrefsError> refused;
+    {
+        PlayerPrefs::Open(folder_);
+        const auto watching = PlayerPrefs::WriteRefused().Subscribe(
+            [&](const PrefsError& error) { refused = error; });
+        PlayerPrefs::SetInt("n", 2);
+        PlayerPrefs::Close();
+    }
+    std::system(("chattr -i " + File().string()).c_str());
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->problem(), PrefsError::Problem::readOnly) << refused->what();
+    EXPECT_NE(std::string(refused->what()).find("is read-only"), std::string::npos);
+}
+
+TEST_F(PlayerPrefsTest, AValueOfAnotherKindIsKeptAsItsBytes) {
+    PlayerPrefs::Close();
+    RunSql(File(),
+           "INSERT INTO prefs VALUES ('blob', x'00ff41'), ('number', 42), ('real', 0.5), "
+           "('text', 'abc')");
+    PlayerPrefs::Open(folder_);
+    EXPECT_TRUE(PlayerPrefs::HasKey("blob"));
+    EXPECT_EQ(PlayerPrefs::GetString("blob", "none"), "none");
+    const struct {
+        const char* key;
+        std::string bytes;
+        bool isString;
+    } cases[] = {
+        {"blob",
+         std::string("\x00\xff"
+                     "A",
+                     3),
+         false},
+        {"number", "42", false},
+        {"real", "0.5", false},
+        {"text", "abc", true},
+    };
+    for (const auto& each : cases) {
+        const auto raw = PlayerPrefs::GetRaw(each.key);
+        ASSERT_TRUE(raw) << each.key;
+        EXPECT_EQ(raw->bytes, each.bytes) << each.key;
+        EXPECT_EQ(raw->isString, each.isString) << each.key;
+    }
+    EXPECT_FALSE(PlayerPrefs::GetRaw("missing"));
 }
 
 // A player's machine may die between any two writes: what a write reported as done is kept.
