@@ -77,7 +77,7 @@ GameObject& BuildStageSlot(Scene& scene, GameObject* parent) {
                  .gameObject();
     }
     // Shades the stage without taking the press: a locked slot is pressed and does nothing.
-    GameObject& mask = CreateUi(root, "LockMask", UiParts::Inset(Look::border));
+    GameObject& mask = CreateUi(root, "LockMask", RectTransform::Inset(Look::border));
     AddImage(mask, kLockShade);
     AddLabel(mask, "Lock", At({0.5f, 0.5f}, {0, 30}, {280, 56}), Look::titleSize,
              TextAnchor::MiddleCenter, "未解锁");

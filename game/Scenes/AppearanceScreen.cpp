@@ -73,7 +73,8 @@ void AddToggle(GameObject& row, platform::ToggleGroup& group, AppearancePanel& p
                                           kToggleSize));
     UiParts::AddImage(object, Color::Clear(), true);
     auto& fill = *UiParts::AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
-    auto& mark = UiParts::AddImage(CreateUi(object, "On", UiParts::Inset(Look::border)), kToggleOn);
+    auto& mark =
+        UiParts::AddImage(CreateUi(object, "On", RectTransform::Inset(Look::border)), kToggleOn);
     AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize, TextAnchor::MiddleCenter,
              kKindNames[kind]);
     auto& toggle = object.AddComponent<platform::Toggle>();
@@ -122,7 +123,7 @@ void BuildFigure(GameObject& root, CharacterEquipmet& hero) {
         InSideColumn({(kSideWidth - kFigureSize.x) / 2, -kBelowToggles - kFigureSize.y / 2},
                      kFigureSize));
     UiParts::AddFrame(frame, Look::raisedSlate);
-    GameObject& view = CreateUi(frame, "View", UiParts::Inset(Look::border));
+    GameObject& view = CreateUi(frame, "View", RectTransform::Inset(Look::border));
     auto& sprites = view.AddComponent<platform::SpriteView>();
     sprites.unitsHigh = kFigureUnitsHigh;
     // Left of the middle: a drawn bow and its arrow reach out to the right.
@@ -150,12 +151,12 @@ void BuildSide(GameObject& root, AppearancePanel& panel, CharacterEquipmet& hero
 // A channel's caption, its slider and, inside the slider, the value it shows.
 platform::Slider& AddChannel(GameObject& window, AppearancePanel& panel, const char* channel,
                              float y) {
-    GameObject& row =
-        CreateUi(window, std::string("Row") + channel, UiParts::Centred({-120, y}, {760, 72}));
+    GameObject& row = CreateUi(window, std::string("Row") + channel,
+                               RectTransform::Centred({-120, y}, {760, 72}));
     AddLabel(row, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {80, 0}}, Look::buttonSize,
              TextAnchor::MiddleLeft, channel, Look::highlightGold);
-    platform::Slider& slider = UiParts::AddSlider(row, std::string(channel) + "_Slider",
-                                                  UiParts::Centred({0, 0}, {520, 24}), 0, 255);
+    platform::Slider& slider = UiParts::AddSlider(
+        row, std::string(channel) + "_Slider", RectTransform::Centred({0, 0}, {520, 24}), 0, 255);
     AddLabel(slider.gameObject(), "Value", {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {40, 0}, {100, 56}},
              Look::buttonSize, TextAnchor::MiddleRight, "0");
     const platform::Ref<AppearancePanel> owner = &panel;
@@ -172,16 +173,16 @@ void BuildPaintPanel(GameObject& root, AppearancePanel& panel) {
     GameObject& layer = CreateUi(root, "PaintPanel", RectTransform::Stretch());
     UiParts::AddImage(layer, Look::dimming, true);
     // Left of centre, so that the hero stays in sight.
-    GameObject& window = CreateUi(layer, "Window", UiParts::Centred({-150, 0}, {1100, 560}));
+    GameObject& window = CreateUi(layer, "Window", RectTransform::Centred({-150, 0}, {1100, 560}));
     UiParts::AddFrame(window, Look::slate);
     AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -36}, {-64, 64}}, Look::titleSize,
              TextAnchor::MiddleCenter, "调色", Look::highlightGold);
     panel.r_Slider = &AddChannel(window, panel, "R", 120);
     panel.g_Slider = &AddChannel(window, panel, "G", 20);
     panel.b_Slider = &AddChannel(window, panel, "B", -80);
-    GameObject& swatch = CreateUi(window, "Preview", UiParts::Centred({400, 20}, {160, 160}));
+    GameObject& swatch = CreateUi(window, "Preview", RectTransform::Centred({400, 20}, {160, 160}));
     panel.colourPreview = UiParts::AddFrame(swatch, Color::White()).GetComponent<platform::Image>();
-    const auto bottomAt = [](float x) { return UiParts::Centred({x, -200}, {240, 80}); };
+    const auto bottomAt = [](float x) { return RectTransform::Centred({x, -200}, {240, 80}); };
     Wire(AddButton(window, "DetermineBtn", bottomAt(-150), "确定"), panel,
          &AppearancePanel::OnPaintDetermineClick);
     Wire(AddButton(window, "CancelBtn", bottomAt(150), "取消"), panel,

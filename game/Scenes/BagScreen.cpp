@@ -92,7 +92,7 @@ EquipmentSlot& AddEquipmentSlot(GameObject& row, int index, const char* caption,
     button.targetGraphic = AddFrame(root, Look::raisedSlate).GetComponent<platform::Image>();
     AddLabel(root, EquipmentSlot::placeholderName, RectTransform::Stretch(), Look::bodySize,
              TextAnchor::MiddleCenter, caption, kPlaceholder);
-    GameObject& worn = CreateUi(root, EquipmentSlot::equipIconName, UiParts::Inset(14));
+    GameObject& worn = CreateUi(root, EquipmentSlot::equipIconName, RectTransform::Inset(14));
     AddImage(worn, Color::White()).preserveAspect = true;
     if (index == CharacterEquipmet::OffHand) {
         GameObject& block = CreateUi(root, EquipmentSlot::blockName, RectTransform::Stretch());
@@ -137,7 +137,7 @@ void BuildEquipment(GameObject& root, CharacterEquipmet& hero, ItemPanel& itemPa
 platform::Button& AddTab(GameObject& bar, const std::string& name, const char* caption, float x) {
     platform::Button& tab = AddButton(bar, name, At({0, 0.5f}, {x, 0}, {160, 72}), caption,
                                       UiParts::PressSound::Silent);
-    GameObject& focus = CreateUi(tab.gameObject(), BagPanel::tabFocusName, UiParts::Inset(2));
+    GameObject& focus = CreateUi(tab.gameObject(), BagPanel::tabFocusName, RectTransform::Inset(2));
     AddImage(focus, {0.99f, 0.89f, 0.52f, 0.25f});
     GameObject& underline = CreateUi(tab.gameObject(), BagPanel::iconFocusName,
                                      {{0, 0}, {1, 0}, {0.5f, 0}, {0, -8}, {-24, 6}});
@@ -190,7 +190,7 @@ platform::Text& AddLine(GameObject& parent, const std::string& name, Vector2 pla
 void BuildItemPanelHeader(GameObject& window, ItemPanel& panel) {
     GameObject& tile = CreateUi(window, "Tile", At({0, 1}, {40, -40}, {160, 160}));
     panel.back = &AddImage(tile, Look::raisedSlate);
-    GameObject& picture = CreateUi(tile, "Icon", UiParts::Inset(18));
+    GameObject& picture = CreateUi(tile, "Icon", RectTransform::Inset(18));
     panel.icon = &AddImage(picture, Color::White());
     panel.icon->preserveAspect = true;
     panel.frame = &AddImage(CreateUi(tile, "Frame", RectTransform::Stretch()), Color::White());

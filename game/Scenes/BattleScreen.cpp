@@ -8,6 +8,7 @@
 #include "Battle/BattleUnitSlot.h"
 #include "Character/HeadPortrait.h"
 #include "Scenes/UiParts.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 #include "Static/Settings.h"
 #include "UI/DialogMotion.h"
@@ -24,6 +25,7 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
+using platform::RectPoint;
 using platform::RectTransform;
 using platform::TextAnchor;
 using platform::Vector2;
@@ -35,37 +37,49 @@ constexpr Color kBossTrail{0.95f, 0.85f, 0.85f, 1};
 constexpr int kWaveMarkers = 8;
 constexpr float kWaveBarWidth = 560;
 constexpr Vector2 kPortraitSize{120, 120};
+constexpr float kPortraitSpacing = 16;
 constexpr Vector2 kStarSize{96, 96};
+constexpr float kStarSpacing = 24;
+// The corners of the field that the panels keep clear of.
+constexpr float kEdge = 32;
+constexpr float kConditionLine = 52;
+constexpr float kDialogTitleTop = 36;
+constexpr float kDialogTitleHeight = 64;
+constexpr float kDialogButtonsBottom = 72;
+// Pause, speed and leave, in from the upper right corner.
+constexpr float kButtonsRight = 104;
+constexpr float kButtonsTop = 64;
 
-using UiParts::AddButton;
 using UiParts::AddFrame;
 using UiParts::AddHpSlider;
 using UiParts::AddImage;
 using UiParts::AddLabel;
 using UiParts::CreateUi;
-using UiParts::Inset;
 using UiParts::Wire;
 
-RectTransform At(Vector2 anchor, Vector2 position, Vector2 size) {
-    return {anchor, anchor, anchor, position, size};
+// Hangs from the middle of the field's upper edge, `top` below it.
+RectTransform FromTop(float top, Vector2 size) {
+    return RectTransform::Pinned(RectPoint::upperCenter, {0, -top}, size);
 }
 
 void BuildStarConditions(GameObject& root, BattlePanel& panel) {
     GameObject& box =
-        CreateUi(root, "StarConditions", {{0, 1}, {0, 1}, {0, 1}, {32, -32}, {420, 168}});
+        CreateUi(root, "StarConditions",
+                 RectTransform::Pinned(RectPoint::upperLeft, {kEdge, -kEdge}, {420, 168}));
     AddImage(box, kShade);
     for (std::size_t i = 0; i < panel.starConditions.size(); ++i) {
-        const float y = -12 - 52 * static_cast<float>(i);
-        AddLabel(box, "Star", {{0, 1}, {0, 1}, {0, 1}, {16, y}, {40, 48}}, Look::bodySize,
-                 TextAnchor::MiddleCenter, "★", Look::highlightGold);
-        panel.starConditions[i] = &AddLabel(box, "StarCondition" + std::to_string(i),
-                                            {{0, 1}, {0, 1}, {0, 1}, {64, y}, {340, 48}},
-                                            Look::bodySize, TextAnchor::MiddleLeft);
+        const float y = -12 - kConditionLine * static_cast<float>(i);
+        AddLabel(box, "Star", RectTransform::Pinned(RectPoint::upperLeft, {16, y}, {40, 48}),
+                 Look::bodySize, TextAnchor::MiddleCenter, "★", Look::highlightGold);
+        panel.starConditions[i] =
+            &AddLabel(box, "StarCondition" + std::to_string(i),
+                      RectTransform::Pinned(RectPoint::upperLeft, {64, y}, {340, 48}),
+                      Look::bodySize, TextAnchor::MiddleLeft);
     }
 }
 
 void BuildWaveBar(GameObject& top, BattlePanel& panel) {
-    GameObject& bar = CreateUi(top, "StageSlider", At({0.5f, 1}, {0, -172}, {kWaveBarWidth, 16}));
+    GameObject& bar = CreateUi(top, "StageSlider", FromTop(172, {kWaveBarWidth, 16}));
     AddImage(bar, Look::raisedSlate);
     GameObject& fill = CreateUi(bar, "Fill", RectTransform::Stretch());
     AddImage(fill, Look::highlightGold);
@@ -75,12 +89,13 @@ void BuildWaveBar(GameObject& top, BattlePanel& panel) {
     panel.stageSlider = &slider;
 
     const float half = kWaveBarWidth / 2;
-    panel.startPoint = &CreateUi(bar, "StartPoint", At({0.5f, 0.5f}, {-half, 0}, {24, 24}));
-    panel.endPoint = &CreateUi(bar, "EndPoint", At({0.5f, 0.5f}, {half, 0}, {24, 24}));
+    // The panel spreads the wave markers between these two.
+    panel.startPoint = &CreateUi(bar, "StartPoint", RectTransform::Centred({-half, 0}, {24, 24}));
+    panel.endPoint = &CreateUi(bar, "EndPoint", RectTransform::Centred({half, 0}, {24, 24}));
     AddImage(*panel.endPoint, kBossRed);
     for (int k = 0; k < kWaveMarkers; ++k) {
         GameObject& marker =
-            CreateUi(bar, "StagePointer" + std::to_string(k), At({0.5f, 0.5f}, {0, 0}, {14, 28}));
+            CreateUi(bar, "StagePointer" + std::to_string(k), RectTransform::Centred({}, {14, 28}));
         AddImage(marker, Look::borderGold);
         marker.SetActive(false);
         panel.stagePointers.emplace_back(&marker);
@@ -88,24 +103,24 @@ void BuildWaveBar(GameObject& top, BattlePanel& panel) {
 }
 
 void BuildTopCentre(GameObject& root, BattlePanel& panel) {
-    GameObject& top = CreateUi(root, "Top", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 220}});
-    GameObject& banner = CreateUi(top, "ChapterBanner", At({0.5f, 1}, {0, -20}, {420, 84}));
+    GameObject& top = CreateUi(root, "Top", RectTransform::TopRow(0, 220));
+    GameObject& banner = CreateUi(top, "ChapterBanner", FromTop(20, {420, 84}));
     AddImage(banner, kShade);
     panel.chapterNums.emplace_back(&AddLabel(banner, "ChapterNum", RectTransform::Stretch(),
                                              Look::bannerSize, TextAnchor::MiddleCenter, {},
                                              Look::highlightGold));
     panel.chapterAnim = &banner.AddComponent<platform::Animator>();
     // Shaded, so the counter reads over a bright sky.
-    AddImage(CreateUi(top, "TimerShade", At({0.5f, 1}, {0, -112}, {160, 48})), kShade);
-    panel.timer = &AddLabel(top, "Timer", At({0.5f, 1}, {0, -112}, {300, 48}), Look::titleSize,
+    AddImage(CreateUi(top, "TimerShade", FromTop(112, {160, 48})), kShade);
+    panel.timer = &AddLabel(top, "Timer", FromTop(112, {300, 48}), Look::titleSize,
                             TextAnchor::MiddleCenter, "0");
     BuildWaveBar(top, panel);
 }
 
 platform::Slider& BuildBossBar(GameObject& root) {
-    GameObject& bar = CreateUi(root, "BossHpBar", At({0.5f, 1}, {0, -232}, {1200, 36}));
+    GameObject& bar = CreateUi(root, "BossHpBar", FromTop(232, {1200, 36}));
     AddFrame(bar, Look::slate);
-    GameObject& inside = CreateUi(bar, "Inside", Inset(Look::border + 2));
+    GameObject& inside = CreateUi(bar, "Inside", RectTransform::Inset(Look::border + 2));
     GameObject& trail = CreateUi(inside, "Effect", RectTransform::Stretch());
     AddImage(trail, kBossTrail);
     GameObject& fill = CreateUi(inside, "HpFill", RectTransform::Stretch());
@@ -117,9 +132,10 @@ platform::Slider& BuildBossBar(GameObject& root) {
 }
 
 void BuildTopRight(GameObject& root, BattlePanel& panel) {
-    const auto rightAt = [](float x) { return At({1, 1}, {x, -64}, {150, 72}); };
-    Wire(AddButton(root, "PauseBtn", rightAt(-440), "暂停"), panel, &BattlePanel::OnPauseClick);
-    auto& speed = AddButton(root, "AccelerateBtn", rightAt(-272), "");
+    UiParts::ButtonRow buttons(root, Layout::battleButtons, TextAnchor::UpperRight,
+                               {0, kButtonsRight, kButtonsTop, 0});
+    Wire(buttons.Add("PauseBtn", "暂停"), panel, &BattlePanel::OnPauseClick);
+    auto& speed = buttons.Add("AccelerateBtn", "");
     Wire(speed, panel, &BattlePanel::OnAccelerateClick);
     panel.oneSpeed = &AddLabel(speed.gameObject(), "OneSpeed", RectTransform::Stretch(),
                                Look::buttonSize, TextAnchor::MiddleCenter, "1倍速")
@@ -128,7 +144,7 @@ void BuildTopRight(GameObject& root, BattlePanel& panel) {
         &AddLabel(speed.gameObject(), "AccelerateSpeed", RectTransform::Stretch(), Look::buttonSize,
                   TextAnchor::MiddleCenter, "2倍速", Look::highlightGold)
              .gameObject();
-    Wire(AddButton(root, "ExitBtn", rightAt(-104), "离开"), panel, &BattlePanel::OnExitClick);
+    Wire(buttons.Add("ExitBtn", "离开"), panel, &BattlePanel::OnExitClick);
 }
 
 // A framed head of fighter `id` (0 the hero), the look its rig wears.
@@ -141,7 +157,8 @@ BattleUnitSlot& BuildPortrait(GameObject& parent, const std::string& name, std::
     // The rig's head sprites are 1 unit wide: a face fills the frame at 100 px per unit.
     HeadPortrait::Build(
         HeadPortrait::FaceOf(slot), [&](std::string_view layer) -> platform::Image& {
-            auto& image = AddImage(CreateUi(face, std::string(layer), Inset(6)), Color::Clear());
+            auto& image = AddImage(CreateUi(face, std::string(layer), RectTransform::Inset(6)),
+                                   Color::Clear());
             image.preserveAspect = true;
             return image;
         });
@@ -149,23 +166,19 @@ BattleUnitSlot& BuildPortrait(GameObject& parent, const std::string& name, std::
 }
 
 void AddPortrait(GameObject& row, BattlePanel& panel, std::int32_t id) {
-    const RectTransform rect{{0, 0},
-                             {0, 0},
-                             {0, 0},
-                             {(kPortraitSize.x + 16) * static_cast<float>(id), 0},
-                             kPortraitSize};
+    // Each in its own place, so that a companion missing before another leaves a gap.
+    const RectTransform rect = RectTransform::Pinned(
+        RectPoint::lowerLeft, {(kPortraitSize.x + kPortraitSpacing) * static_cast<float>(id), 0},
+        kPortraitSize);
     panel.battleUnitSlotArr[static_cast<std::size_t>(id)] =
         &BuildPortrait(row, "BattleUnitSlot" + std::to_string(id), id, rect);
 }
 
 GameObject& BuildDialog(GameObject& root, const std::string& name, const std::string& title) {
     GameObject& layer = CreateUi(root, name, RectTransform::Stretch());
-    AddImage(layer, Look::dimming, true);
+    GameObject& window = UiParts::AddModalWindow(layer, Layout::battleWindow);
     layer.AddComponent<platform::CanvasGroup>();
-    GameObject& window = CreateUi(layer, "Window", At({0.5f, 0.5f}, {}, {760, 460}));
-    AddFrame(window, Look::slate);
-    AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -36}, {-64, 64}}, Look::bannerSize,
-             TextAnchor::MiddleCenter, title, Look::highlightGold);
+    UiParts::AddWindowTitle(window, title, kDialogTitleTop, kDialogTitleHeight, Look::bannerSize);
     layer.SetActive(false);
     return window;
 }
@@ -177,30 +190,35 @@ DialogMotion& AddMotion(GameObject& layer, GameObject& window) {
     return motion;
 }
 
+UiParts::ButtonRow DialogButtons(GameObject& window) {
+    return UiParts::ButtonRow::AlongBottom(window, Layout::dialogButtons, kDialogButtonsBottom);
+}
+
 void AddOutcomeButtons(GameObject& window, BattlePanel& panel) {
-    Wire(AddButton(window, "ReBattleBtn", At({0.5f, 0}, {-150, 72}, {240, 72}), "再次挑战"), panel,
-         &BattlePanel::OnReBattleClick);
-    Wire(AddButton(window, "ExitBtn", At({0.5f, 0}, {150, 72}, {240, 72}), "离开"), panel,
-         &BattlePanel::OnExitClick);
+    UiParts::ButtonRow buttons = DialogButtons(window);
+    Wire(buttons.Add("ReBattleBtn", "再次挑战"), panel, &BattlePanel::OnReBattleClick);
+    Wire(buttons.Add("ExitBtn", "离开"), panel, &BattlePanel::OnExitClick);
 }
 
 void BuildDialogs(GameObject& root, BattlePanel& panel) {
     GameObject& pause = BuildDialog(root, "PausePanel", "暂停中");
-    Wire(AddButton(pause, "ContinueBtn", At({0.5f, 0}, {0, 72}, {240, 72}), "继续"), panel,
+    Wire(DialogButtons(pause).Add("ContinueBtn", "继续"), panel,
          &BattlePanel::OnPausePanelCloseClick);
     panel.pausePanel = pause.parent();
 
     GameObject& success = BuildDialog(root, "SuccessPanel", "胜利");
-    GameObject& starRow = CreateUi(success, "Stars", At({0.5f, 0.5f}, {0, 20}, {360, 110}));
+    GameObject& starRow = CreateUi(success, "Stars", RectTransform::Centred({0, 20}, {360, 110}));
     for (std::size_t i = 0; i < panel.stars.size(); ++i) {
-        const float x = (kStarSize.x + 24) * (static_cast<float>(i) - 1);
-        GameObject& socket =
-            CreateUi(starRow, "Socket" + std::to_string(i), At({0.5f, 0.5f}, {x, 0}, kStarSize));
-        AddLabel(socket, "Empty", RectTransform::Stretch(), 88, TextAnchor::MiddleCenter, "★",
-                 kEmptyStar);
-        GameObject& star = AddLabel(socket, "Star" + std::to_string(i), RectTransform::Stretch(),
-                                    88, TextAnchor::MiddleCenter, "★", Look::highlightGold)
-                               .gameObject();
+        // Placed by hand: the pop scales their places with the window.
+        const float x = (kStarSize.x + kStarSpacing) * (static_cast<float>(i) - 1);
+        GameObject& socket = CreateUi(starRow, "Socket" + std::to_string(i),
+                                      RectTransform::Centred({x, 0}, kStarSize));
+        AddLabel(socket, "Empty", RectTransform::Stretch(), Look::bigStarSize,
+                 TextAnchor::MiddleCenter, "★", kEmptyStar);
+        GameObject& star =
+            AddLabel(socket, "Star" + std::to_string(i), RectTransform::Stretch(),
+                     Look::bigStarSize, TextAnchor::MiddleCenter, "★", Look::highlightGold)
+                .gameObject();
         star.AddComponent<platform::CanvasGroup>();
         panel.stars[i] = &star;
     }
@@ -211,7 +229,7 @@ void BuildDialogs(GameObject& root, BattlePanel& panel) {
     pop.stars.assign(panel.stars.begin(), panel.stars.end());
 
     GameObject& fail = BuildDialog(root, "FailPanel", "失败");
-    AddLabel(fail, "Hint", At({0.5f, 0.5f}, {0, 20}, {640, 60}), Look::bodySize,
+    AddLabel(fail, "Hint", RectTransform::Centred({0, 20}, {640, 60}), Look::bodySize,
              TextAnchor::MiddleCenter, "队伍全部倒下了，提升实力后再来吧");
     AddOutcomeButtons(fail, panel);
     panel.failPanel = fail.parent();
@@ -241,7 +259,8 @@ BattleScreen::Parts BattleScreen::Build(GameObject& uiCanvas) {
     BuildTopCentre(root, panel);
     platform::Slider& bossBar = BuildBossBar(root);
     BuildTopRight(root, panel);
-    GameObject& party = CreateUi(root, "UnitSlots", {{0, 0}, {0, 0}, {0, 0}, {32, 32}, {560, 120}});
+    GameObject& party = CreateUi(
+        root, "UnitSlots", RectTransform::Pinned(RectPoint::lowerLeft, {kEdge, kEdge}, {560, 120}));
     for (std::int32_t id = 0; id < 4; ++id) {
         AddPortrait(party, panel, id);
     }

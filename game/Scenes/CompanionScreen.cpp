@@ -29,7 +29,6 @@ using UiParts::AddButton;
 using UiParts::AddFrame;
 using UiParts::AddImage;
 using UiParts::AddLabel;
-using UiParts::Centred;
 using UiParts::CreateUi;
 using UiParts::Wire;
 
@@ -116,8 +115,8 @@ void BuildPlace(GameObject& party, CompanionPanel& panel, std::size_t place) {
                    number + "号位下阵"),
          panel, &CompanionPanel::OnCompanionRemoveClick, static_cast<std::int32_t>(place + 1));
 
-    platform::Button& add =
-        AddButton(fill, "AddBtn", Centred({0, 0}, {kPlaceWidth - 60, kPlaceWidth - 60}), "+");
+    platform::Button& add = AddButton(
+        fill, "AddBtn", RectTransform::Centred({0, 0}, {kPlaceWidth - 60, kPlaceWidth - 60}), "+");
     add.gameObject().GetComponentInChildren<platform::Text>(true)->fontSize = 120;
     AddLabel(add.gameObject(), "Place", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {0, 44}},
              Look::bodySize, TextAnchor::MiddleCenter, number + "号位", Look::highlightGold);
@@ -154,8 +153,8 @@ void BuildChoiceHint(GameObject& root, CompanionPanel& panel) {
     GameObject& dim = CreateUi(root, "ScreenDim", RectTransform::Stretch());
     GameObject& shade = CreateUi(dim, "Shade", {{0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {1010, 0}});
     AddImage(shade, Look::dimming).raycastTarget = false;
-    AddLabel(shade, "Hint", Centred({0, 0}, {900, 80}), Look::titleSize, TextAnchor::MiddleCenter,
-             "请在右侧选择上阵的伙伴", Look::highlightGold)
+    AddLabel(shade, "Hint", RectTransform::Centred({0, 0}, {900, 80}), Look::titleSize,
+             TextAnchor::MiddleCenter, "请在右侧选择上阵的伙伴", Look::highlightGold)
         .raycastTarget = false;
     panel.screenDim = &dim;
 }
@@ -199,7 +198,8 @@ void BuildInfoPanel(GameObject& root, CompanionPanel& panel) {
     GameObject& layer = CreateUi(root, "CompanionInfoPanel", RectTransform::Stretch());
     AddImage(layer, Look::dimming, true);
     panel.companionInfoPanel = layer.rectTransform();
-    GameObject& window = AddFrame(CreateUi(layer, "Window", Centred({}, {1300, 780})), Look::slate);
+    GameObject& window =
+        AddFrame(CreateUi(layer, "Window", RectTransform::Centred({}, {1300, 780})), Look::slate);
     BuildInfoFace(window, panel);
     BuildInfoNumbers(window, panel);
 

@@ -26,33 +26,28 @@ using platform::TextAnchor;
 using platform::Vector2;
 using Names = NotificationNames;
 
+using platform::RectPoint;
+
 constexpr float kTipSpacing = 6;
 constexpr Vector2 kTipSize{720, 56};
 constexpr Vector2 kGetItemTipSize{360, 72};
-constexpr Vector2 kWindowSize{800, 440};
-constexpr Vector2 kButtonRect{240, 72};
+// The tips hang below the top bar, the plain ones left of the middle, the items' right of it.
+constexpr float kTipColumnTop = 110;
+constexpr float kTipColumnHeight = 600;
+constexpr float kTipColumnX = -200;
+constexpr float kGetItemColumnX = 420;
+constexpr float kTitleTop = 28;
+constexpr float kTitleHeight = 56;
+constexpr float kButtonsBottom = 32;
 
 using UiParts::AddFrame;
 using UiParts::AddImage;
 using UiParts::AddLabel;
-using UiParts::Centred;
 using UiParts::CreateUi;
-using UiParts::Inset;
-
-// Hangs from the top edge of the canvas, below the top bar.
-RectTransform TopColumn(float centreX, float width) {
-    return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {centreX, -110}, {width, 600}};
-}
-
-platform::Button& AddButton(GameObject& parent, const std::string& name, Vector2 position,
-                            const std::string& caption) {
-    return UiParts::AddButton(parent, name,
-                              {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, position, kButtonRect}, caption);
-}
 
 // The tip's root is the layout cell; its body slides inside it and the whole tip fades.
 Tip& CreateTipShell(Scene& scene, GameObject* parent, const std::string& name, Vector2 size) {
-    GameObject& root = UiParts::CreateUiRoot(scene, name, parent, Centred({}, size));
+    GameObject& root = UiParts::CreateUiRoot(scene, name, parent, RectTransform::Centred({}, size));
     auto& fade = root.AddComponent<platform::CanvasGroup>();
     fade.blocksRaycasts = false;
     fade.interactable = false;
@@ -66,15 +61,15 @@ Tip& CreateTipShell(Scene& scene, GameObject* parent, const std::string& name, V
 
 GameObject& BuildTip(Scene& scene, GameObject* parent) {
     Tip& tip = CreateTipShell(scene, parent, "Tip", kTipSize);
-    tip.content =
-        &AddLabel(*tip.body, "Content", Inset(16), Look::bodySize, TextAnchor::MiddleCenter);
+    tip.content = &AddLabel(*tip.body, "Content", RectTransform::Inset(16), Look::bodySize,
+                            TextAnchor::MiddleCenter);
     return tip.gameObject();
 }
 
 GameObject& BuildGetItemTip(Scene& scene, GameObject* parent) {
     Tip& tip = CreateTipShell(scene, parent, "GetItemTip", kGetItemTipSize);
     const auto leftAt = [](float x, float width) {
-        return RectTransform{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, 56}};
+        return RectTransform::Pinned(RectPoint::middleLeft, {x, 0}, {width, 56});
     };
     GameObject& icon = CreateUi(*tip.body, "Icon", leftAt(16, 56));
     tip.icon = &AddImage(icon, Color::White());
@@ -94,22 +89,24 @@ struct PanelShell {
 // A full-screen dimming layer that swallows clicks, with a framed window in its centre.
 PanelShell CreatePanelShell(Scene& scene, GameObject* parent, const std::string& name) {
     GameObject& root = UiParts::CreateUiRoot(scene, name, parent, RectTransform::Stretch());
-    AddImage(root, Look::dimming, true);
+    GameObject& window = UiParts::AddModalWindow(root, Layout::noticeWindow);
     auto& panel = root.AddComponent<ErrorPanel>();
-    GameObject& window = CreateUi(root, "Window", Centred({}, kWindowSize));
-    AddFrame(window, Look::slate);
-    const RectTransform titleRect{{0, 1}, {1, 1}, {0.5f, 1}, {0, -28}, {-64, 56}};
-    panel.title = &AddLabel(window, "Title", titleRect, Look::titleSize, TextAnchor::MiddleCenter);
-    const RectTransform contentRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {-80, -220}};
-    panel.content =
-        &AddLabel(window, "Content", contentRect, Look::bodySize, TextAnchor::MiddleCenter);
+    // White: the title names the kind of notice, set as it opens.
+    panel.title = &AddLabel(window, "Title",
+                            RectTransform::TopRow(kTitleTop, kTitleHeight, Layout::windowPadding),
+                            Look::titleSize, TextAnchor::MiddleCenter);
+    // Between the title and the buttons.
+    panel.content = &AddLabel(window, "Content", RectTransform::Inset({40, 40, 100, 120}),
+                              Look::bodySize, TextAnchor::MiddleCenter);
     return {panel, window};
 }
 
 GameObject& BuildErrorPanel(Scene& scene, GameObject* parent) {
     const PanelShell shell = CreatePanelShell(scene, parent, "ErrorPanel");
     platform::Ref<ErrorPanel> owner = &shell.panel;
-    AddButton(shell.window, "CloseBtn", {0, 32}, "关闭").AddListener([owner] {
+    UiParts::ButtonRow buttons =
+        UiParts::ButtonRow::AlongBottom(shell.window, Layout::dialogButtons, kButtonsBottom);
+    buttons.Add("CloseBtn", "关闭").AddListener([owner] {
         if (owner) {
             owner->OnCloseClick();
         }
@@ -120,13 +117,18 @@ GameObject& BuildErrorPanel(Scene& scene, GameObject* parent) {
 // The manager wires the two buttons per confirmation, finding them by name.
 GameObject& BuildDeterminePanel(Scene& scene, GameObject* parent) {
     const PanelShell shell = CreatePanelShell(scene, parent, "DeterminePanel");
-    AddButton(shell.window, Names::confirmButton, {-150, 32}, "确定");
-    AddButton(shell.window, Names::cancelButton, {150, 32}, "取消");
+    UiParts::ButtonRow buttons =
+        UiParts::ButtonRow::AlongBottom(shell.window, Layout::dialogButtons, kButtonsBottom);
+    buttons.Add(Names::confirmButton, "确定");
+    buttons.Add(Names::cancelButton, "取消");
     return shell.panel.gameObject();
 }
 
 GameObject& AddTipColumn(GameObject& parent, const std::string& name, float centreX, float width) {
-    GameObject& column = CreateUi(parent, name, TopColumn(centreX, width));
+    GameObject& column =
+        CreateUi(parent, name,
+                 RectTransform::Pinned(RectPoint::upperCenter, {centreX, -kTipColumnTop},
+                                       {width, kTipColumnHeight}));
     auto& layout = column.AddComponent<platform::VerticalLayoutGroup>();
     layout.childAlignment = TextAnchor::UpperCenter;
     layout.spacing = kTipSpacing;
@@ -144,8 +146,8 @@ GameObject& NotificationLayer::Build(GameObject& uiCanvas) {
     // An error (a failed save, say) shows above a confirmation that is still open.
     CreateUi(remindPanel, Names::determinePanel, RectTransform::Stretch());
     CreateUi(remindPanel, Names::errorPanel, RectTransform::Stretch());
-    AddTipColumn(remindPanel, Names::tipPanel, -200, kTipSize.x);
-    AddTipColumn(remindPanel, Names::getItemPanel, 420, kGetItemTipSize.x);
+    AddTipColumn(remindPanel, Names::tipPanel, kTipColumnX, kTipSize.x);
+    AddTipColumn(remindPanel, Names::getItemPanel, kGetItemColumnX, kGetItemTipSize.x);
     return remindPanel;
 }
 

@@ -7,6 +7,7 @@
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/UiParts.h"
 #include "Services/GameServices.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 #include "UI/OfflinePanel.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using platform::GameObject;
+using platform::RectPoint;
 using platform::RectTransform;
 using platform::TextAnchor;
 using platform::Vector2;
@@ -23,26 +25,29 @@ using UiParts::AddLabel;
 using UiParts::CreateUi;
 
 constexpr Vector2 kWindowSize{1240, 860};
-constexpr Vector2 kButtonSize{320, 84};
-constexpr Vector2 kSlotCell{112, 112};
-constexpr float kRowWidth = -80;  // the window's width less the margins
+constexpr float kSideMargin = 40;
+constexpr Vector2 kCurrencyCell{340, 96};
+constexpr float kCurrencyX = 380;
+constexpr float kButtonsBottom = 60;
+constexpr float kCountBottom = 150;  // just above the buttons
+constexpr float kInfoBottom = 14;    // below them
 
 // A row across the window, `top` reference pixels below its upper edge.
 RectTransform Row(float top, float height) {
-    return {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {kRowWidth, height}};
+    return RectTransform::TopRow(top, height, kSideMargin);
 }
 
 RectTransform FromBottom(Vector2 position, Vector2 size) {
-    return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, position, size};
+    return RectTransform::Pinned(RectPoint::lowerCenter, position, size);
 }
 
 // One currency: its name over its amount; returns the amount.
 platform::Text& AddCurrency(GameObject& row, const std::string& name, const std::string& caption,
                             float centreX) {
-    GameObject& cell = CreateUi(row, name, UiParts::Centred({centreX, 0}, {340, 96}));
-    AddLabel(cell, "Caption", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}}, Look::bodySize,
+    GameObject& cell = CreateUi(row, name, RectTransform::Centred({centreX, 0}, kCurrencyCell));
+    AddLabel(cell, "Caption", RectTransform::TopRow(0, 40), Look::bodySize,
              TextAnchor::MiddleCenter, caption, Look::notLearnedGrey);
-    return AddLabel(cell, "Value", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 52}}, Look::buttonSize,
+    return AddLabel(cell, "Value", RectTransform::BottomRow(0, 52), Look::buttonSize,
                     TextAnchor::MiddleCenter, "0", Look::highlightGold);
 }
 
@@ -51,10 +56,10 @@ GameObject& AddSlotStrip(GameObject& window, const std::string& name, const std:
                          float top) {
     AddLabel(window, name + "Caption", Row(top, 40), Look::bodySize, TextAnchor::MiddleLeft,
              caption, Look::learnedYellow);
-    GameObject& strip = CreateUi(window, name, Row(top + 44, kSlotCell.y));
+    GameObject& strip = CreateUi(window, name, Row(top + 44, Layout::itemSlot.y));
     auto& grid = strip.AddComponent<platform::GridLayoutGroup>();
-    grid.cellSize = kSlotCell;
-    grid.spacing = {14, 14};
+    grid.cellSize = Layout::itemSlot;
+    grid.spacing = {Layout::slotSpacing, Layout::slotSpacing};
     return strip;
 }
 
@@ -77,13 +82,9 @@ OfflinePanel& OfflineScreen::Build(GameObject& uiCanvas) {
     layer.overrideSorting = true;
     // Over every screen, under the notifications (a full bag warns over it).
     layer.sortingOrder = NotificationLayer::sortingOrder - 1;
-    UiParts::AddImage(root, Look::dimming, true);
+    GameObject& window = UiParts::AddModalWindow(root, kWindowSize);
     auto& panel = root.AddComponent<OfflinePanel>();
-
-    GameObject& window = CreateUi(root, kWindow, UiParts::Centred({0, 0}, kWindowSize));
-    UiParts::AddFrame(window, Look::slate);
-    AddLabel(window, "Title", Row(28, 56), Look::titleSize, TextAnchor::MiddleCenter, "离线收益",
-             Look::highlightGold);
+    UiParts::AddWindowTitle(window, "离线收益", 28, 56, Look::titleSize);
     panel.lastOnlineTime =
         &AddLabel(window, "LastOnlineTime", Row(100, 40), Look::bodySize, TextAnchor::MiddleCenter);
     panel.totalOfflineTime = &AddLabel(window, "TotalOfflineTime", Row(146, 40), Look::bodySize,
@@ -93,31 +94,35 @@ OfflinePanel& OfflineScreen::Build(GameObject& uiCanvas) {
     panel.notice->gameObject().SetActive(false);
 
     GameObject& currencies = CreateUi(window, "Currencies", Row(244, 100));
-    panel.professionExp = &AddCurrency(currencies, "ProfessionExp", "职业经验", -380);
+    panel.professionExp = &AddCurrency(currencies, "ProfessionExp", "职业经验", -kCurrencyX);
     panel.skillExp = &AddCurrency(currencies, "SkillExp", "技能经验", 0);
-    panel.coin = &AddCurrency(currencies, "Coin", "金币", 380);
+    panel.coin = &AddCurrency(currencies, "Coin", "金币", kCurrencyX);
     panel.itemParent = &AddSlotStrip(window, "ItemParent", "物品", 360);
     panel.appearanceParent = &AddSlotStrip(window, "AppearanceParent", "外观", 530);
 
-    panel.getButton =
-        &UiParts::AddButton(window, kGetButton, FromBottom({-220, 60}, kButtonSize), "领取");
+    UiParts::ButtonRow buttons =
+        UiParts::ButtonRow::AlongBottom(window, Layout::offlineButtons, kButtonsBottom);
+    panel.getButton = &buttons.Add(kGetButton, "领取");
     panel.getButton->AddListener([owner = platform::Ref<OfflinePanel>(panel)] {
         if (owner) {
             owner->OnCloseClick();
         }
     });
-    panel.adButton =
-        &UiParts::AddButton(window, kAdButton, FromBottom({220, 60}, kButtonSize), kAdCaption);
+    panel.adButton = &buttons.Add(kAdButton, kAdCaption);
     panel.adButton->AddListener([owner = platform::Ref<OfflinePanel>(panel)] {
         if (owner) {
             owner->OnAdRewardClick();
         }
     });
     panel.btn_Text = panel.adButton->gameObject().Find("Text")->GetComponent<platform::Text>();
-    panel.adCount = &AddLabel(window, "AdCount", FromBottom({220, 150}, {kButtonSize.x, 40}),
-                              Look::bodySize, TextAnchor::MiddleCenter);
-    panel.infoText = &AddLabel(window, "InfoText", FromBottom({0, 14}, {1160, 32}), 20,
-                               TextAnchor::MiddleCenter, "", Look::notLearnedGrey);
+    // Over the second button: the middle of the row and a half button and gap to its right.
+    const Layout::ButtonRow& row = Layout::offlineButtons;
+    panel.adCount =
+        &AddLabel(window, "AdCount",
+                  FromBottom({(row.button.x + row.spacing) / 2, kCountBottom}, {row.button.x, 40}),
+                  Look::bodySize, TextAnchor::MiddleCenter);
+    panel.infoText = &AddLabel(window, "InfoText", FromBottom({0, kInfoBottom}, {1160, 32}),
+                               Look::smallSize, TextAnchor::MiddleCenter, "", Look::notLearnedGrey);
     panel.rewardVideoService = SharedVideoService();
     return panel;
 }

@@ -7,6 +7,7 @@
 
 namespace {
 
+using platform::RectPoint;
 using platform::RectTransform;
 using platform::TextAnchor;
 using platform::Vector2;
@@ -14,17 +15,20 @@ using platform::Vector2;
 constexpr int kRowsPerPage = 6;
 constexpr float kRowHeight = 60;
 constexpr float kRowSpacing = 70;
+constexpr float kSideMargin = 40;
 constexpr Vector2 kPageButton{200, 60};
+// The page buttons either side of the page number.
+constexpr float kPageButtonX = 300;
 // Clear of the row's frame on the left and right.
-constexpr RectTransform kRowCaption{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-48, 0}};
+constexpr float kCaptionInset = 24;
 
-// A strip across the window, its centre `y` below the top.
-RectTransform Strip(float y, float height) {
-    return {{0, 1}, {1, 1}, {0.5f, 1}, {0, -y}, {-80, height}};
+// A strip across the window, its upper edge `top` below the window's.
+RectTransform Strip(float top, float height) {
+    return RectTransform::TopRow(top, height, kSideMargin);
 }
 
-RectTransform AtTop(float x, float y, Vector2 size) {
-    return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -y}, size};
+RectTransform PageControl(float x, float top) {
+    return RectTransform::Pinned(RectPoint::upperCenter, {x, -top}, kPageButton);
 }
 
 }  // namespace
@@ -43,7 +47,7 @@ SaveBackupList& SaveBackupRows::Build(platform::GameObject& window, float top) {
                                Strip(top + 70 + row * kRowSpacing, kRowHeight), "");
         UiParts::Wire(button, list, &SaveBackupList::OnBackupClick, row);
         platform::GameObject& caption = *button.gameObject().Find("Text");
-        *caption.rectTransform() = kRowCaption;
+        *caption.rectTransform() = RectTransform::Inset({kCaptionInset, kCaptionInset, 0, 0});
         auto* text = caption.GetComponent<platform::Text>();
         text->fontSize = Look::bodySize;
         text->alignment = TextAnchor::MiddleLeft;
@@ -52,13 +56,14 @@ SaveBackupList& SaveBackupRows::Build(platform::GameObject& window, float top) {
     }
     const float pagesY = top + 70 + kRowsPerPage * kRowSpacing;
     auto& previous =
-        UiParts::AddButton(area, "PreviousPageBtn", AtTop(-300, pagesY, kPageButton), "上一页");
+        UiParts::AddButton(area, "PreviousPageBtn", PageControl(-kPageButtonX, pagesY), "上一页");
     UiParts::Wire(previous, list, &SaveBackupList::OnPreviousPageClick);
-    auto& next = UiParts::AddButton(area, "NextPageBtn", AtTop(300, pagesY, kPageButton), "下一页");
+    auto& next =
+        UiParts::AddButton(area, "NextPageBtn", PageControl(kPageButtonX, pagesY), "下一页");
     UiParts::Wire(next, list, &SaveBackupList::OnNextPageClick);
     list.previousPage_Btn = &previous.gameObject();
     list.nextPage_Btn = &next.gameObject();
-    list.pageText = &UiParts::AddLabel(area, "PageText", AtTop(0, pagesY, kPageButton),
-                                       Look::bodySize, TextAnchor::MiddleCenter);
+    list.pageText = &UiParts::AddLabel(area, "PageText", PageControl(0, pagesY), Look::bodySize,
+                                       TextAnchor::MiddleCenter);
     return list;
 }

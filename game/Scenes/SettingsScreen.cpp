@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Scenes/UiParts.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 #include "UI/SettingsPanel.h"
 
@@ -14,9 +15,21 @@ using platform::RectTransform;
 using platform::TextAnchor;
 using platform::Vector2;
 using UiParts::AddLabel;
-using UiParts::Centred;
 using UiParts::CreateUi;
 using UiParts::Wire;
+
+// The rows stand one under another from the first, centred `kFirstRowY` above the middle.
+constexpr float kFirstRowY = 160;
+constexpr float kRowStep = 90;
+constexpr float kTitleTop = 36;
+constexpr float kTitleHeight = 64;
+constexpr float kButtonsBottom = 40;
+constexpr Vector2 kVolumeSlider{440, 24};
+
+RectTransform RowAt(int index) {
+    return RectTransform::Centred({0, kFirstRowY - kRowStep * static_cast<float>(index)},
+                                  Layout::settingRow);
+}
 
 struct VolumeRow {
     platform::Slider& slider;
@@ -24,13 +37,13 @@ struct VolumeRow {
 };
 
 VolumeRow AddVolumeRow(GameObject& window, const std::string& name, const std::string& caption,
-                       float y) {
-    GameObject& row = CreateUi(window, name, Centred({0, y}, {760, 72}));
-    AddLabel(row, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {140, 0}}, Look::buttonSize,
+                       int index) {
+    GameObject& row = CreateUi(window, name, RowAt(index));
+    AddLabel(row, "Caption", RectTransform::LeftColumn(0, 140), Look::buttonSize,
              TextAnchor::MiddleLeft, caption);
     platform::Slider& slider =
-        UiParts::AddSlider(row, "Slider", Centred({0, 0}, {440, 24}), 0, 100);
-    platform::Text& value = AddLabel(row, "Value", {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {120, 0}},
+        UiParts::AddSlider(row, "Slider", RectTransform::Centred({}, kVolumeSlider), 0, 100);
+    platform::Text& value = AddLabel(row, "Value", RectTransform::RightColumn(0, 120),
                                      Look::buttonSize, TextAnchor::MiddleRight, "100");
     return {slider, value};
 }
@@ -38,7 +51,7 @@ VolumeRow AddVolumeRow(GameObject& window, const std::string& name, const std::s
 struct SwitchRow {
     std::string name;
     std::string caption;
-    float y;
+    int index;
     std::string onLabel;
     std::string offLabel;
     void (SettingsPanel::*handler)(int);
@@ -47,10 +60,10 @@ struct SwitchRow {
 // The two halves of an on/off switch; each, pressed, turns it the other way.
 std::pair<GameObject*, GameObject*> AddSwitch(GameObject& window, SettingsPanel& panel,
                                               const SwitchRow& row) {
-    GameObject& line = CreateUi(window, row.name, Centred({0, row.y}, {760, 72}));
-    AddLabel(line, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {200, 0}}, Look::buttonSize,
+    GameObject& line = CreateUi(window, row.name, RowAt(row.index));
+    AddLabel(line, "Caption", RectTransform::LeftColumn(0, 200), Look::buttonSize,
              TextAnchor::MiddleLeft, row.caption);
-    const RectTransform place = Centred({0, 0}, {240, 72});
+    const RectTransform place = RectTransform::Centred({}, Layout::button);
     platform::Button& on = UiParts::AddButton(line, "SwitchOn", place, row.onLabel);
     Wire(on, panel, row.handler, 0);
     platform::Button& off = UiParts::AddButton(line, "SwitchOff", place, row.offLabel);
@@ -62,15 +75,12 @@ std::pair<GameObject*, GameObject*> AddSwitch(GameObject& window, SettingsPanel&
 
 SettingsPanel& SettingsScreen::Build(GameObject& uiCanvas) {
     GameObject& layer = CreateUi(uiCanvas, "SettingsPanel", RectTransform::Stretch());
-    UiParts::AddImage(layer, Look::dimming, true);
-    GameObject& window = CreateUi(layer, "Window", Centred({}, {900, 600}));
-    UiParts::AddFrame(window, Look::slate);
-    AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -36}, {-64, 64}}, Look::titleSize,
-             TextAnchor::MiddleCenter, "设置", Look::highlightGold);
+    GameObject& window = UiParts::AddModalWindow(layer, Layout::settingsWindow);
+    UiParts::AddWindowTitle(window, "设置", kTitleTop, kTitleHeight, Look::titleSize);
 
     auto& panel = layer.AddComponent<SettingsPanel>();
-    const VolumeRow soundFx = AddVolumeRow(window, "SoundFx", "音效", 160);
-    const VolumeRow music = AddVolumeRow(window, "Music", "音乐", 70);
+    const VolumeRow soundFx = AddVolumeRow(window, "SoundFx", "音效", 0);
+    const VolumeRow music = AddVolumeRow(window, "Music", "音乐", 1);
     panel.soundFx_Slider = &soundFx.slider;
     panel.soundFx_Text = &soundFx.value;
     panel.music_Slider = &music.slider;
@@ -88,22 +98,19 @@ SettingsPanel& SettingsScreen::Build(GameObject& uiCanvas) {
     });
     const auto sound = AddSwitch(
         window, panel,
-        {"SoundSwitch", "声音", -20, "已开启", "已静音", &SettingsPanel::OnSoundSwitchClick});
+        {"SoundSwitch", "声音", 2, "已开启", "已静音", &SettingsPanel::OnSoundSwitchClick});
     panel.switchOn = sound.first;
     panel.switchOff = sound.second;
     const auto power = AddSwitch(window, panel,
-                                 {"PowerSaving", "省电模式", -110,
+                                 {"PowerSaving", "省电模式", 3,
                                   "每秒" + std::to_string(SettingsPanel::powerSavingRate) + "帧",
                                   "不限帧率", &SettingsPanel::OnPowerSavingClick});
     panel.powerSavingOn = power.first;
     panel.powerSavingOff = power.second;
 
-    const auto bottomAt = [](float x) {
-        return RectTransform{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, 40}, {240, 72}};
-    };
-    Wire(UiParts::AddButton(window, "SaveBtn", bottomAt(-150), "保存"), panel,
-         &SettingsPanel::OnSettingsSaveClick);
-    Wire(UiParts::AddButton(window, "CloseBtn", bottomAt(150), "关闭"), panel,
-         &SettingsPanel::OnSettingsCloseClick);
+    UiParts::ButtonRow buttons =
+        UiParts::ButtonRow::AlongBottom(window, Layout::dialogButtons, kButtonsBottom);
+    Wire(buttons.Add("SaveBtn", "保存"), panel, &SettingsPanel::OnSettingsSaveClick);
+    Wire(buttons.Add("CloseBtn", "关闭"), panel, &SettingsPanel::OnSettingsCloseClick);
     return panel;
 }

@@ -32,7 +32,7 @@ GameObject& BuildShell(platform::Scene& scene, GameObject* parent, const char* n
                        platform::Image*& icon) {
     GameObject& root = UiParts::CreateUiRoot(scene, name, parent, Centred());
     GameObject& fill = UiParts::AddFrame(root, Look::raisedSlate);
-    GameObject& picture = UiParts::CreateUi(fill, "Icon", UiParts::Inset(kIconInset));
+    GameObject& picture = UiParts::CreateUi(fill, "Icon", RectTransform::Inset(kIconInset));
     icon = &UiParts::AddImage(picture, platform::Color::White());
     icon->preserveAspect = true;
     return root;
@@ -61,10 +61,10 @@ GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
     UiParts::AddImage(root, platform::Color::Clear(), true);
     auto& button = UiParts::MakeButton(root);
     auto& slot = root.AddComponent<ItemSlot>();
-    GameObject& back = UiParts::CreateUi(root, "Back", UiParts::Inset(4));
+    GameObject& back = UiParts::CreateUi(root, "Back", RectTransform::Inset(4));
     slot.back = &UiParts::AddImage(back, Look::raisedSlate);
     button.targetGraphic = slot.back.get();
-    GameObject& picture = UiParts::CreateUi(root, "Icon", UiParts::Inset(kIconInset));
+    GameObject& picture = UiParts::CreateUi(root, "Icon", RectTransform::Inset(kIconInset));
     slot.icon = &UiParts::AddImage(picture, platform::Color::White());
     slot.icon->preserveAspect = true;
     slot.frame = &UiParts::AddImage(UiParts::CreateUi(root, "Frame", RectTransform::Stretch()),
@@ -81,8 +81,8 @@ GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
                        .gameObject();
     GameObject& focus = UiParts::CreateUi(root, "Focus", RectTransform::Stretch());
     UiParts::AddImage(focus, kFocusShade);
-    UiParts::AddLabel(focus, "Text", UiParts::Inset(8), Look::bodySize, TextAnchor::UpperCenter,
-                      "已选", Look::highlightGold);
+    UiParts::AddLabel(focus, "Text", RectTransform::Inset(8), Look::bodySize,
+                      TextAnchor::UpperCenter, "已选", Look::highlightGold);
     slot.focus = &focus;
     focus.SetActive(false);
     slot.isEquip->SetActive(false);
@@ -94,7 +94,7 @@ GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
 
 // Dims a part the player does not own yet; the press still reaches the slot, to try it on.
 GameObject& AddLock(GameObject& root) {
-    GameObject& lock = UiParts::CreateUi(root, "Locked", UiParts::Inset(Look::border));
+    GameObject& lock = UiParts::CreateUi(root, "Locked", RectTransform::Inset(Look::border));
     UiParts::AddImage(lock, kLockShade);
     UiParts::AddLabel(lock, "Text", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {0, kCountHeight}},
                       kSmallSize, TextAnchor::MiddleCenter, "未拥有", Look::notLearnedGrey);

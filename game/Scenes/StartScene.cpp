@@ -12,6 +12,7 @@
 #include "Scenes/StartOrder.h"
 #include "Scenes/UiParts.h"
 #include "Services/GameServices.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 #include "Static/SceneTags.h"
 #include "UI/SettingsPanel.h"
@@ -35,11 +36,13 @@ using UiParts::AddLabel;
 using UiParts::CreateUi;
 
 constexpr Vector2 kMainButton{420, 96};
-constexpr Vector2 kSmallButton{240, 80};
 constexpr Vector2 kWindow{900, 520};
 constexpr Vector2 kSavesWindow{1400, 940};
-constexpr float kRowY = -340;
-constexpr float kRowSpacing = 270;
+constexpr float kTitleTop = 24;
+constexpr float kTitleHeight = 64;
+constexpr float kButtonsBottom = 40;
+// The row under the start button, its lower edge this far above the screen's.
+constexpr float kMenuBottom = 160;
 
 constexpr const char* kAnnouncement =
     "欢迎来到 Quillmere！\n\n"
@@ -60,51 +63,46 @@ GameObject& BuildPanel(GameObject& canvas, const std::string& name, const std::s
                        StartManager& manager, platform::Ref<GameObject>& field,
                        Vector2 size = kWindow) {
     GameObject& panel = CreateUi(canvas, name, RectTransform::Stretch());
-    AddImage(panel, Look::dimming, true);
-    GameObject& window = CreateUi(panel, "Window", UiParts::Centred({}, size));
-    GameObject& inside = AddFrame(window, Look::slate);
-    AddLabel(inside, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {0, 64}}, Look::titleSize,
-             TextAnchor::MiddleCenter, title, Look::highlightGold);
+    GameObject& inside = *UiParts::AddModalWindow(panel, size).Find("Fill");
+    UiParts::AddWindowTitle(inside, title, kTitleTop, kTitleHeight, Look::titleSize);
     panel.rectTransform()->anchoredPosition = manager.defaultPostion;
     field = &panel;
     return inside;
 }
 
-RectTransform BottomButton(float x) {
-    return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, 40}, kSmallButton};
+UiParts::ButtonRow PanelButtons(GameObject& window) {
+    return UiParts::ButtonRow::AlongBottom(window, Layout::startPanelButtons, kButtonsBottom);
 }
 
 void BuildSavesPanel(GameObject& canvas, StartManager& manager) {
     GameObject& window =
         BuildPanel(canvas, "SavesPanel", "存档", manager, manager.savesPanel, kSavesWindow);
-    AddLabel(window, "Hint", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {-80, 90}}, Look::bodySize,
+    AddLabel(window, "Hint", RectTransform::TopRow(100, 90, 40), Look::bodySize,
              TextAnchor::MiddleCenter,
              "导出：把当前存档复制到下载文件夹的 Quillmere "
              "中。\n导入：用该文件夹中的存档替换当前存档。");
     manager.backupList = &SaveBackupRows::Build(window, 230);
-    AddButton(window, manager, "ExportBtn", BottomButton(-280), "导出存档",
-              &StartManager::OnSavesExportClick);
-    AddButton(window, manager, "ImportBtn", BottomButton(0), "导入存档",
-              &StartManager::OnSavesImportClick);
-    AddButton(window, manager, "CloseBtn", BottomButton(280), "关闭",
-              &StartManager::OnSavesCloseClick);
+    UiParts::ButtonRow buttons = PanelButtons(window);
+    UiParts::Wire(buttons.Add("ExportBtn", "导出存档"), manager, &StartManager::OnSavesExportClick);
+    UiParts::Wire(buttons.Add("ImportBtn", "导入存档"), manager, &StartManager::OnSavesImportClick);
+    UiParts::Wire(buttons.Add("CloseBtn", "关闭"), manager, &StartManager::OnSavesCloseClick);
 }
 
 void BuildGongGaoPanel(GameObject& canvas, StartManager& manager) {
     GameObject& window = BuildPanel(canvas, "GongGaoPanel", "公告", manager, manager.gongGaoPanel);
-    AddLabel(window, "Content", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -10}, {-80, -260}},
-             Look::bodySize, TextAnchor::UpperLeft, kAnnouncement);
-    AddButton(window, manager, "CloseBtn", BottomButton(0), "关闭",
-              &StartManager::OnGongGaoCloseClick);
+    AddLabel(window, "Content", RectTransform::Inset({40, 40, 140, 120}), Look::bodySize,
+             TextAnchor::UpperLeft, kAnnouncement);
+    UiParts::Wire(PanelButtons(window).Add("CloseBtn", "关闭"), manager,
+                  &StartManager::OnGongGaoCloseClick);
 }
 
 // Covers the whole screen while the game scene loads, so nothing else can be pressed.
 void BuildLoadPanel(GameObject& canvas, StartManager& manager) {
     GameObject& panel = CreateUi(canvas, "LoadPanel", RectTransform::Stretch());
     AddImage(panel, Look::slate, true);
-    AddLabel(panel, "Title", UiParts::Centred({0, 120}, {1200, 80}), Look::titleSize,
+    AddLabel(panel, "Title", RectTransform::Centred({0, 120}, {1200, 80}), Look::titleSize,
              TextAnchor::MiddleCenter, "正在进入游戏……", Look::highlightGold);
-    GameObject& bar = CreateUi(panel, "Slider", UiParts::Centred({0, -20}, {1000, 32}));
+    GameObject& bar = CreateUi(panel, "Slider", RectTransform::Centred({0, -20}, {1000, 32}));
     GameObject& track = AddFrame(bar, Look::raisedSlate);
     GameObject& fill = CreateUi(track, "Fill", RectTransform::Stretch());
     AddImage(fill, Look::highlightGold);
@@ -113,27 +111,29 @@ void BuildLoadPanel(GameObject& canvas, StartManager& manager) {
     slider.interactable = false;
     slider.SetValueWithoutNotify(0);
     manager.slider = &slider;
-    manager.progressText = &AddLabel(panel, "ProgressText", UiParts::Centred({0, -90}, {400, 60}),
-                                     Look::titleSize, TextAnchor::MiddleCenter, "0%");
+    manager.progressText =
+        &AddLabel(panel, "ProgressText", RectTransform::Centred({0, -90}, {400, 60}),
+                  Look::titleSize, TextAnchor::MiddleCenter, "0%");
     panel.rectTransform()->anchoredPosition = manager.defaultPostion;
     manager.loadPanel = &panel;
 }
 
-// The title, the login and start buttons in one place (never both shown), the row below.
-GameObject& BuildStartScreen(GameObject& canvas, StartManager& manager) {
+// The title, the login and start buttons in one place (never both shown), the row below; returns
+// the row, which the settings button closes.
+UiParts::ButtonRow BuildStartScreen(GameObject& canvas, StartManager& manager) {
     GameObject& screen = CreateUi(canvas, "StartScreen", RectTransform::Stretch());
     AddImage(screen, Look::slate);
-    AddLabel(screen, "Title", UiParts::Centred({0, 220}, {1400, 140}), Look::bannerSize * 1.6f,
+    AddLabel(screen, "Title", RectTransform::Centred({0, 220}, {1400, 140}), Look::logoSize,
              TextAnchor::MiddleCenter, "Quillmere", Look::highlightGold);
-    AddLabel(screen, "Subtitle", UiParts::Centred({0, 110}, {1400, 80}), Look::titleSize,
+    AddLabel(screen, "Subtitle", RectTransform::Centred({0, 110}, {1400, 80}), Look::titleSize,
              TextAnchor::MiddleCenter, "挂机冒险");
     manager.anim = &screen.AddComponent<platform::Animator>();
     manager.loginButton =
-        &AddButton(screen, manager, "LoginBtn", UiParts::Centred({0, -180}, kMainButton), "登录",
-                   &StartManager::OnLoginClick)
+        &AddButton(screen, manager, "LoginBtn", RectTransform::Centred({0, -180}, kMainButton),
+                   "登录", &StartManager::OnLoginClick)
              .gameObject();
     manager.startButton =
-        &AddButton(screen, manager, "StartBtn", UiParts::Centred({0, -180}, kMainButton),
+        &AddButton(screen, manager, "StartBtn", RectTransform::Centred({0, -180}, kMainButton),
                    "开始游戏", &StartManager::OnStartClick)
              .gameObject();
     struct Entry {
@@ -141,26 +141,21 @@ GameObject& BuildStartScreen(GameObject& canvas, StartManager& manager) {
         const char* caption;
         void (StartManager::*handler)();
     };
-    // The settings button closes the row.
     constexpr Entry kRow[] = {{"SavesBtn", "存档", &StartManager::OnSavesClick},
                               {"GongGaoBtn", "公告", &StartManager::OnGongGaoOpenClick},
                               {"DengChuBtn", "登出", &StartManager::OnDengChuClick},
                               {"ExitBtn", "退出游戏", &StartManager::OnExitGameClick}};
-    float x = -kRowSpacing * 2;
+    UiParts::ButtonRow menu(screen, Layout::startMenuButtons, TextAnchor::LowerCenter,
+                            {0, 0, 0, kMenuBottom});
     for (const Entry& entry : kRow) {
-        AddButton(screen, manager, entry.name, UiParts::Centred({x, kRowY}, kSmallButton),
-                  entry.caption, entry.handler);
-        x += kRowSpacing;
+        UiParts::Wire(menu.Add(entry.name, entry.caption), manager, entry.handler);
     }
-    return screen;
+    return menu;
 }
 
-void BuildSettings(GameObject& canvas, GameObject& screen) {
+void BuildSettings(GameObject& canvas, UiParts::ButtonRow& menu) {
     SettingsPanel& panel = SettingsScreen::Build(canvas);
-    UiParts::Wire(
-        UiParts::AddButton(screen, "SettingsBtn",
-                           UiParts::Centred({kRowSpacing * 2, kRowY}, kSmallButton), "设置"),
-        panel, &SettingsPanel::OnSettingsClick);
+    UiParts::Wire(menu.Add("SettingsBtn", "设置"), panel, &SettingsPanel::OnSettingsClick);
 }
 
 GameObject& BuildCanvas(platform::Scene& scene) {
@@ -182,10 +177,10 @@ void StartScene::Build(platform::Scene& scene) {
     manager.gameSceneIndex = GameScene::index;
 
     GameObject& canvas = BuildCanvas(scene);
-    GameObject& screen = BuildStartScreen(canvas, manager);
+    UiParts::ButtonRow menu = BuildStartScreen(canvas, manager);
     BuildSavesPanel(canvas, manager);
     BuildGongGaoPanel(canvas, manager);
-    BuildSettings(canvas, screen);
+    BuildSettings(canvas, menu);
     BuildLoadPanel(canvas, manager);
     NotificationLayer::Build(canvas);
 }

@@ -10,16 +10,6 @@ namespace UiParts {
 using platform::GameObject;
 using platform::RectTransform;
 
-RectTransform Inset(float margin) {
-    RectTransform rect = RectTransform::Stretch();
-    rect.sizeDelta = {-2 * margin, -2 * margin};
-    return rect;
-}
-
-RectTransform Centred(platform::Vector2 position, platform::Vector2 size) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
-
 GameObject& CreateUi(GameObject& parent, const std::string& name, const RectTransform& rect) {
     GameObject& object = parent.CreateChild(name);
     object.AddRectTransform(rect);
@@ -62,9 +52,22 @@ GameObject& AddFrame(GameObject& object, platform::Color fill) {
     for (const RectTransform& edge : edges) {
         AddImage(CreateUi(object, "Edge", edge), Look::borderGold);
     }
-    GameObject& inside = CreateUi(object, "Fill", Inset(Look::border));
+    GameObject& inside = CreateUi(object, "Fill", RectTransform::Inset(Look::border));
     AddImage(inside, fill);
     return inside;
+}
+
+GameObject& AddModalWindow(GameObject& layer, platform::Vector2 size, platform::Vector2 offset) {
+    AddImage(layer, Look::dimming, true);
+    GameObject& window = CreateUi(layer, "Window", RectTransform::Centred(offset, size));
+    AddFrame(window, Look::slate);
+    return window;
+}
+
+platform::Text& AddWindowTitle(GameObject& window, const std::string& title, float top,
+                               float height, float fontSize) {
+    return AddLabel(window, "Title", RectTransform::TopRow(top, height, Layout::windowPadding),
+                    fontSize, platform::TextAnchor::MiddleCenter, title, Look::highlightGold);
 }
 
 platform::Text& AddValueCell(GameObject& parent, const std::string& name, const RectTransform& rect,
@@ -73,10 +76,9 @@ platform::Text& AddValueCell(GameObject& parent, const std::string& name, const 
     constexpr float kMargin = 14;
     GameObject& cell = CreateUi(parent, name, rect);
     AddImage(cell, Look::raisedSlate);
-    AddLabel(cell, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {kMargin, 0}, {captionWidth, 0}},
-             Look::bodySize, platform::TextAnchor::MiddleLeft, caption, Look::highlightGold);
-    return AddLabel(cell, valueName,
-                    {{0, 0}, {1, 1}, {1, 0.5f}, {-kMargin, 0}, {-(captionWidth + kMargin), 0}},
+    AddLabel(cell, "Caption", RectTransform::LeftColumn(kMargin, captionWidth), Look::bodySize,
+             platform::TextAnchor::MiddleLeft, caption, Look::highlightGold);
+    return AddLabel(cell, valueName, RectTransform::Inset({captionWidth, kMargin, 0, 0}),
                     Look::bodySize, platform::TextAnchor::MiddleRight);
 }
 
@@ -100,14 +102,40 @@ platform::Button& AddButton(GameObject& parent, const std::string& name, const R
     return button;
 }
 
+ButtonRow::ButtonRow(GameObject& parent, const Layout::ButtonRow& preset,
+                     platform::TextAnchor alignment, platform::RectOffset padding)
+    : parent_(parent),
+      group_(parent.AddComponent<platform::HorizontalLayoutGroup>()),
+      buttonSize_(preset.button) {
+    group_.spacing = preset.spacing;
+    group_.childAlignment = alignment;
+    group_.padding = padding;
+}
+
+ButtonRow ButtonRow::AlongBottom(GameObject& parent, const Layout::ButtonRow& preset,
+                                 float bottom) {
+    return {parent, preset, platform::TextAnchor::LowerCenter, {0, 0, 0, bottom}};
+}
+
+platform::Button& ButtonRow::Add(const std::string& name, const std::string& caption,
+                                 PressSound sound) {
+    platform::Button& button =
+        AddButton(parent_, name, RectTransform::Centred({}, buttonSize_), caption, sound);
+    group_.members.emplace_back(&button.gameObject());
+    // Placed at once: a press by path finds the button where the row puts it.
+    group_.Arrange();
+    return button;
+}
+
 platform::Slider& AddSlider(GameObject& parent, const std::string& name, const RectTransform& rect,
                             float minValue, float maxValue) {
+    constexpr platform::Vector2 kHandle{28, 56};
     GameObject& bar = CreateUi(parent, name, rect);
     AddImage(bar, Look::raisedSlate, true);
     GameObject& fill = CreateUi(bar, "Fill", RectTransform::Stretch());
     AddImage(fill, Look::borderGold);
-    GameObject& handle =
-        CreateUi(bar, "Handle", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {28, 56}});
+    GameObject& handle = CreateUi(
+        bar, "Handle", RectTransform::CentredOn(platform::RectPoint::middleLeft, {}, kHandle));
     AddImage(handle, Look::highlightGold);
     auto& slider = bar.AddComponent<platform::Slider>();
     slider.fillRect = &fill;

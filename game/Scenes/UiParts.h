@@ -2,21 +2,17 @@
 
 #include <string>
 
+#include "Static/Layout.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/DrawCommand.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 // The small pieces the screen builders make their trees of, in the game's look.
 namespace UiParts {
-
-// A rectangle stretched over its parent, `margin` in from every edge.
-platform::RectTransform Inset(float margin);
-
-// A rectangle of `size` whose centre sits `position` from its parent's centre.
-platform::RectTransform Centred(platform::Vector2 position, platform::Vector2 size);
 
 platform::GameObject& CreateUi(platform::GameObject& parent, const std::string& name,
                                const platform::RectTransform& rect);
@@ -37,6 +33,16 @@ platform::Text& AddLabel(platform::GameObject& parent, const std::string& name,
 // fill; returns the fill, where the content goes.
 platform::GameObject& AddFrame(platform::GameObject& object, platform::Color fill);
 
+// Dims `layer`, which then takes every press (what is below cannot be reached), and frames a
+// window of `size` in its middle, `offset` from it: a modal panel. Returns the window.
+platform::GameObject& AddModalWindow(platform::GameObject& layer, platform::Vector2 size,
+                                     platform::Vector2 offset = {});
+
+// A window's gold title, centred in a row `height` high whose upper edge is `top` below the
+// window's.
+platform::Text& AddWindowTitle(platform::GameObject& window, const std::string& title, float top,
+                               float height, float fontSize);
+
 // A raised cell named `name` with a gold caption `captionWidth` wide at its left; returns the
 // value label `valueName`, right-aligned in the rest.
 platform::Text& AddValueCell(platform::GameObject& parent, const std::string& name,
@@ -54,6 +60,27 @@ platform::Button& MakeButton(platform::GameObject& object, PressSound sound = Pr
 platform::Button& AddButton(platform::GameObject& parent, const std::string& name,
                             const platform::RectTransform& rect, const std::string& caption,
                             PressSound sound = PressSound::Click);
+
+// Buttons of one size side by side, placed by a horizontal layout group on `parent` that lays
+// out only them: the row shares its parent with the parent's other parts.
+class ButtonRow {
+public:
+    // Where the row sits in its parent, in the layout group's terms.
+    ButtonRow(platform::GameObject& parent, const Layout::ButtonRow& preset,
+              platform::TextAnchor alignment, platform::RectOffset padding);
+    // Centred along the bottom of `parent`, `bottom` above its lower edge.
+    static ButtonRow AlongBottom(platform::GameObject& parent, const Layout::ButtonRow& preset,
+                                 float bottom);
+
+    // The next button of the row, at its end.
+    platform::Button& Add(const std::string& name, const std::string& caption,
+                          PressSound sound = PressSound::Click);
+
+private:
+    platform::GameObject& parent_;
+    platform::HorizontalLayoutGroup& group_;
+    platform::Vector2 buttonSize_;
+};
 
 // A click calls `handler` on `owner` while it exists.
 template <class Owner, class... Args>

@@ -14,8 +14,17 @@ struct Look {
     static constexpr platform::Color dimming{0, 0, 0, 0.6f};
 
     static constexpr float border = 2;
+    static constexpr float smallSize = 20;    // names on slots, their marks, a footnote
+    static constexpr float tileSize = 22;     // the texts of a wardrobe tile
+    static constexpr float captionSize = 24;  // the top bar's captions
+    static constexpr float listSize = 26;     // the bag's attribute lists
     static constexpr float bodySize = 28;
+    static constexpr float countSize = 32;  // how many a slot holds
     static constexpr float buttonSize = 34;
     static constexpr float titleSize = 40;
+    static constexpr float starSize = 52;  // a stage tile's stars
     static constexpr float bannerSize = 56;
+    static constexpr float bigStarSize = 88;              // the stars a victory gives
+    static constexpr float logoSize = bannerSize * 1.6f;  // the game's name on the start screen
+    static constexpr float signSize = 120;                // the sign of an empty party place
 };

@@ -31,8 +31,18 @@ void LayoutGroup::PlaceChild(GameObject& child, Vector2 topLeft, Vector2 size) {
 }
 
 std::vector<GameObject*> LayoutGroup::LaidOutChildren() const {
+    std::vector<GameObject*> candidates;
+    if (members.empty()) {
+        candidates = gameObject().children();
+    } else {
+        for (const Ref<GameObject>& member : members) {
+            if (member) {
+                candidates.push_back(member.get());
+            }
+        }
+    }
     std::vector<GameObject*> placed;
-    for (GameObject* child : gameObject().children()) {
+    for (GameObject* child : candidates) {
         if (child->activeSelf() && !child->destroyRequested() && child->rectTransform()) {
             placed.push_back(child);
         }

@@ -3,17 +3,12 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Vector.h"
 #include "platform/render/DrawCommand.h"
 
 namespace platform {
-
-struct RectOffset {
-    float left = 0;
-    float right = 0;
-    float top = 0;
-    float bottom = 0;
-};
 
 // Places the active children of its object inside the object's rectangle. The children's
 // anchors and pivot-adjusted positions are rewritten (anchored at the parent's upper left);
@@ -22,6 +17,9 @@ class LayoutGroup : public Behaviour {
 public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
+    // When any are named, only these children are placed and the others keep their own
+    // places: a row of buttons shares its window with the window's other parts.
+    std::vector<Ref<GameObject>> members;
 
     // Lays out the children for a parent rectangle of this size (reference pixels).
     virtual void Arrange(Vector2 parentSize) = 0;
@@ -34,7 +32,7 @@ protected:
     // Puts the child's rectangle with its upper left corner at `topLeft` (from the parent's
     // upper left, y down) with the given size.
     static void PlaceChild(GameObject& child, Vector2 topLeft, Vector2 size);
-    // Active children with a RectTransform, in child order.
+    // The active children (or members) with a RectTransform, in child (or member) order.
     std::vector<GameObject*> LaidOutChildren() const;
 };
 

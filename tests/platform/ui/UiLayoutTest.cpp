@@ -54,7 +54,28 @@ INSTANTIATE_TEST_SUITE_P(
                       {100, 220, 400, 30}},
         PlacementCase{"parked at the hiding place",
                       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {99999, 0}, {40, 20}},
-                      {100279, 140, 40, 20}}),
+                      {100279, 140, 40, 20}},
+        PlacementCase{"inset evenly", RectTransform::Inset(10), {110, 60, 380, 180}},
+        PlacementCase{"inset by edge", RectTransform::Inset({5, 15, 20, 10}), {105, 60, 380, 170}},
+        PlacementCase{"pinned by the middle of its lower edge",
+                      RectTransform::Pinned(RectPoint::lowerCenter, {0, 24}, {40, 20}),
+                      {280, 74, 40, 20}},
+        PlacementCase{"pinned by its upper right corner",
+                      RectTransform::Pinned(RectPoint::upperRight, {-10, -5}, {40, 20}),
+                      {450, 225, 40, 20}},
+        PlacementCase{"centred on the upper left corner",
+                      RectTransform::CentredOn(RectPoint::upperLeft, {20, -10}, {40, 20}),
+                      {100, 230, 40, 20}},
+        PlacementCase{"centred off the middle",
+                      RectTransform::Centred({10, 0}, {40, 20}),
+                      {290, 140, 40, 20}},
+        PlacementCase{"row below the top", RectTransform::TopRow(20, 30, 16), {116, 200, 368, 30}},
+        PlacementCase{
+            "row above the bottom", RectTransform::BottomRow(4, 36, 6), {106, 54, 388, 36}},
+        PlacementCase{
+            "column from the left", RectTransform::LeftColumn(24, 100, 10), {124, 60, 100, 180}},
+        PlacementCase{
+            "column from the right", RectTransform::RightColumn(30, 100), {370, 50, 100, 200}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(RectLayoutTest, NestedRectanglesComposeThroughTheCanvas) {

@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Screen.h"
@@ -174,6 +175,38 @@ TEST_F(UiWidgetTest, VerticalLayoutStacksActiveChildren) {
     layout.childAlignment = TextAnchor::LowerLeft;
     layout.Arrange();
     EXPECT_EQ(RectOf(*rows[2]), (UiRect{box.x + 10, box.y, 380, 40}));
+}
+
+TEST_F(UiWidgetTest, HorizontalLayoutPlacesItsMembersSideBySide) {
+    GameObject& window = AddRect(*canvas, "Window", {100, 100}, {1000, 100});
+    GameObject& title = AddRect(window, "Title", {10, 10}, {300, 40});
+    HorizontalLayoutGroup& row = window.AddComponent<HorizontalLayoutGroup>();
+    row.spacing = 40;
+    row.childAlignment = TextAnchor::MiddleCenter;
+    std::vector<GameObject*> buttons;
+    for (float width : {260.0f, 100.0f, 200.0f}) {
+        GameObject& button = window.CreateChild("Button");
+        button.AddRectTransform({{1, 1}, {1, 1}, {0.5f, 0.5f}, {333, 333}, {width, 80}});
+        buttons.push_back(&button);
+        row.members.emplace_back(&button);
+    }
+    const UiRect titleBefore = RectOf(title);
+    row.Arrange();
+    // 260 + 100 + 200 and two gaps of 40 make 640, centred in 1000 across and 100 down; the
+    // title, no member, stays where it was put.
+    const UiRect box = RectOf(window);
+    EXPECT_EQ(RectOf(title), titleBefore);
+    EXPECT_EQ(RectOf(*buttons[0]), (UiRect{box.x + 180, box.y + 10, 260, 80}));
+    EXPECT_EQ(RectOf(*buttons[1]), (UiRect{box.x + 480, box.y + 10, 100, 80}));
+    EXPECT_EQ(RectOf(*buttons[2]), (UiRect{box.x + 620, box.y + 10, 200, 80}));
+
+    // A hidden button leaves no gap; the others close up from the left edge.
+    buttons[1]->SetActive(false);
+    row.padding = {30, 0, 0, 0};
+    row.childAlignment = TextAnchor::LowerLeft;
+    row.Arrange();
+    EXPECT_EQ(RectOf(*buttons[0]), (UiRect{box.x + 30, box.y, 260, 80}));
+    EXPECT_EQ(RectOf(*buttons[2]), (UiRect{box.x + 330, box.y, 200, 80}));
 }
 
 TEST_F(UiWidgetTest, GridFillsRowsAndRunsBeforeEachRaycast) {
