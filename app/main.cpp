@@ -93,11 +93,11 @@ const std::array kModes{
          Headless},
     Mode{"--battle",
          "quillmere --battle STAGE_ID [--headless [--frames N] | --screenshot FILE --frames N | "
-         "[--headless] --script FILE] [--data-dir DIR] [--seed N]",
+         "[--headless] --script FILE [--window WIDTHxHEIGHT]] [--data-dir DIR] [--seed N]",
          "fights the stage at once in a window; with --screenshot writes frame N; with --headless "
          "runs until the battle ends and prints its outcome; with --script plays FILE in the "
          "battle",
-         {"--headless", "--screenshot", "--frames", "--script"},
+         {"--headless", "--screenshot", "--frames", "--script", "--window"},
          Battle},
     Mode{"--gallery",
          "quillmere --gallery [--page N] [--screenshot FILE] [--data-dir DIR] [--seed N]",
@@ -266,10 +266,27 @@ int HeadlessBattle(std::int64_t stageId, std::int64_t frames) {
     return 0;
 }
 
+// The window size a script is played at, when --window gives one.
+std::optional<platform::WindowSize> ScriptWindow(const CommandLine& line) {
+    const auto given = line.Value("--window");
+    if (!given) {
+        return std::nullopt;
+    }
+    const auto size = platform::WindowSize::Parse(*given);
+    if (!size) {
+        throw UsageError("--window takes " + platform::WindowSize::Expected() + ", not \"" +
+                         *given + "\"");
+    }
+    return size;
+}
+
 int Battle(const CommandLine& line) {
     const std::int64_t stageId = line.Number("--battle", 1, INT32_MAX, 0);
     if (line.Has("--screenshot") && !line.Has("--frames")) {
         throw UsageError("--screenshot needs --frames N: how many frames to run first");
+    }
+    if (line.Has("--window") && !line.Has("--script")) {
+        throw UsageError("--window sizes the window a script plays in: it needs --script");
     }
     if (const auto file = line.Value("--script")) {
         if (line.Has("--screenshot") || line.Has("--frames")) {
@@ -277,9 +294,11 @@ int Battle(const CommandLine& line) {
                 "--script plays the battle itself: it takes no --screenshot or --frames");
         }
         const auto script = platform::Script::Load(*file);
+        const auto size = ScriptWindow(line);
         Prepare(line);
-        return ScriptedPlay::Run(script, line.Has("--headless"), GameScene::index,
-                                 [stageId] { FightStage(stageId); });
+        return ScriptedPlay::Run(
+            script, line.Has("--headless"), GameScene::index, [stageId] { FightStage(stageId); },
+            size);
     }
     Prepare(line);
     if (line.Has("--headless")) {
@@ -319,14 +338,7 @@ int Gallery(const CommandLine& line) {
 int Script(const CommandLine& line) {
     // A script that cannot be read stops the game before it touches the data folder.
     const auto script = platform::Script::Load(*line.Value("--script"));
-    std::optional<platform::WindowSize> size;
-    if (const auto given = line.Value("--window")) {
-        size = platform::WindowSize::Parse(*given);
-        if (!size) {
-            throw UsageError("--window takes " + platform::WindowSize::Expected() + ", not \"" +
-                             *given + "\"");
-        }
-    }
+    const auto size = ScriptWindow(line);
     Prepare(line);
     return ScriptedPlay::Run(script, line.Has("--headless"), StartScene::index, {}, size);
 }

@@ -30,11 +30,9 @@ bool InSight(const PlacedGraphic& placed) {
     return !seen.Intersection(Window()).IsEmpty();
 }
 
-// A see-through layer over the whole window that takes the pointer: a modal panel's dimming.
-bool DimsWindow(const PlacedGraphic& placed) {
+bool CoversWindow(const PlacedGraphic& placed) {
     const PixelRect window = Window();
-    const float alpha = placed.alpha * placed.graphic->drawColor().a;
-    return placed.graphic->raycastTarget && placed.blocksRaycasts && alpha < 1 &&
+    return placed.graphic->raycastTarget && placed.blocksRaycasts &&
            placed.rect.Intersection(window) == window;
 }
 
@@ -92,7 +90,7 @@ LayoutSnapshot LayoutSnapshot::Take(TextMetrics& metrics, Scene* scene) {
             widget.pressable = !WhyNotClickable(*button);
         }
         widget.covered = visible.Covered(index);
-        widget.dimsWindow = DimsWindow(graphic);
+        widget.coversWindow = CoversWindow(graphic);
         snapshot.widgets.push_back(std::move(widget));
     }
     return snapshot;
@@ -116,7 +114,7 @@ Json LayoutSnapshot::ToJson() const {
             item["pressable"] = widget.pressable;
         }
         item["covered"] = widget.covered;
-        item["dimsWindow"] = widget.dimsWindow;
+        item["coversWindow"] = widget.coversWindow;
         list.push_back(std::move(item));
     }
     return Json{{"window", Json::array({windowWidth, windowHeight})},
@@ -147,7 +145,7 @@ LayoutSnapshot LayoutSnapshot::FromJson(const Json& json) {
                 widget.pressable = item.at("pressable").get<bool>();
             }
             widget.covered = item.at("covered").get<bool>();
-            widget.dimsWindow = item.at("dimsWindow").get<bool>();
+            widget.coversWindow = item.at("coversWindow").get<bool>();
             snapshot.widgets.push_back(std::move(widget));
         }
     } catch (const Json::exception& error) {

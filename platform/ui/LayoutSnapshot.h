@@ -35,9 +35,9 @@ public:
         bool pressable = false;
         // Something drawn later takes the pointer at its centre.
         bool covered = false;
-        // Takes the pointer over the whole window and lets it show through: the dimming layer
-        // of a modal panel.
-        bool dimsWindow = false;
+        // Takes the pointer over the whole window, so that what lies below can be read but not
+        // pressed: a modal panel's dimming layer, a full-screen overlay.
+        bool coversWindow = false;
     };
 
     static LayoutSnapshot Take(TextMetrics& metrics, Scene* scene = nullptr);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 namespace testsupport {
 
@@ -38,9 +39,22 @@ bool IsUnder(const std::string& path, const std::string& ancestor) {
            path[ancestor.size()] == '/';
 }
 
-std::string ParentOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+// '*' matches any run of characters, slashes too.
+bool Matches(std::string_view path, std::string_view pattern) {
+    const auto star = pattern.find('*');
+    if (star == std::string_view::npos) {
+        return path == pattern;
+    }
+    if (!path.starts_with(pattern.substr(0, star))) {
+        return false;
+    }
+    const std::string_view rest = pattern.substr(star + 1);
+    for (std::size_t from = star; from <= path.size(); ++from) {
+        if (Matches(path.substr(from), rest)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ShownLabel(const Widget& widget) {
@@ -82,7 +96,8 @@ void CheckInWindow(const LayoutSnapshot& layout, const Widget& widget,
     }
 }
 
-// The panel of the topmost dimming layer, and where the layer lies in the drawing order.
+// The topmost layer over the whole window, and where it lies in the drawing order: only its
+// own content may be pressed above it.
 struct OpenModal {
     std::size_t index = 0;
     std::string panel;
@@ -91,8 +106,8 @@ struct OpenModal {
 std::optional<OpenModal> TopModal(const LayoutSnapshot& layout) {
     std::optional<OpenModal> top;
     for (std::size_t index = 0; index < layout.widgets.size(); ++index) {
-        if (layout.widgets[index].dimsWindow) {
-            top = OpenModal{index, ParentOf(layout.widgets[index].path)};
+        if (layout.widgets[index].coversWindow) {
+            top = OpenModal{index, layout.widgets[index].path};
         }
     }
     return top;
@@ -117,8 +132,8 @@ void CheckModal(const LayoutSnapshot& layout, std::vector<std::string>& faults) 
 
 bool LayoutCheck::Allowed(const std::string& first, const std::string& second) const {
     for (const AllowedOverlap& overlap : allowed_) {
-        if ((overlap.first == first && overlap.second == second) ||
-            (overlap.first == second && overlap.second == first)) {
+        if ((Matches(first, overlap.first) && Matches(second, overlap.second)) ||
+            (Matches(second, overlap.first) && Matches(first, overlap.second))) {
             return true;
         }
     }

@@ -12,7 +12,8 @@ namespace testsupport {
 // button that can be pressed above an open modal panel.
 class LayoutCheck {
 public:
-    // A deliberate overlap: the two label paths (either order) and why it is meant.
+    // A deliberate overlap: the two label paths (either order, '*' standing for any part of a
+    // path) and why it is meant.
     struct AllowedOverlap {
         std::string first;
         std::string second;

@@ -40,11 +40,11 @@ Widget Button(std::string path, PixelRect box) {
     return widget;
 }
 
-Widget Dimming(std::string path) {
+Widget Covering(std::string path) {
     Widget widget;
     widget.path = std::move(path);
     widget.rect = {0, 0, 1280, 720};
-    widget.dimsWindow = true;
+    widget.coversWindow = true;
     return widget;
 }
 
@@ -121,11 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
              }(),
              "drawn at 7 px, below the legible 8 px"},
         Case{"AButtonOfTheOpenPanel",
-             Window({Button("Bag/Look", {10, 10, 60, 40}), Dimming("ItemPanel/Dim"),
+             Window({Button("Bag/Look", {10, 10, 60, 40}), Covering("ItemPanel"),
                      Button("ItemPanel/Window/Close", {10, 10, 60, 40})}),
              ""},
         Case{"AButtonAboveTheOpenPanel",
-             Window({Dimming("ItemPanel/Dim"), Button("Bag/Look", {10, 10, 60, 40})}),
+             Window({Covering("ItemPanel"), Button("Bag/Look", {10, 10, 60, 40})}),
              "Bag/Look can be pressed above the open panel ItemPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -136,6 +136,10 @@ TEST(LayoutCheckAllowList, NamesADeliberateOverlapEitherWayRound) {
     EXPECT_EQ(LayoutCheck().Faults(layout).size(), 1u);
     const LayoutCheck allowing({{"Battle/Banner", "Battle/Timer", "the banner fades over it"}});
     EXPECT_TRUE(allowing.Faults(layout).empty());
+    const LayoutCheck allowingAny({{"*/Timer", "Battle/B*", "any banner over any timer"}});
+    EXPECT_TRUE(allowingAny.Faults(layout).empty());
+    const LayoutCheck allowingOther({{"*/Timer", "Home/*", "a timer under home's labels"}});
+    EXPECT_EQ(allowingOther.Faults(layout).size(), 1u);
 }
 
 }  // namespace

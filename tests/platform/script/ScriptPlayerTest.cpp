@@ -491,7 +491,8 @@ TEST_F(ScriptPlayerTest, ALayoutWritesWhatShowsWhereForTheWindowSizeGiven) {
     EXPECT_FALSE(hidden->pressable);
     const auto* cover = FindWidget(under, "UI_Canvas/Cover");
     ASSERT_NE(cover, nullptr);
-    EXPECT_FALSE(cover->dimsWindow) << "an opaque cover hides the screen rather than dimming it";
+    EXPECT_TRUE(cover->coversWindow);
+    EXPECT_FALSE(FindWidget(under, "UI_Canvas/Cover/Title")->coversWindow);
 }
 
 }  // namespace
