@@ -162,10 +162,17 @@ AccessToken LocalAccountService::SignIn(const LoginPanel::Choice& choice) {
 void LocalAccountService::Logout() {
     RequireServiceCall(initialised_, "AccountService::Logout");
     auto contents = ReadStore();
-    if (contents.current) {
-        contents.current.reset();
-        WriteStore(contents);
+    if (!contents.current) {
+        return;
     }
+    // A token is a sign-in; it does not outlive it in the file.
+    for (StoredAccount& account : contents.accounts) {
+        if (account.unionid == *contents.current) {
+            account.token.clear();
+        }
+    }
+    contents.current.reset();
+    WriteStore(contents);
 }
 
 AccountStore::Contents LocalAccountService::ReadStore() const {

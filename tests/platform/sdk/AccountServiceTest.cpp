@@ -131,6 +131,10 @@ TEST_F(AccountServiceTest, GuestIsRememberedAcrossRestartsAndKeepsItsUnionidAfte
 
     service->Logout();
     EXPECT_EQ(FailureCode(service->GetCurrentAccessToken()), AccountService::kNotSignedIn);
+    std::stringstream file;
+    file << std::ifstream(StoreFile()).rdbuf();
+    EXPECT_EQ(file.str().find(stored.token), std::string::npos) << "logout removes the token";
+    EXPECT_NE(file.str().find(guest.unionid), std::string::npos) << "and keeps the account";
     Restart();
     EXPECT_EQ(FailureCode(service->FetchProfile()), AccountService::kNotSignedIn);
 
