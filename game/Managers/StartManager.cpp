@@ -4,9 +4,12 @@
 
 #include "Json/JsonUse.h"
 #include "Managers/RemindManager.h"
+#include "Managers/SignInMessages.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/sdk/PlatformException.h"
+#include "platform/sdk/ServiceResult.h"
 
 namespace {
 
@@ -28,11 +31,18 @@ void SetShown(const platform::Ref<platform::GameObject>& button, bool shown) {
 }  // namespace
 
 void StartManager::StartStep() {
+    // Back here from the game scene (its play time ran out), the run starts as a new launch.
+    GameManager::ResetProcessValues();
     SetShown(startButton, false);
     SetShown(loginButton, false);
     account().Init(Settings::gameID());
     AntiAddictionInit();
-    StartCoroutine(AccountInit());
+    StartSignIn(AccountInit());
+}
+
+void StartManager::StartSignIn(platform::Routine signIn) {
+    signingIn_ = true;
+    signIn_ = StartCoroutine(std::move(signIn));
 }
 
 void StartManager::AntiAddictionInit() {
@@ -49,46 +59,89 @@ void StartManager::AntiAddictionInit() {
 platform::Routine StartManager::AccountInit() {
     try {
         const auto token = account().GetCurrentAccessToken();
-        co_await token.Wait();
+        co_await token.WaitAtMost(timeoutSeconds());
         token.Get();
         const auto profile = account().FetchProfile();
-        co_await profile.Wait();
+        co_await profile.WaitAtMost(timeoutSeconds());
         platform::Log::Debug("自动登录成功");
-        minorProtection().StartCheck(profile.Get().unionid);
-    } catch (const std::exception& error) {
-        ShowLogin();
-        platform::Log::Debug(std::string("当前未登录\n") + error.what());
+        co_await CheckPlayTime(profile.Get().unionid);
+    } catch (...) {
+        SignInFailed(std::current_exception(), false);
     }
+    signingIn_ = false;
 }
 
 void StartManager::OnLoginClick() {
-    StartCoroutine(AccountLogin());
+    if (!signingIn_) {
+        StartSignIn(AccountLogin());
+    }
 }
 
 platform::Routine StartManager::AccountLogin() {
     try {
         const auto token = account().Login();
-        co_await token.Wait();
+        co_await token.WaitAtMost(timeoutSeconds());
         token.Get();
         platform::Log::Debug("登录成功");
         const auto profile = account().FetchProfile();
-        co_await profile.Wait();
+        co_await profile.WaitAtMost(timeoutSeconds());
         platform::Log::Debug("获取用户信息成功");
-        minorProtection().StartCheck(profile.Get().unionid);
+        co_await CheckPlayTime(profile.Get().unionid);
+    } catch (...) {
+        SignInFailed(std::current_exception(), true);
+    }
+    signingIn_ = false;
+}
+
+platform::Routine StartManager::CheckPlayTime(const std::string& unionid) {
+    verdictCame_ = false;
+    minorProtection().StartCheck(unionid);
+    const double deadline = platform::Time::realtimeSinceStartup + timeoutSeconds();
+    co_await platform::WaitUntil([this, deadline] {
+        return verdictCame_ || platform::Time::realtimeSinceStartup >= deadline;
+    });
+    if (!verdictCame_) {
+        // A verdict after the player was told there is none must not let in.
+        minorProtection().Exit();
+        platform::Log::Debug("防沉迷验证超时");
+        Refuse(SignInMessages::CheckNoAnswer());
+    }
+}
+
+void StartManager::SignInFailed(const std::exception_ptr& failure, bool interactive) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::ServiceTimeout& error) {
+        platform::Log::Debug(std::string(interactive ? "登录失败\n" : "当前未登录\n") +
+                             error.what());
+        Refuse(SignInMessages::AccountNoAnswer());
     } catch (const platform::PlatformException& error) {
+        if (!interactive) {
+            platform::Log::Debug(std::string("当前未登录\n") + error.what());
+            if (error.code == platform::AccountService::kNotSignedIn) {
+                ShowLogin();  // nobody signed in yet: the login button says it all
+            } else {
+                Refuse(SignInMessages::SilentSignInFailed(error.code));
+            }
+            return;
+        }
         platform::Log::Debug("encounter exception:" + std::to_string(error.code) +
                              " message:" + error.message);
         if (error.code == platform::AccountService::kLoginCancelled) {
             platform::Log::Debug("登录取消");
+            Refuse(SignInMessages::LoginCancelled());
+        } else {
+            Refuse(SignInMessages::LoginFailed(error.code));
         }
-        ShowLogin();
     } catch (const std::exception& error) {
-        platform::Log::Debug(std::string("登录失败\n") + error.what());
-        ShowLogin();
+        platform::Log::Debug(std::string(interactive ? "登录失败\n" : "当前未登录\n") +
+                             error.what());
+        Refuse(SignInMessages::LoginBroken());
     }
 }
 
 void StartManager::OnMinorProtection(int code, const std::string& extra) {
+    verdictCame_ = true;
     platform::Log::Debug("code: " + std::to_string(code) + " error Message: " + extra);
     const int ageRange = minorProtection().AgeRange();
     const int seconds = minorProtection().RemainingTime();
@@ -96,14 +149,14 @@ void StartManager::OnMinorProtection(int code, const std::string& extra) {
     platform::Log::Debug("年龄" + std::to_string(ageRange) + "剩余游玩时间" +
                          std::to_string(minutes) + "分" + std::to_string(seconds) + "秒");
     if (code != platform::MinorProtectionService::kSignedIn) {
-        ShowLogin();
+        Refuse(SignInMessages::Refusal(code, extra));
         return;
     }
     TipShow("登录成功");
     if (minutes > 0 || seconds > 0) {
         ShowStart();
     } else {
-        ShowLogin();
+        Refuse(SignInMessages::NoPlayTimeLeft());
     }
 }
 
@@ -112,6 +165,10 @@ void StartManager::OnDengChuClick() {
 }
 
 void StartManager::Logout() {
+    if (signingIn_) {
+        StopCoroutine(signIn_);
+        signingIn_ = false;
+    }
     SetShown(startButton, false);
     try {
         account().Logout();
@@ -209,6 +266,13 @@ void StartManager::OnGongGaoCloseClick() {
 
 void StartManager::OnExitGameClick() {
     platform::SceneManager::RequestQuit();
+}
+
+void StartManager::Refuse(const std::string& why) {
+    ShowLogin();
+    if (auto remind = RemindManager::instance) {
+        remind->ErrorWarning(why);
+    }
 }
 
 void StartManager::ShowLogin() {

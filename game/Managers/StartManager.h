@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -58,9 +59,16 @@ protected:
 
 private:
     void AntiAddictionInit();
+    void StartSignIn(platform::Routine signIn);
     platform::Routine AccountInit();
     platform::Routine AccountLogin();
+    // Starts the minor-protection check of the account and waits for its verdict, at most the
+    // services' time-out.
+    platform::Routine CheckPlayTime(const std::string& unionid);
+    void SignInFailed(const std::exception_ptr& failure, bool interactive);
     void OnMinorProtection(int code, const std::string& extra);
+    // Back to the login button, telling the player why.
+    void Refuse(const std::string& why);
     void Logout();
     platform::Routine LoadingScene(int index);
     platform::Routine LoadProgress();
@@ -74,7 +82,13 @@ private:
 
     platform::AccountService& account() const { return *services->account; }
     platform::MinorProtectionService& minorProtection() const { return *services->minorProtection; }
+    double timeoutSeconds() const { return services->timeoutSeconds; }
 
     // Pressing start again while the game scene loads starts no second load.
     bool loading_ = false;
+    // From the start of a sign-in to its verdict: a press of the login button meanwhile is
+    // ignored, and a logout ends it.
+    bool signingIn_ = false;
+    platform::RoutineRunner::Id signIn_ = 0;
+    bool verdictCame_ = false;
 };

@@ -11,6 +11,7 @@
 #include "DataBase/ItemContext.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
+#include "Managers/PlayTimeLimit.h"
 #include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "Scenes/BattlePrefabs.h"
@@ -20,6 +21,8 @@
 #include "Scenes/OfflineScreen.h"
 #include "Scenes/SoundObjects.h"
 #include "Scenes/StartOrder.h"
+#include "Scenes/StartScene.h"
+#include "Services/GameServices.h"
 #include "Shop/ShopManager.h"
 #include "Skill/SkillManager.h"
 #include "Static/Look.h"
@@ -176,6 +179,16 @@ const platform::SpriteCollection& AddAppearanceManager(Scene& scene, ItemContext
     return *manager.spriteCollection;
 }
 
+void AddPlayTimeLimit(Scene& scene) {
+    auto& limit = scene.CreateObject("PlayTimeLimit").AddComponent<PlayTimeLimit>();
+    limit.startSceneIndex = StartScene::index;
+    try {
+        limit.services = GameServices::Get();
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("Play time is not watched: ") + error.what());
+    }
+}
+
 }  // namespace
 
 void GameScene::Build(Scene& scene) {
@@ -201,4 +214,5 @@ void GameScene::Build(Scene& scene) {
     menu.home_Panel->heroFigure = &BuildHomeFigure(scene, battle.heroEquipment, sprites);
 
     OfflineScreen::Build(canvas).SetStartOrder(StartOrder::OfflinePanel);
+    AddPlayTimeLimit(scene);
 }

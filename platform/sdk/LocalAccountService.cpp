@@ -44,9 +44,11 @@ std::string GuestName() {
 
 }  // namespace
 
-LocalAccountService::LocalAccountService(AccountStore store, double latencySeconds)
+LocalAccountService::LocalAccountService(AccountStore store, double latencySeconds,
+                                         ServiceSettings::Network network)
     : store_(std::move(store)),
       latency_(latencySeconds),
+      network_(std::move(network)),
       self_(std::make_shared<LocalAccountService*>(this)) {}
 
 LocalAccountService::~LocalAccountService() {
@@ -66,8 +68,24 @@ void LocalAccountService::Init(const std::string& clientId) {
 template <class T, class Answer>
 ServiceResult<T> LocalAccountService::Later(Answer answer) {
     ServiceResult<T> result;
-    scheduler_.After(latency_, [result, answer = std::move(answer)] { result.Settle(answer); });
+    AnswerLater(result, std::move(answer));
     return result;
+}
+
+template <class T, class Answer>
+void LocalAccountService::AnswerLater(const ServiceResult<T>& result, Answer answer) {
+    if (!network_.answers) {
+        return;
+    }
+    scheduler_.After(latency_, [result, answer = std::move(answer), error = network_.error] {
+        result.Settle([&] {
+            if (error) {
+                throw PlatformException(error->code,
+                                        error->message.value_or("The account service failed"));
+            }
+            return answer();
+        });
+    });
 }
 
 ServiceResult<AccessToken> LocalAccountService::GetCurrentAccessToken() {
@@ -119,17 +137,20 @@ ServiceResult<AccessToken> LocalAccountService::Login() {
             }
             LocalAccountService& owner = **service;
             owner.openPanel_ = nullptr;
-            owner.scheduler_.After(owner.latency_, [&owner, result, choice] {
-                result.Settle([&] { return owner.SignIn(choice); });
-            });
+            if (choice.kind == LoginPanel::Choice::Kind::Cancel) {
+                // The panel's own answer: no request goes out.
+                owner.scheduler_.After(owner.latency_, [result] {
+                    result.Fail(std::make_exception_ptr(
+                        PlatformException(kLoginCancelled, "The player cancelled the login")));
+                });
+                return;
+            }
+            owner.AnswerLater(result, [&owner, choice] { return owner.SignIn(choice); });
         });
     return result;
 }
 
 AccessToken LocalAccountService::SignIn(const LoginPanel::Choice& choice) {
-    if (choice.kind == LoginPanel::Choice::Kind::Cancel) {
-        throw PlatformException(kLoginCancelled, "The player cancelled the login");
-    }
     AccountStore::Contents contents;
     try {
         contents = ReadStore();

@@ -1,8 +1,11 @@
 #include "platform/sdk/LocalMinorProtectionService.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/Time.h"
 #include "platform/sdk/ServiceCall.h"
 
 namespace platform {
@@ -15,6 +18,8 @@ const char* ExtraText(int code) {
             return "玩家选择切换账号";
         case MinorProtectionService::kPlayTimeRefused:
             return "当前时段无法进行游戏";
+        case MinorProtectionService::kPlayTimeUsedUp:
+            return "今日游戏时长已用完";
         default:
             return "";
     }
@@ -24,7 +29,7 @@ const char* ExtraText(int code) {
 
 LocalMinorProtectionService::LocalMinorProtectionService(ServiceSettings::MinorProtection answer,
                                                          double latencySeconds)
-    : answer_(answer), latency_(latencySeconds) {}
+    : answer_(std::move(answer)), latency_(latencySeconds) {}
 
 void LocalMinorProtectionService::Init(const MinorProtectionConfig& config) {
     RequireServiceCall(true, "MinorProtectionService::Init");
@@ -45,17 +50,57 @@ void LocalMinorProtectionService::StartCheck(const std::string& unionid) {
         throw std::invalid_argument("MinorProtectionService::StartCheck needs an account identity");
     }
     Forget();
-    pendingCheck_ = scheduler_.After(latency_, [this] { Answer(); });
+    unionid_ = unionid;
+    if (answer_.network.answers) {
+        pendingCheck_ = scheduler_.After(latency_, [this] { Answer(); });
+    }
+}
+
+int LocalMinorProtectionService::RemainingTime() const {
+    if (grantedSeconds_ == kUnlimitedSeconds || grantedSeconds_ == 0) {
+        return grantedSeconds_;
+    }
+    const double left = grantedSeconds_ - (Time::realtimeSinceStartup - letInAt_);
+    return static_cast<int>(std::clamp(std::ceil(left), 0.0, static_cast<double>(grantedSeconds_)));
 }
 
 void LocalMinorProtectionService::Answer() {
     pendingCheck_.reset();
-    const bool letIn = answer_.code == kSignedIn;
     ageRange_ = config_->useAgeRange ? answer_.ageRange : kUnknownAge;
-    remainingSeconds_ = letIn ? answer_.remainingSeconds.value_or(kUnlimitedSeconds) : 0;
-    if (callback_) {
-        callback_(answer_.code, ExtraText(answer_.code));
+    if (const auto& error = answer_.network.error) {
+        Tell(error->code, error->message.value_or(""));
+        return;
     }
+    if (answer_.code == kSignedIn) {
+        StartPlayClock();
+    }
+    Tell(answer_.code, ExtraText(answer_.code));
+}
+
+void LocalMinorProtectionService::Tell(int code, const std::string& extra) const {
+    if (callback_) {
+        callback_(code, extra);
+    }
+}
+
+void LocalMinorProtectionService::StartPlayClock() {
+    if (!answer_.remainingSeconds) {
+        grantedSeconds_ = kUnlimitedSeconds;
+        return;
+    }
+    const double left = *answer_.remainingSeconds - usedSeconds_[unionid_];
+    grantedSeconds_ = static_cast<int>(std::max(0.0, std::ceil(left)));
+    letInAt_ = Time::realtimeSinceStartup;
+    if (grantedSeconds_ > 0) {
+        playClock_ = scheduler_.After(grantedSeconds_, [this] { PlayTimeUsedUp(); });
+    }
+}
+
+void LocalMinorProtectionService::PlayTimeUsedUp() {
+    playClock_.reset();
+    usedSeconds_[unionid_] += grantedSeconds_;
+    grantedSeconds_ = 0;
+    Tell(kPlayTimeUsedUp, ExtraText(kPlayTimeUsedUp));
 }
 
 void LocalMinorProtectionService::Exit() {
@@ -68,8 +113,13 @@ void LocalMinorProtectionService::Forget() {
         scheduler_.Cancel(*pendingCheck_);
         pendingCheck_.reset();
     }
+    if (playClock_) {
+        scheduler_.Cancel(*playClock_);
+        playClock_.reset();
+        usedSeconds_[unionid_] += grantedSeconds_ - RemainingTime();
+    }
     ageRange_ = kUnknownAge;
-    remainingSeconds_ = 0;
+    grantedSeconds_ = 0;
 }
 
 }  // namespace platform

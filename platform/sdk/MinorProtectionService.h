@@ -13,7 +13,8 @@ struct MinorProtectionConfig {
 
 // The publishing platform's minor-protection (anti-addiction) service: whether an account may
 // play now, and for how long. Call it on the main thread; the callback runs later on the main
-// thread with one of the codes below and a text for the developer's log.
+// thread with one of the codes below and a text in the service's own words (shown to the player
+// as it stands), after a check and when the play time of an account let in runs out.
 class MinorProtectionService {
 public:
     // The account is signed in to the service; its remaining play time tells whether it may play.
@@ -21,6 +22,8 @@ public:
     // Refusals: the player chose to switch accounts; no play at this time of day.
     static constexpr int kSwitchAccount = 1001;
     static constexpr int kPlayTimeRefused = 1030;
+    // The play time of an account let in has run out; the game must stop.
+    static constexpr int kPlayTimeUsedUp = 1050;
     // The age range before a check, after Exit, or when the configuration uses no ranges.
     static constexpr int kUnknownAge = -1;
 
@@ -30,12 +33,14 @@ public:
 
     // Before anything else. Calls before it throw std::logic_error.
     virtual void Init(const MinorProtectionConfig& config) = 0;
+    virtual bool IsInitialised() const = 0;
     // The one callback; a later registration replaces it.
     virtual void RegisterCallback(Callback callback) = 0;
     // Checks the account with this identity (the profile's unionid) and answers through the
     // callback. A new check replaces one still under way.
     virtual void StartCheck(const std::string& unionid) = 0;
-    // What the last answered check found; 0 seconds and minutes when it refused.
+    // What the last answered check found, the play time counted down from then on; 0 seconds
+    // and minutes when it refused.
     virtual int AgeRange() const = 0;
     virtual int RemainingTime() const = 0;  // seconds
     virtual int RemainingTimeInMinutes() const = 0;

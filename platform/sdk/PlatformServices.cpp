@@ -8,12 +8,13 @@ namespace platform {
 
 PlatformServices PlatformServices::Local(const ServiceSettings& settings) {
     PlatformServices services;
-    services.account = std::make_unique<LocalAccountService>(AccountStore::InDataFolder(),
-                                                             settings.latencySeconds);
+    services.account = std::make_unique<LocalAccountService>(
+        AccountStore::InDataFolder(), settings.latencySeconds, settings.account);
     services.minorProtection = std::make_unique<LocalMinorProtectionService>(
         settings.minorProtection, settings.latencySeconds);
     services.rewardVideo =
         std::make_unique<LocalRewardVideoService>(settings.rewardVideo, settings.latencySeconds);
+    services.timeoutSeconds = settings.timeoutSeconds;
     return services;
 }
 

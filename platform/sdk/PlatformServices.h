@@ -14,6 +14,8 @@ struct PlatformServices {
     std::unique_ptr<AccountService> account;
     std::unique_ptr<MinorProtectionService> minorProtection;
     std::unique_ptr<RewardVideoService> rewardVideo;
+    // How long the game waits for an answer of the account or minor-protection service.
+    double timeoutSeconds = 10;
 
     // The local services of this build, behaving as `settings` say (ServiceSettings::Load() for
     // the deployment's), with the accounts kept in the data folder.

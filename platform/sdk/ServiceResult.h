@@ -4,11 +4,21 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/core/Routine.h"
+#include "platform/core/Time.h"
 
 namespace platform {
+
+// No answer came within the time the caller waits.
+class ServiceTimeout : public std::runtime_error {
+public:
+    explicit ServiceTimeout(double seconds)
+        : std::runtime_error("The service gave no answer within " + std::to_string(seconds) +
+                             " s") {}
+};
 
 // The later answer of an asynchronous service call: a value or a PlatformException. Copies
 // share one answer. Answers arrive on the main thread between frames, so a routine waits for
@@ -34,6 +44,17 @@ public:
     // Something to `co_await` in a routine: it resumes at the first frame after the answer.
     WaitUntil Wait() const {
         return WaitUntil([state = state_] { return state->value || state->error; });
+    }
+    // The same, giving up after `seconds` of real time: an answer that has not come by then
+    // fails the result with ServiceTimeout, and a later one is ignored.
+    WaitUntil WaitAtMost(double seconds) const {
+        const double deadline = Time::realtimeSinceStartup + seconds;
+        return WaitUntil([state = state_, seconds, deadline] {
+            if (!state->value && !state->error && Time::realtimeSinceStartup >= deadline) {
+                state->error = std::make_exception_ptr(ServiceTimeout(seconds));
+            }
+            return state->value || state->error;
+        });
     }
 
     // The service's side; the first answer counts. `Settle` answers with what `answer` returns,

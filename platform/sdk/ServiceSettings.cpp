@@ -134,9 +134,18 @@ private:
     const std::string& source_;
 };
 
+// The "error" and "answers" keys of a service's section.
+ServiceSettings::Network ReadNetwork(const SectionReader& section);
+
+ServiceSettings::Network ReadAccount(const SectionReader& section) {
+    section.Allow({"error", "answers"});
+    return ReadNetwork(section);
+}
+
 ServiceSettings::MinorProtection ReadMinorProtection(const SectionReader& section) {
-    section.Allow({"code", "remainingSeconds", "ageRange"});
+    section.Allow({"code", "remainingSeconds", "ageRange", "error", "answers"});
     ServiceSettings::MinorProtection read;
+    read.network = ReadNetwork(section);
     section.Integer("code", read.code, 0);
     if (read.code != kSignedIn &&
         std::find(std::begin(kRefusals), std::end(kRefusals), read.code) == std::end(kRefusals)) {
@@ -160,6 +169,13 @@ std::optional<ServiceFailure> ReadFailure(const SectionReader& parent, std::stri
     failure.code = section.Integer(*section.Find("code"), "code", std::numeric_limits<int>::min());
     section.OptionalText("message", failure.message);
     return failure;
+}
+
+ServiceSettings::Network ReadNetwork(const SectionReader& section) {
+    ServiceSettings::Network read;
+    read.error = ReadFailure(section, "error");
+    section.Flag("answers", read.answers);
+    return read;
 }
 
 ServiceSettings::RewardVideo ReadRewardVideo(const SectionReader& section) {
@@ -190,9 +206,16 @@ ServiceSettings ServiceSettings::FromDeployment(const nlohmann::json& deployment
                                                 const std::string& source) {
     const SectionReader root(&deployment, "", source);
     const SectionReader services = root.Section("services");
-    services.Allow({"latencySeconds", "minorProtection", "rewardVideo"});
+    services.Allow(
+        {"latencySeconds", "timeoutSeconds", "account", "minorProtection", "rewardVideo"});
     ServiceSettings settings;
     services.Seconds("latencySeconds", settings.latencySeconds);
+    services.Seconds("timeoutSeconds", settings.timeoutSeconds, false);
+    if (settings.timeoutSeconds <= settings.latencySeconds) {
+        services.Fail(services.Path("timeoutSeconds"),
+                      "must be above \"services.latencySeconds\", or every answer is too late");
+    }
+    settings.account = ReadAccount(services.Section("account"));
     settings.minorProtection = ReadMinorProtection(services.Section("minorProtection"));
     settings.rewardVideo = ReadRewardVideo(services.Section("rewardVideo"));
     return settings;

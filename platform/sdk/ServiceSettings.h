@@ -27,15 +27,31 @@ struct ServiceFailure {
 //
 //   "services": {
 //     "latencySeconds": 0.3,
-//     "minorProtection": {"code": 500, "remainingSeconds": null, "ageRange": 18},
+//     "timeoutSeconds": 10,
+//     "account": {"error": null, "answers": true},
+//     "minorProtection": {"code": 500, "remainingSeconds": null, "ageRange": 18,
+//                         "error": null, "answers": true},
 //     "rewardVideo": {"cacheDelaySeconds": 2.3, "neverCache": false, "loadError": null,
 //                     "rewardVerified": true, "videoSeconds": 15}
 //   }
 //
-// Times are seconds of the engine's real time.
+// "error" ({"code": ..., "message": ...}) makes a service fail every request with it, and
+// "answers": false leaves every request unanswered, as a network can. Times are seconds of the
+// engine's real time.
 struct ServiceSettings {
     // Between every call and its answer.
     double latencySeconds = 0.3;
+    // How long the game waits for an answer before it tells the player and gives up; above the
+    // latency.
+    double timeoutSeconds = 10;
+
+    // How a service answers beside what it is asked.
+    struct Network {
+        std::optional<ServiceFailure> error;
+        bool answers = true;
+    };
+
+    Network account;
 
     struct MinorProtection {
         // The answer to a check: 500 lets the account in, 1001 and 1030 refuse it.
@@ -43,6 +59,7 @@ struct ServiceSettings {
         // Play time left after a check that lets in; none: unlimited, as for an adult.
         std::optional<int> remainingSeconds;
         int ageRange = 18;
+        Network network;
     } minorProtection;
 
     struct RewardVideo {

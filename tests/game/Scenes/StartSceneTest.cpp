@@ -13,6 +13,7 @@
 #include "Json/SaveBackups.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
+#include "Managers/PlayTimeLimit.h"
 #include "Managers/StartManager.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/SceneSetup.h"
@@ -173,6 +174,32 @@ TEST_F(StartSceneTest, CancellingTheLoginLeavesTheLoginButtonAndLogsWhy) {
     EXPECT_NE(Log().find("encounter exception:80002"), std::string::npos);
     EXPECT_NE(Log().find("登录取消"), std::string::npos);
     EXPECT_TRUE(VisibleTips().empty());
+    EXPECT_EQ(OpenErrors(), std::vector<std::string>{"登录已取消。需要进入游戏时，请点击“登录”。"});
+}
+
+TEST_F(StartSceneTest, ASecondLoginPressWhileTheFirstIsUnderWayIsIgnored) {
+    Launch();
+    runner.RunRealSeconds(kSignInSeconds);
+    PressButton(kLogin);
+    PressButton(LoginPanelButton(platform::LoginPanel::kGuestButton));
+    ASSERT_TRUE(Shown(kLogin)) << "the button stays while the login is under way";
+    PressButton(kLogin);
+    EXPECT_EQ(scene().Find(std::string(platform::ServiceCanvas::kName) + "/" +
+                           platform::LoginPanel::kName),
+              nullptr)
+        << "no second login panel";
+    runner.RunRealSeconds(kSignInSeconds);
+    EXPECT_TRUE(Shown(kStart));
+    EXPECT_FALSE(Shown(kLogin));
+    EXPECT_TRUE(OpenErrors().empty());
+
+    // Once the verdict is in, the login button works again.
+    PressButton(std::string(kScreen) + "DengChuBtn");
+    Answer("ConfirmBtn");
+    PressButton(kLogin);
+    EXPECT_NE(scene().Find(std::string(platform::ServiceCanvas::kName) + "/" +
+                           platform::LoginPanel::kName),
+              nullptr);
 }
 
 struct Verdict {
@@ -180,7 +207,8 @@ struct Verdict {
     int code;
     std::optional<int> remainingSeconds;
     bool mayPlay;
-    bool signedIn;  // the service let the account in, whatever the time left
+    bool signedIn;     // the service let the account in, whatever the time left
+    const char* told;  // the player's error panel, if any
 };
 
 void PrintTo(const Verdict& verdict, std::ostream* out) {
@@ -203,16 +231,114 @@ TEST_P(StartSceneVerdictTest, TheMinorProtectionAnswerDecidesTheButtons) {
     if (GetParam().mayPlay) {
         EXPECT_EQ(ReadText(std::string(kStart) + "/Text"), "开始游戏");
     }
+    EXPECT_EQ(OpenErrors(), *GetParam().told ? std::vector<std::string>{GetParam().told}
+                                             : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, StartSceneVerdictTest,
-                         testing::Values(Verdict{"SwitchAccount", 1001, std::nullopt, false, false},
-                                         Verdict{"NoPlayAtThisHour", 1030, std::nullopt, false,
-                                                 false},
-                                         Verdict{"NoTimeLeft", 500, 0, false, true},
-                                         Verdict{"HalfAMinuteLeft", 500, 30, true, true},
-                                         Verdict{"AdultUnlimited", 500, std::nullopt, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StartSceneVerdictTest,
+    testing::Values(Verdict{"SwitchAccount", 1001, std::nullopt, false, false,
+                            "玩家选择切换账号。请重新登录要使用的账号。"},
+                    Verdict{"NoPlayAtThisHour", 1030, std::nullopt, false, false,
+                            "当前时段无法进行游戏。请在可以游戏的时段再来。"},
+                    Verdict{"NoTimeLeft", 500, 0, false, true,
+                            "剩余游戏时间已用完。请在下一个可以游戏的时段再来。"},
+                    Verdict{"HalfAMinuteLeft", 500, 30, true, true, ""},
+                    Verdict{"AdultUnlimited", 500, std::nullopt, true, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A service that fails as a network can: with an error code, or with no answer at all.
+struct Outage {
+    const char* name;
+    platform::ServiceSettings::Network account;
+    platform::ServiceSettings::Network check;
+    const char* toldAtLaunch;  // by the silent sign-in of a first launch, if anything
+    const char* toldAtLogin;
+};
+
+void PrintTo(const Outage& outage, std::ostream* out) {
+    *out << outage.name;
+}
+
+class StartSceneOutageTest : public StartSceneTest, public testing::WithParamInterface<Outage> {
+protected:
+    void CloseErrors() {
+        while (!OpenErrors().empty()) {
+            PressButton("UI_Canvas/RemindPanel/ErrorPanel/ErrorPanel/Window/CloseBtn");
+        }
+    }
+};
+
+TEST_P(StartSceneOutageTest, APlayerIsToldWhatFailedAndMaySignInAgain) {
+    const Outage& outage = GetParam();
+    services.timeoutSeconds = 2;
+    services.account = outage.account;
+    services.minorProtection.network = outage.check;
+    Launch();
+    runner.RunRealSeconds(services.timeoutSeconds + kSignInSeconds);
+    EXPECT_EQ(OpenErrors(), *outage.toldAtLaunch ? std::vector<std::string>{outage.toldAtLaunch}
+                                                 : std::vector<std::string>{});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        CloseErrors();
+        ASSERT_TRUE(Shown(kLogin));
+        PressButton(kLogin);
+        PressButton(LoginPanelButton(platform::LoginPanel::kGuestButton));
+        runner.RunRealSeconds(3 * services.timeoutSeconds);
+        EXPECT_EQ(OpenErrors(), std::vector<std::string>{outage.toldAtLogin});
+        EXPECT_TRUE(Shown(kLogin));
+        EXPECT_FALSE(Shown(kStart));
+    }
+}
+
+const platform::ServiceSettings::Network kSilent{std::nullopt, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, StartSceneOutageTest,
+    testing::Values(
+        Outage{"AccountErrorCode",
+               {platform::ServiceFailure{80010, "network down"}, true},
+               {},
+               "自动登录失败（错误码 80010）。请点击“登录”重新登录。",
+               "登录失败（错误码 80010）。请检查网络后重新登录。"},
+        Outage{"AccountSilent",
+               kSilent,
+               {},
+               "登录服务没有回应。请检查网络后重新登录。",
+               "登录服务没有回应。请检查网络后重新登录。"},
+        Outage{"CheckErrorCode",
+               {},
+               {platform::ServiceFailure{1200, "网络异常"}, true},
+               "",
+               "网络异常。请检查网络后重新登录。"},
+        Outage{"CheckSilent", {}, kSilent, "", "防沉迷验证没有回应。请检查网络后重新登录。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartSceneTest, WhenThePlayTimeRunsOutThePlayerIsToldTheGameSavesAndSignsInAgain) {
+    services.minorProtection.remainingSeconds = 60;
+    LaunchSignedIn();
+    ASSERT_TRUE(Shown(kStart));
+    PressButton(kStart);
+    ASSERT_TRUE(runner.RunUntil(
+        [] { return platform::SceneManager::ActiveSceneIndex() == GameScene::index; }, 200));
+    runner.RunRealSeconds(45);
+    ASSERT_TRUE(OpenErrors().empty());
+    ASSERT_FALSE(platform::PlayerPrefs::HasKey(JsonUse::saveKeyName));
+
+    ASSERT_TRUE(runner.RunUntil([&] { return !OpenErrors().empty(); }, 64 * 20));
+    EXPECT_EQ(OpenErrors(),
+              std::vector<std::string>{"今日游戏时长已用完。请在下一个可以游戏的时段"
+                                       "再来。游戏进度会自动保存，稍后返回开始界面。"});
+    runner.RunRealSeconds(PlayTimeLimit::returnDelaySeconds + 0.1);
+    EXPECT_EQ(platform::SceneManager::ActiveSceneIndex(), StartScene::index);
+    EXPECT_TRUE(platform::PlayerPrefs::HasKey(JsonUse::saveKeyName)) << "saved on the way out";
+
+    runner.RunRealSeconds(kSignInSeconds);
+    EXPECT_TRUE(Shown(kLogin));
+    EXPECT_FALSE(Shown(kStart));
+    EXPECT_EQ(OpenErrors(),
+              std::vector<std::string>{"剩余游戏时间已用完。请在下一个可以游戏的时段再来。"});
+}
 
 TEST_F(StartSceneTest, ARememberedAccountSignsInByItselfAtTheNextLaunch) {
     LaunchSignedIn();

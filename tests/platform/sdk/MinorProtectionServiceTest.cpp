@@ -54,7 +54,7 @@ TEST_F(MinorProtectionServiceTest, AnswersEachCheckAsItsSettingSays) {
     };
     for (const Case& c : cases) {
         answers.clear();
-        Start({c.code, c.remainingSeconds, 18});
+        Start({c.code, c.remainingSeconds, 18, {}});
         service->StartCheck("0123456789abcdef0123456789abcdef");
         runner.RunRealSeconds(kLatency - 0.03);
         EXPECT_TRUE(answers.empty()) << c.code << " came before the latency";
@@ -70,7 +70,7 @@ TEST_F(MinorProtectionServiceTest, AnswersEachCheckAsItsSettingSays) {
 }
 
 TEST_F(MinorProtectionServiceTest, AgeRangeIsReportedOnlyWhenTheGameUsesRanges) {
-    Start({500, std::nullopt, 16}, true);
+    Start({500, std::nullopt, 16, {}}, true);
     service->StartCheck("guest");
     runner.RunRealSeconds(kLatency + 0.02);
     ASSERT_EQ(answers.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(MinorProtectionServiceTest, AgeRangeIsReportedOnlyWhenTheGameUsesRanges) 
 }
 
 TEST_F(MinorProtectionServiceTest, ExitSignsOutAndDropsACheckUnderWay) {
-    Start({500, 30, 18});
+    Start({500, 30, 18, {}});
     service->StartCheck("guest");
     runner.RunRealSeconds(kLatency + 0.02);
     ASSERT_EQ(answers.size(), 1u);
@@ -90,6 +90,54 @@ TEST_F(MinorProtectionServiceTest, ExitSignsOutAndDropsACheckUnderWay) {
     service->Exit();
     runner.RunRealSeconds(1);
     EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(MinorProtectionServiceTest, ALimitedPlayTimeCountsDownAndItsEndIsHeard) {
+    Start({500, 30, 18, {}});
+    service->StartCheck("guest");
+    runner.RunRealSeconds(kLatency + 0.02);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].seconds, 30);
+    runner.RunRealSeconds(10);
+    EXPECT_EQ(service->RemainingTime(), 20);
+
+    // Signing out and in again does not give the time back.
+    service->Exit();
+    service->StartCheck("guest");
+    runner.RunRealSeconds(kLatency + 0.02);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].seconds, 20);
+    runner.RunRealSeconds(20);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2].code, MinorProtectionService::kPlayTimeUsedUp);
+    EXPECT_EQ(answers[2].extra, "今日游戏时长已用完");
+    EXPECT_EQ(answers[2].seconds, 0);
+
+    service->StartCheck("guest");
+    runner.RunRealSeconds(kLatency + 0.02);
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[3].code, 500);
+    EXPECT_EQ(answers[3].seconds, 0) << "used up for this run";
+    service->StartCheck("another");
+    runner.RunRealSeconds(kLatency + 0.02);
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_EQ(answers[4].seconds, 30);
+}
+
+TEST_F(MinorProtectionServiceTest, ANetworkCanFailEveryCheckOrAnswerNone) {
+    Start({500, std::nullopt, 18, {ServiceFailure{1200, "网络异常"}, true}});
+    service->StartCheck("guest");
+    runner.RunRealSeconds(kLatency + 0.02);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].code, 1200);
+    EXPECT_EQ(answers[0].extra, "网络异常");
+    EXPECT_EQ(answers[0].seconds, 0);
+
+    answers.clear();
+    Start({500, std::nullopt, 18, {std::nullopt, false}});
+    service->StartCheck("guest");
+    runner.RunRealSeconds(60);
+    EXPECT_TRUE(answers.empty());
 }
 
 TEST_F(MinorProtectionServiceTest, ACheckNeedsInitAndAnAccount) {

@@ -38,6 +38,10 @@ protected:
 TEST_F(ServiceSettingsTest, ShippedDeploymentGivesTheDefaults) {
     const ServiceSettings shipped = ServiceSettings::Load();
     EXPECT_DOUBLE_EQ(shipped.latencySeconds, 0.3);
+    EXPECT_DOUBLE_EQ(shipped.timeoutSeconds, 10);
+    EXPECT_FALSE(shipped.account.error);
+    EXPECT_TRUE(shipped.account.answers);
+    EXPECT_TRUE(shipped.minorProtection.network.answers);
     EXPECT_EQ(shipped.minorProtection.code, 500);
     EXPECT_FALSE(shipped.minorProtection.remainingSeconds);
     EXPECT_DOUBLE_EQ(shipped.rewardVideo.cacheDelaySeconds, 2.3);
@@ -50,7 +54,9 @@ TEST_F(ServiceSettingsTest, ShippedDeploymentGivesTheDefaults) {
 TEST_F(ServiceSettingsTest, TheFileNamedByTheEnvironmentOverridesKeyByKey) {
     const auto overrides = Write("services.json", R"({"services": {
         "latencySeconds": 0,
-        "minorProtection": {"remainingSeconds": 30},
+        "timeoutSeconds": 4,
+        "account": {"error": {"code": 80010}},
+        "minorProtection": {"remainingSeconds": 30, "answers": false},
         "rewardVideo": {"loadError": {"code": 40020, "message": "无广告填充"}, "neverCache": true}
     }})");
     setenv("QUILLMERE_SERVICES", overrides.c_str(), 1);
@@ -58,6 +64,12 @@ TEST_F(ServiceSettingsTest, TheFileNamedByTheEnvironmentOverridesKeyByKey) {
     EXPECT_DOUBLE_EQ(read.latencySeconds, 0);
     EXPECT_EQ(read.minorProtection.code, 500);
     EXPECT_EQ(read.minorProtection.remainingSeconds, 30);
+    EXPECT_FALSE(read.minorProtection.network.answers);
+    EXPECT_DOUBLE_EQ(read.timeoutSeconds, 4);
+    ASSERT_TRUE(read.account.error);
+    EXPECT_EQ(read.account.error->code, 80010);
+    EXPECT_FALSE(read.account.error->message);
+    EXPECT_TRUE(read.account.answers);
     ASSERT_TRUE(read.rewardVideo.loadError);
     EXPECT_EQ(read.rewardVideo.loadError->code, 40020);
     EXPECT_EQ(read.rewardVideo.loadError->message, "无广告填充");
@@ -80,6 +92,10 @@ TEST_F(ServiceSettingsTest, ASettingOfTheWrongFormIsNamedWithoutItsValue) {
         {R"({"minorProtection": {"code": 777}})", "minorProtection.code"},
         {R"({"minorProtection": {"remainingSeconds": -30}})", "minorProtection.remainingSeconds"},
         {R"({"minorProtection": 500})", "minorProtection"},
+        {R"({"minorProtection": {"answers": "no"}})", "minorProtection.answers"},
+        {R"({"account": {"error": {"message": "down"}}})", "account.error.code"},
+        {R"({"account": {"answer": true}})", "account.answer"},
+        {R"({"timeoutSeconds": 0.3})", "timeoutSeconds"},
         {R"({"rewardVideo": {"videoSeconds": 0}})", "rewardVideo.videoSeconds"},
         {R"({"rewardVideo": {"neverCache": 1}})", "rewardVideo.neverCache"},
         {R"({"rewardVideo": {"loadError": {"message": "no fill"}}})", "rewardVideo.loadError.code"},

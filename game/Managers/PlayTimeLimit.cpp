@@ -1,0 +1,42 @@
+#include "Managers/PlayTimeLimit.h"
+
+#include "Managers/GameManager.h"
+#include "Managers/RemindManager.h"
+#include "Managers/SignInMessages.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+
+void PlayTimeLimit::Start() {
+    // A game scene entered without the start scene (a test, a battle from the command line)
+    // has no signed-in account to watch.
+    if (!services || !services->minorProtection->IsInitialised()) {
+        return;
+    }
+    const platform::Ref<PlayTimeLimit> self = this;
+    services->minorProtection->RegisterCallback([self](int code, const std::string& extra) {
+        if (self) {
+            self->OnMinorProtection(code, extra);
+        }
+    });
+}
+
+void PlayTimeLimit::OnMinorProtection(int code, const std::string& extra) {
+    platform::Log::Debug("code: " + std::to_string(code) + " error Message: " + extra);
+    if (code == platform::MinorProtectionService::kSignedIn || leaving_) {
+        return;
+    }
+    leaving_ = true;
+    if (const auto remind = RemindManager::instance) {
+        remind->ErrorWarning(SignInMessages::PlayStops(code, extra));
+    }
+    StartCoroutine(ReturnToStart());
+}
+
+platform::Routine PlayTimeLimit::ReturnToStart() {
+    // Real time: a paused battle must not keep the player in.
+    co_await platform::WaitForSecondsRealtime{returnDelaySeconds};
+    if (GameManager::gameStart && GameManager::instance) {
+        GameManager::instance->PlayerSave();
+    }
+    platform::SceneManager::LoadScene(startSceneIndex);
+}
