@@ -21,6 +21,7 @@
 #include "Static/Deployment.h"
 #include "UI/ButtonPanel.h"
 #include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/backend/sdl/ErrorBox.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/FileHandle.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr int kUsageExit = 2;
 constexpr int kFailureExit = 1;
+constexpr const char* kStoppedText = "游戏遇到无法继续的错误，已经停止：";
 constexpr double kFixedStep = 1.0 / 60;
 constexpr std::int64_t kHeadlessFrames = 600;
 constexpr std::int64_t kMostFrames = 100'000'000;
@@ -363,9 +365,12 @@ int Help(const CommandLine&) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool windowed = false;
     try {
         const CommandLine line = CommandLine::Parse(argc, argv, kOptions);
-        const int status = ChooseMode(line).run(line);
+        const Mode& mode = ChooseMode(line);
+        windowed = mode.run != Help && !line.Has("--headless");
+        const int status = mode.run(line);
         platform::PlayerPrefs::Close();
         return status;
     } catch (const UsageError& error) {
@@ -373,6 +378,11 @@ int main(int argc, char** argv) {
         return kUsageExit;
     } catch (const std::exception& error) {
         std::cerr << "quillmere: " << error.what() << "\n";
+        // A player who started the game from a menu has no terminal to read it in.
+        if (windowed) {
+            platform::ErrorBox::Show("Quillmere",
+                                     std::string(kStoppedText) + "\n\n" + error.what());
+        }
         return kFailureExit;
     }
 }
