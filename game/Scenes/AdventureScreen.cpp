@@ -5,6 +5,7 @@
 #include "Adventure/AdventurePanel.h"
 #include "Adventure/AdventureSlot.h"
 #include "Scenes/UiParts.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
@@ -16,11 +17,11 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
+using platform::RectPoint;
 using platform::RectTransform;
 using platform::Scene;
 using platform::TextAnchor;
 using platform::Vector2;
-using UiParts::AddButton;
 using UiParts::AddFrame;
 using UiParts::AddImage;
 using UiParts::AddLabel;
@@ -28,24 +29,26 @@ using UiParts::CreateUi;
 using UiParts::Wire;
 
 constexpr Vector2 kStageSlotSize{320, 200};
-constexpr Vector2 kRewardSlotSize{112, 112};
+constexpr Vector2 kStageSpacing{40, 60};
+constexpr int kStagesPerRow = 5;
+constexpr Vector2 kStarCell{64, 64};
+constexpr float kStarStep = 80;
+constexpr float kRewardSpacing = 12;
+// The header's parts stand on one line this far below the screen's top.
+constexpr float kHeaderLine = 60;
+constexpr float kMargin = 40;
+constexpr Vector2 kChapterButton{200, 72};
+constexpr float kChapterButtonX = 320;
+constexpr Vector2 kGuaJiCell{420, 72};
+constexpr float kButtonsBottom = 60;
 // Opaque, so that a locked stage's number and stars do not show through.
 constexpr Color kLockShade{0.05f, 0.06f, 0.08f, 1};
 constexpr Color kEmptyStar{0.25f, 0.27f, 0.34f, 1};
 
-RectTransform At(Vector2 anchor, Vector2 position, Vector2 size) {
-    return {anchor, anchor, anchor, position, size};
-}
-
-// Centred on `position` from the anchor.
-RectTransform Around(Vector2 anchor, Vector2 position, Vector2 size) {
-    return {anchor, anchor, {0.5f, 0.5f}, position, size};
-}
-
 // Inactive while it is put together, so that its behaviours wake with their parts in place.
 GameObject& CreateSlotRoot(Scene& scene, const std::string& name, GameObject* parent,
                            Vector2 size) {
-    GameObject& root = UiParts::CreateUiRoot(scene, name, parent, At({0.5f, 0.5f}, {}, size));
+    GameObject& root = UiParts::CreateUiRoot(scene, name, parent, RectTransform::Centred({}, size));
     root.SetActive(false);
     return root;
 }
@@ -63,26 +66,28 @@ GameObject& BuildStageSlot(Scene& scene, GameObject* parent) {
     button.targetGraphic = AddFrame(root, Look::raisedSlate).GetComponent<platform::Image>();
     auto& slot = root.AddComponent<AdventureSlot>();
     Wire(button, slot, &AdventureSlot::OnAdventureSoltClick);
-    slot.chapterNum =
-        &AddLabel(root, "ChapterNum", At({0.5f, 1}, {0, -24}, {280, 72}), Look::bannerSize,
-                  TextAnchor::MiddleCenter, {}, Look::highlightGold);
-    GameObject& row = CreateUi(root, "Stars", At({0.5f, 0}, {0, 24}, {240, 64}));
+    slot.chapterNum = &AddLabel(
+        root, "ChapterNum", RectTransform::Pinned(RectPoint::upperCenter, {0, -24}, {280, 72}),
+        Look::bannerSize, TextAnchor::MiddleCenter, {}, Look::highlightGold);
+    GameObject& row =
+        CreateUi(root, "Stars", RectTransform::Pinned(RectPoint::lowerCenter, {0, 24}, {240, 64}));
     for (std::size_t i = 0; i < slot.stars.size(); ++i) {
-        const Vector2 place{80 * (static_cast<float>(i) - 1), 0};
-        AddLabel(row, "Socket" + std::to_string(i), At({0.5f, 0.5f}, place, {64, 64}), 52,
-                 TextAnchor::MiddleCenter, "★", kEmptyStar);
-        slot.stars[i] =
-            &AddLabel(row, "Star" + std::to_string(i), At({0.5f, 0.5f}, place, {64, 64}), 52,
-                      TextAnchor::MiddleCenter, "★", Look::highlightGold)
-                 .gameObject();
+        // Each star over its empty socket.
+        const RectTransform place =
+            RectTransform::Centred({kStarStep * (static_cast<float>(i) - 1), 0}, kStarCell);
+        AddLabel(row, "Socket" + std::to_string(i), place, Look::starSize, TextAnchor::MiddleCenter,
+                 "★", kEmptyStar);
+        slot.stars[i] = &AddLabel(row, "Star" + std::to_string(i), place, Look::starSize,
+                                  TextAnchor::MiddleCenter, "★", Look::highlightGold)
+                             .gameObject();
     }
     // Shades the stage without taking the press: a locked slot is pressed and does nothing.
     GameObject& mask = CreateUi(root, "LockMask", RectTransform::Inset(Look::border));
     AddImage(mask, kLockShade);
-    AddLabel(mask, "Lock", At({0.5f, 0.5f}, {0, 30}, {280, 56}), Look::titleSize,
+    AddLabel(mask, "Lock", RectTransform::Centred({0, 30}, {280, 56}), Look::titleSize,
              TextAnchor::MiddleCenter, "未解锁");
     slot.lockMask = &mask;
-    slot.unlockLevel = &AddLabel(mask, "UnlockLevel", At({0.5f, 0.5f}, {0, -34}, {280, 48}),
+    slot.unlockLevel = &AddLabel(mask, "UnlockLevel", RectTransform::Centred({0, -34}, {280, 48}),
                                  Look::bodySize, TextAnchor::MiddleCenter);
     return Finish(root);
 }
@@ -90,60 +95,68 @@ GameObject& BuildStageSlot(Scene& scene, GameObject* parent) {
 // A captioned row of reward slots whose top edge is `top` below the window's.
 GameObject& AddRewardRow(GameObject& window, const std::string& name, const std::string& caption,
                          float top) {
-    AddLabel(window, name + "Caption", Around({0, 1}, {140, top - 66}, {180, 48}), Look::bodySize,
-             TextAnchor::MiddleLeft, caption, Look::highlightGold);
-    GameObject& row = CreateUi(window, name, {{0, 1}, {1, 1}, {0, 1}, {240, top}, {-280, 132}});
+    AddLabel(window, name + "Caption",
+             RectTransform::CentredOn(RectPoint::upperLeft, {140, -top - 66}, {180, 48}),
+             Look::bodySize, TextAnchor::MiddleLeft, caption, Look::highlightGold);
+    GameObject& row = CreateUi(window, name, RectTransform::TopRow(top, 132, 240, kMargin));
     auto& grid = row.AddComponent<platform::GridLayoutGroup>();
-    grid.cellSize = kRewardSlotSize;
-    grid.spacing = {12, 12};
+    grid.cellSize = Layout::itemSlot;
+    grid.spacing = {kRewardSpacing, kRewardSpacing};
     return row;
 }
 
 platform::Text& AddCurrency(GameObject& window, const std::string& name, const std::string& caption,
                             float x) {
-    return UiParts::AddValueCell(window, name + "Cell", At({0.5f, 1}, {x, -140}, {280, 56}),
-                                 caption, 160, name);
+    return UiParts::AddValueCell(
+        window, name + "Cell", RectTransform::Pinned(RectPoint::upperCenter, {x, -140}, {280, 56}),
+        caption, 160, name);
 }
 
 void BuildInfoPanel(GameObject& root, AdventurePanel& panel) {
     GameObject& layer = CreateUi(root, AdventurePanel::infoPanelName, RectTransform::Stretch());
-    AddImage(layer, Look::dimming, true);
-    GameObject& window = CreateUi(layer, "Window", At({0.5f, 0.5f}, {}, {1100, 720}));
-    AddFrame(window, Look::slate);
+    GameObject& window = UiParts::AddModalWindow(layer, Layout::infoWindow);
     panel.adventureName =
-        &AddLabel(window, "AdventureName", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -24}, {-64, 64}},
+        &AddLabel(window, "AdventureName", RectTransform::TopRow(24, 64, Layout::windowPadding),
                   Look::titleSize, TextAnchor::MiddleCenter, {}, Look::highlightGold);
-    AddLabel(window, "PerMinute", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -88}, {-64, 40}}, Look::bodySize,
-             TextAnchor::MiddleCenter, "每分钟收益");
+    AddLabel(window, "PerMinute", RectTransform::TopRow(88, 40, Layout::windowPadding),
+             Look::bodySize, TextAnchor::MiddleCenter, "每分钟收益");
     panel.professionExp = &AddCurrency(window, "ProfessionExp", "职业经验", -320);
     panel.skillExp = &AddCurrency(window, "SkillExp", "技能经验", 0);
     panel.coin = &AddCurrency(window, "Coin", "金币", 320);
-    panel.infoPanelItemParent = &AddRewardRow(window, "Items", "物品掉落", -230);
-    panel.infoPanelAppearanceParent = &AddRewardRow(window, "Appearances", "外观掉落", -390);
+    panel.infoPanelItemParent = &AddRewardRow(window, "Items", "物品掉落", 230);
+    panel.infoPanelAppearanceParent = &AddRewardRow(window, "Appearances", "外观掉落", 390);
 
-    const auto bottomAt = [](float x) { return At({0.5f, 0}, {x, 60}, {260, 80}); };
-    panel.enter_Btn = &AddButton(window, "EnterBtn", bottomAt(-300), "进入战斗");
+    UiParts::ButtonRow buttons =
+        UiParts::ButtonRow::AlongBottom(window, Layout::infoButtons, kButtonsBottom);
+    panel.enter_Btn = &buttons.Add("EnterBtn", "进入战斗");
     Wire(*panel.enter_Btn, panel, &AdventurePanel::OnEnterClick);
-    panel.guaji_Btn = &AddButton(window, "GuaJiBtn", bottomAt(0), "设为挂机");
+    panel.guaji_Btn = &buttons.Add("GuaJiBtn", "设为挂机");
     Wire(*panel.guaji_Btn, panel, &AdventurePanel::OnGuajiClick);
-    Wire(AddButton(window, "CloseBtn", bottomAt(300), "关闭"), panel,
-         &AdventurePanel::OnInfoPanelCloseClick);
+    Wire(buttons.Add("CloseBtn", "关闭"), panel, &AdventurePanel::OnInfoPanelCloseClick);
+}
+
+RectTransform OnHeaderLine(float x, Vector2 size) {
+    return RectTransform::CentredOn(RectPoint::upperCenter, {x, -kHeaderLine}, size);
 }
 
 void BuildHeader(GameObject& root, AdventurePanel& panel) {
-    panel.title = &AddLabel(root, "Title", Around({0.5f, 1}, {0, -60}, {400, 72}), Look::bannerSize,
+    panel.title = &AddLabel(root, "Title", OnHeaderLine(0, {400, 72}), Look::bannerSize,
                             TextAnchor::MiddleCenter, {}, Look::highlightGold);
-    Wire(AddButton(root, "PrevBtn", Around({0.5f, 1}, {-320, -60}, {200, 72}), "上一章"), panel,
-         &AdventurePanel::OnChangeChapterClick, -1);
-    Wire(AddButton(root, "NextBtn", Around({0.5f, 1}, {320, -60}, {200, 72}), "下一章"), panel,
-         &AdventurePanel::OnChangeChapterClick, 1);
-    GameObject& guaJi = CreateUi(root, "GuaJi", {{0, 1}, {0, 1}, {0, 0.5f}, {40, -60}, {420, 72}});
+    Wire(UiParts::AddButton(root, "PrevBtn", OnHeaderLine(-kChapterButtonX, kChapterButton),
+                            "上一章"),
+         panel, &AdventurePanel::OnChangeChapterClick, -1);
+    Wire(UiParts::AddButton(root, "NextBtn", OnHeaderLine(kChapterButtonX, kChapterButton),
+                            "下一章"),
+         panel, &AdventurePanel::OnChangeChapterClick, 1);
+    GameObject& guaJi =
+        CreateUi(root, "GuaJi",
+                 RectTransform::CentredOn(RectPoint::upperLeft,
+                                          {kMargin + kGuaJiCell.x / 2, -kHeaderLine}, kGuaJiCell));
     AddImage(guaJi, Look::raisedSlate);
-    AddLabel(guaJi, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {16, 0}, {200, 0}}, Look::bodySize,
+    AddLabel(guaJi, "Caption", RectTransform::LeftColumn(16, 200), Look::bodySize,
              TextAnchor::MiddleLeft, "当前挂机关卡", Look::highlightGold);
-    panel.currentGuaJi =
-        &AddLabel(guaJi, "CurrentGuaJi", {{0, 0}, {1, 1}, {1, 0.5f}, {-16, 0}, {-232, 0}},
-                  Look::titleSize, TextAnchor::MiddleRight, "无");
+    panel.currentGuaJi = &AddLabel(guaJi, "CurrentGuaJi", RectTransform::Inset({216, 16, 0, 0}),
+                                   Look::titleSize, TextAnchor::MiddleRight, "无");
 }
 
 }  // namespace
@@ -153,12 +166,12 @@ AdventurePanel& AdventureScreen::Build(GameObject& screenArea) {
     AddImage(root, Look::slate, true);
     auto& panel = root.AddComponent<AdventurePanel>();
     BuildHeader(root, panel);
-    GameObject& slots =
-        CreateUi(root, "Slots", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -50}, {-160, -180}});
+    // Below the header, clear of the screen's sides.
+    GameObject& slots = CreateUi(root, "Slots", RectTransform::Inset({80, 80, 140, 40}));
     auto& grid = slots.AddComponent<platform::GridLayoutGroup>();
     grid.cellSize = kStageSlotSize;
-    grid.spacing = {40, 60};
-    grid.constraintCount = 5;
+    grid.spacing = kStageSpacing;
+    grid.constraintCount = kStagesPerRow;
     grid.childAlignment = TextAnchor::MiddleCenter;
     panel.transformParent = &slots;
     BuildInfoPanel(root, panel);

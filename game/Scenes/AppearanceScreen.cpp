@@ -8,6 +8,7 @@
 #include "Character/CharacterEquipmet.h"
 #include "Character/CharacterInfo.h"
 #include "Scenes/UiParts.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 #include "Static/SceneTags.h"
 #include "platform/rig/CharacterRig.h"
@@ -21,6 +22,7 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
+using platform::RectPoint;
 using platform::RectTransform;
 using platform::TextAnchor;
 using platform::Vector2;
@@ -34,9 +36,10 @@ constexpr std::array<const char*, AppearancePanel::toggleCount> kKindNames{
     "头盔",     "套装",     "衣服", "肩甲", "手套", "腰带",    "鞋子", "盾牌",
     "单手武器", "双手武器", "法杖", "弓",   "披风", "头发",    "胡子", "眉毛",
     "眼睛",     "耳朵",     "嘴巴", "面具", "眼镜", "副手武器"};
-constexpr std::size_t kTogglesPerRow = 11;
+constexpr int kTogglesPerRow = 11;
 constexpr Vector2 kToggleSize{150, 60};
 constexpr float kToggleGap = 10;
+constexpr float kTogglesTop = 24;
 constexpr float kMargin = 40;
 constexpr Vector2 kSlotSize{168, 168};
 constexpr float kSlotGap = 14;
@@ -44,33 +47,37 @@ constexpr float kSlotGap = 14;
 constexpr float kSlotsPerRow = 6;
 constexpr float kGridWidth = kSlotsPerRow * (kSlotSize.x + kSlotGap) - kSlotGap;
 constexpr float kSideWidth = 720;
-constexpr Vector2 kSideButtonSize{240, 72};
 constexpr Color kToggleOn{0.42f, 0.34f, 0.16f, 1};
 // Where the grid and the figure begin, under the two rows of toggles.
-constexpr float kBelowToggles = 24 + 2 * (kToggleSize.y + kToggleGap) + 16;
+constexpr float kBelowToggles = kTogglesTop + 2 * (kToggleSize.y + kToggleGap) + 16;
+constexpr float kBelowGrid = 32;
 constexpr Vector2 kFigureSize{440, 606};
 constexpr float kFigureUnitsHigh = 2.0f;
-// The side buttons stand in a column between the grid and the figure.
-constexpr float kSideButtonX = (kSideButtonSize.x - kSideWidth) / 2;
-
-RectTransform TopLeft(Vector2 position, Vector2 size) {
-    return {{0, 1}, {0, 1}, {0, 1}, position, size};
-}
+// The side buttons stand in a column between the grid and the figure, from the first's centre
+// down.
+constexpr float kSideButtonX = (Layout::button.x - kSideWidth) / 2;
+constexpr float kFirstSideButtonY = -480;
+constexpr float kSideButtonStep = 90;
+constexpr float kPaintButtonsBottom = 40;
+constexpr Vector2 kCornerButton{72, 72};
 
 // Centred on `position` below the middle of the side column's top.
 RectTransform InSideColumn(Vector2 position, Vector2 size) {
-    return {
-        {1, 1}, {1, 1}, {0.5f, 0.5f}, {position.x - kMargin - kSideWidth / 2, position.y}, size};
+    return RectTransform::CentredOn(RectPoint::upperRight,
+                                    {position.x - kMargin - kSideWidth / 2, position.y}, size);
 }
 
-void AddToggle(GameObject& row, platform::ToggleGroup& group, AppearancePanel& panel,
-               std::size_t kind) {
-    const float column = static_cast<float>(kind % kTogglesPerRow);
-    const float line = static_cast<float>(kind / kTogglesPerRow);
+// The `index`-th button of the side column.
+RectTransform SideButton(int index) {
+    return InSideColumn(
+        {kSideButtonX, kFirstSideButtonY - kSideButtonStep * static_cast<float>(index)},
+        Layout::button);
+}
+
+GameObject& AddToggle(GameObject& row, platform::ToggleGroup& group, AppearancePanel& panel,
+                      std::size_t kind) {
     GameObject& object = CreateUi(row, std::string("Toggle_") + kKindNames[kind],
-                                  TopLeft({kMargin + column * (kToggleSize.x + kToggleGap),
-                                           -24 - line * (kToggleSize.y + kToggleGap)},
-                                          kToggleSize));
+                                  RectTransform::Centred({}, kToggleSize));
     UiParts::AddImage(object, Color::Clear(), true);
     auto& fill = *UiParts::AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
     auto& mark =
@@ -90,25 +97,31 @@ void AddToggle(GameObject& row, platform::ToggleGroup& group, AppearancePanel& p
         }
     });
     panel.toggles_Arr[kind] = &toggle;
+    return object;
 }
 
-// The kind toggles in one group, and the paint button as the first button beside them.
+// The kind toggles in one group and two rows, and the paint button, third in the side column,
+// as the first button beside them.
 void BuildToggles(GameObject& root, AppearancePanel& panel) {
     GameObject& row = CreateUi(root, "Toggles", RectTransform::Stretch());
     auto& group = row.AddComponent<platform::ToggleGroup>();
+    auto& grid = row.AddComponent<platform::GridLayoutGroup>();
+    grid.cellSize = kToggleSize;
+    grid.spacing = {kToggleGap, kToggleGap};
+    grid.constraintCount = kTogglesPerRow;
+    grid.padding = {kMargin, 0, kTogglesTop, 0};
     // Opening the paint panel makes no sound.
-    Wire(AddButton(row, "PaintBtn", InSideColumn({kSideButtonX, -660}, kSideButtonSize), "调色",
-                   UiParts::PressSound::Silent),
-         panel, &AppearancePanel::OnPaintClick);
+    Wire(AddButton(row, "PaintBtn", SideButton(2), "调色", UiParts::PressSound::Silent), panel,
+         &AppearancePanel::OnPaintClick);
     for (std::size_t kind = 0; kind < AppearancePanel::toggleCount; ++kind) {
-        AddToggle(row, group, panel, kind);
+        grid.members.emplace_back(&AddToggle(row, group, panel, kind));
     }
+    grid.Arrange();
 }
 
 void BuildGrid(GameObject& root, AppearancePanel& panel) {
     GameObject& slots = CreateUi(
-        root, "Slots",
-        {{0, 0}, {0, 1}, {0, 1}, {kMargin, -kBelowToggles}, {kGridWidth, -kBelowToggles - 32}});
+        root, "Slots", RectTransform::LeftColumn(kMargin, kGridWidth, kBelowToggles, kBelowGrid));
     auto& grid = slots.AddComponent<platform::GridLayoutGroup>();
     grid.cellSize = kSlotSize;
     grid.spacing = {kSlotGap, kSlotGap};
@@ -138,27 +151,27 @@ void BuildFigure(GameObject& root, CharacterEquipmet& hero) {
 
 void BuildSide(GameObject& root, AppearancePanel& panel, CharacterEquipmet& hero) {
     BuildFigure(root, hero);
-    Wire(
-        AddButton(root, "FullHairBtn", InSideColumn({kSideButtonX, -480}, kSideButtonSize), "全发"),
-        panel, &AppearancePanel::OnFullHairClick);
-    Wire(AddButton(root, "ShowHelmetBtn", InSideColumn({kSideButtonX, -570}, kSideButtonSize),
-                   "头盔显隐"),
-         panel, &AppearancePanel::OnShowHelmetClick);
-    Wire(AddButton(root, "CloseBtn", InSideColumn({kSideButtonX, -750}, kSideButtonSize), "关闭"),
-         panel, &AppearancePanel::OnAppearancePanelCloseClick);
+    Wire(AddButton(root, "FullHairBtn", SideButton(0), "全发"), panel,
+         &AppearancePanel::OnFullHairClick);
+    Wire(AddButton(root, "ShowHelmetBtn", SideButton(1), "头盔显隐"), panel,
+         &AppearancePanel::OnShowHelmetClick);
+    Wire(AddButton(root, "CloseBtn", SideButton(3), "关闭"), panel,
+         &AppearancePanel::OnAppearancePanelCloseClick);
 }
 
 // A channel's caption, its slider and, inside the slider, the value it shows.
 platform::Slider& AddChannel(GameObject& window, AppearancePanel& panel, const char* channel,
                              float y) {
     GameObject& row = CreateUi(window, std::string("Row") + channel,
-                               RectTransform::Centred({-120, y}, {760, 72}));
-    AddLabel(row, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {80, 0}}, Look::buttonSize,
+                               RectTransform::Centred({-120, y}, Layout::settingRow));
+    AddLabel(row, "Caption", RectTransform::LeftColumn(0, 80), Look::buttonSize,
              TextAnchor::MiddleLeft, channel, Look::highlightGold);
-    platform::Slider& slider = UiParts::AddSlider(
-        row, std::string(channel) + "_Slider", RectTransform::Centred({0, 0}, {520, 24}), 0, 255);
-    AddLabel(slider.gameObject(), "Value", {{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {40, 0}, {100, 56}},
-             Look::buttonSize, TextAnchor::MiddleRight, "0");
+    platform::Slider& slider = UiParts::AddSlider(row, std::string(channel) + "_Slider",
+                                                  RectTransform::Centred({}, {520, 24}), 0, 255);
+    // Right of the slider's end.
+    AddLabel(slider.gameObject(), "Value",
+             RectTransform::CentredOn(RectPoint::middleRight, {90, 0}, {100, 56}), Look::buttonSize,
+             TextAnchor::MiddleRight, "0");
     const platform::Ref<AppearancePanel> owner = &panel;
     const std::string type = channel;
     slider.AddListener([owner, type](float) {
@@ -171,24 +184,21 @@ platform::Slider& AddChannel(GameObject& window, AppearancePanel& panel, const c
 
 void BuildPaintPanel(GameObject& root, AppearancePanel& panel) {
     GameObject& layer = CreateUi(root, "PaintPanel", RectTransform::Stretch());
-    UiParts::AddImage(layer, Look::dimming, true);
     // Left of centre, so that the hero stays in sight.
-    GameObject& window = CreateUi(layer, "Window", RectTransform::Centred({-150, 0}, {1100, 560}));
-    UiParts::AddFrame(window, Look::slate);
-    AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -36}, {-64, 64}}, Look::titleSize,
-             TextAnchor::MiddleCenter, "调色", Look::highlightGold);
+    GameObject& window = UiParts::AddModalWindow(layer, {1100, 560}, {-150, 0});
+    UiParts::AddWindowTitle(window, "调色", 36, 64, Look::titleSize);
     panel.r_Slider = &AddChannel(window, panel, "R", 120);
     panel.g_Slider = &AddChannel(window, panel, "G", 20);
     panel.b_Slider = &AddChannel(window, panel, "B", -80);
     GameObject& swatch = CreateUi(window, "Preview", RectTransform::Centred({400, 20}, {160, 160}));
     panel.colourPreview = UiParts::AddFrame(swatch, Color::White()).GetComponent<platform::Image>();
-    const auto bottomAt = [](float x) { return RectTransform::Centred({x, -200}, {240, 80}); };
-    Wire(AddButton(window, "DetermineBtn", bottomAt(-150), "确定"), panel,
-         &AppearancePanel::OnPaintDetermineClick);
-    Wire(AddButton(window, "CancelBtn", bottomAt(150), "取消"), panel,
-         &AppearancePanel::OnPaintCancelClick);
-    Wire(AddButton(window, "CloseBtn", {{1, 1}, {1, 1}, {1, 1}, {-16, -16}, {72, 72}}, "×"), panel,
-         &AppearancePanel::OnPaintPanelCloseClick);
+    UiParts::ButtonRow buttons =
+        UiParts::ButtonRow::AlongBottom(window, Layout::paintButtons, kPaintButtonsBottom);
+    Wire(buttons.Add("DetermineBtn", "确定"), panel, &AppearancePanel::OnPaintDetermineClick);
+    Wire(buttons.Add("CancelBtn", "取消"), panel, &AppearancePanel::OnPaintCancelClick);
+    Wire(AddButton(window, "CloseBtn",
+                   RectTransform::Pinned(RectPoint::upperRight, {-16, -16}, kCornerButton), "×"),
+         panel, &AppearancePanel::OnPaintPanelCloseClick);
     panel.paintPanel = &layer;
 }
 
@@ -208,7 +218,8 @@ AppearancePanel& AppearanceScreen::Build(GameObject& bagScreen, CharacterEquipme
 
 void AppearanceScreen::AddOpenButton(GameObject& bagScreen, AppearancePanel& panel) {
     Wire(AddButton(bagScreen, "AppearanceBtn",
-                   {{1, 1}, {1, 1}, {1, 1}, {-kMargin, -24}, kSideButtonSize}, "外观"),
+                   RectTransform::Pinned(RectPoint::upperRight, {-kMargin, -24}, Layout::button),
+                   "外观"),
          panel, &AppearancePanel::OnAppearancePanelClick);
     // The open wardrobe covers the bag, this button too.
     panel.gameObject().SetAsLastSibling();

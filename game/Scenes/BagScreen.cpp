@@ -9,6 +9,7 @@
 #include "Bag/ItemPanel.h"
 #include "Character/CharacterEquipmet.h"
 #include "Scenes/UiParts.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 #include "Static/SceneTags.h"
 #include "platform/ui/Button.h"
@@ -23,6 +24,7 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
+using platform::RectPoint;
 using platform::RectTransform;
 using platform::TextAnchor;
 using platform::Vector2;
@@ -33,17 +35,21 @@ using UiParts::AddLabel;
 using UiParts::CreateUi;
 using UiParts::Wire;
 
-constexpr Vector2 kItemSlotSize{112, 112};
-constexpr float kGridSpacing = 14;
-constexpr float kScrollbarWidth = 24;
+// The two columns, the equipment left of the items, keep this far from the screen's edges and
+// from each other.
+constexpr float kMargin = 24;
 constexpr float kEquipmentWidth = 580;
 constexpr Vector2 kEquipmentSlotSize{150, 150};
+// The six slots in two rows of three from the first's upper left corner.
+constexpr Vector2 kFirstEquipmentSlot{40, -90};
+constexpr Vector2 kEquipmentSlotStep{180, 170};
+constexpr Vector2 kUnequipButton{120, 48};
+constexpr float kAttributeColumnStep = 260;
+constexpr float kTabBarHeight = 88;
+constexpr float kButtonsBottom = 24;
+constexpr float kLineHeight = 40;
 constexpr Color kPlaceholder{0.45f, 0.47f, 0.55f, 1};
 constexpr Color kBlockShade{0.05f, 0.05f, 0.08f, 0.85f};
-
-RectTransform At(Vector2 anchor, Vector2 position, Vector2 size) {
-    return {anchor, anchor, anchor, position, size};
-}
 
 platform::Text& ButtonCaption(platform::Button& button) {
     return *button.gameObject().Find("Text")->GetComponent<platform::Text>();
@@ -52,18 +58,19 @@ platform::Text& ButtonCaption(platform::Button& button) {
 // A view of `content`'s grid that scrolls, with its bar at the right edge.
 GameObject& AddScrollGrid(GameObject& parent, const RectTransform& rect) {
     GameObject& area = CreateUi(parent, "Scroll", rect);
-    GameObject& view = CreateUi(
-        area, "View", {{0, 0}, {1, 1}, {0, 0.5f}, {}, {-(kScrollbarWidth + kGridSpacing), 0}});
+    constexpr float gap = Layout::slotSpacing;
+    GameObject& view =
+        CreateUi(area, "View", RectTransform::Inset({0, Layout::scrollbarWidth + gap, 0, 0}));
     AddImage(view, Look::slate, true);
     view.AddComponent<platform::RectMask>();
     GameObject& content = CreateUi(view, "Content", RectTransform::Stretch());
     auto& grid = content.AddComponent<platform::GridLayoutGroup>();
-    grid.cellSize = kItemSlotSize;
-    grid.spacing = {kGridSpacing, kGridSpacing};
-    grid.padding = {kGridSpacing, kGridSpacing, kGridSpacing, kGridSpacing};
+    grid.cellSize = Layout::itemSlot;
+    grid.spacing = {gap, gap};
+    grid.padding = {gap, gap, gap, gap};
 
     GameObject& track =
-        CreateUi(area, "Scrollbar", {{1, 0}, {1, 1}, {1, 0.5f}, {}, {kScrollbarWidth, 0}});
+        CreateUi(area, "Scrollbar", RectTransform::RightColumn(0, Layout::scrollbarWidth));
     AddImage(track, Look::raisedSlate, true);
     GameObject& handle = CreateUi(track, "Handle", RectTransform::Stretch());
     AddImage(handle, Look::borderGold);
@@ -76,17 +83,13 @@ GameObject& AddScrollGrid(GameObject& parent, const RectTransform& rect) {
 }
 
 GameObject& AddDimmedWindow(GameObject& root, const std::string& name, Vector2 size) {
-    GameObject& layer = CreateUi(root, name, RectTransform::Stretch());
-    AddImage(layer, Look::dimming, true);
-    GameObject& window = CreateUi(layer, "Window", At({0.5f, 0.5f}, {}, size));
-    AddFrame(window, Look::slate);
-    return window;
+    return UiParts::AddModalWindow(CreateUi(root, name, RectTransform::Stretch()), size);
 }
 
 EquipmentSlot& AddEquipmentSlot(GameObject& row, int index, const char* caption, Vector2 place,
                                 CharacterEquipmet& hero, ItemPanel& itemPanel) {
     GameObject& root = CreateUi(row, "EquipmentSlot" + std::to_string(index),
-                                At({0, 1}, place, kEquipmentSlotSize));
+                                RectTransform::TopLeft(place, kEquipmentSlotSize));
     AddImage(root, Color::Clear(), true);
     auto& button = UiParts::MakeButton(root);
     button.targetGraphic = AddFrame(root, Look::raisedSlate).GetComponent<platform::Image>();
@@ -100,7 +103,8 @@ EquipmentSlot& AddEquipmentSlot(GameObject& row, int index, const char* caption,
         AddLabel(block, "Text", RectTransform::Stretch(), Look::bodySize, TextAnchor::MiddleCenter,
                  "双手占用", Look::notLearnedGrey);
     }
-    AddButton(root, EquipmentSlot::unEquipButtonName, At({0.5f, 0}, {0, 6}, {120, 48}), "卸下");
+    AddButton(root, EquipmentSlot::unEquipButtonName,
+              RectTransform::Pinned(RectPoint::lowerCenter, {0, 6}, kUnequipButton), "卸下");
     auto& slot = root.AddComponent<EquipmentSlot>();
     slot.index = index;
     slot.characterEquipmet = &hero;
@@ -111,94 +115,104 @@ EquipmentSlot& AddEquipmentSlot(GameObject& row, int index, const char* caption,
 void BuildEquipment(GameObject& root, CharacterEquipmet& hero, ItemPanel& itemPanel,
                     BagPanel& panel) {
     GameObject& side =
-        CreateUi(root, "Equipment", {{0, 0}, {0, 1}, {0, 0.5f}, {24, 0}, {kEquipmentWidth, -48}});
+        CreateUi(root, "Equipment", RectTransform::LeftColumn(kMargin, kEquipmentWidth, kMargin));
     AddFrame(side, Look::raisedSlate);
-    AddLabel(side, "Title", At({0.5f, 1}, {0, -16}, {400, 56}), Look::titleSize,
-             TextAnchor::MiddleCenter, "装备", Look::highlightGold);
+    AddLabel(side, "Title", RectTransform::Pinned(RectPoint::upperCenter, {0, -16}, {400, 56}),
+             Look::titleSize, TextAnchor::MiddleCenter, "装备", Look::highlightGold);
     static constexpr std::array<const char*, CharacterEquipmet::slotCount> kCaptions{
         "主手", "副手", "头盔", "护甲", "手套", "鞋子"};
     for (int i = 0; i < CharacterEquipmet::slotCount; ++i) {
-        const Vector2 place{40 + 180 * static_cast<float>(i % 3),
-                            -90 - 170 * static_cast<float>(i / 3)};
+        const Vector2 place{
+            kFirstEquipmentSlot.x + kEquipmentSlotStep.x * static_cast<float>(i % 3),
+            kFirstEquipmentSlot.y - kEquipmentSlotStep.y * static_cast<float>(i / 3)};
         AddEquipmentSlot(side, i, kCaptions[static_cast<std::size_t>(i)], place, hero, itemPanel);
     }
     for (std::size_t i = 0; i < panel.attributeText.size(); ++i) {
-        const float x = 40 + 260 * static_cast<float>(i);
-        panel.attributeText[i] =
-            &AddLabel(side, "AttributeText" + std::to_string(i), At({0, 1}, {x, -440}, {250, 250}),
-                      26, TextAnchor::UpperLeft);
+        const float x = kFirstEquipmentSlot.x + kAttributeColumnStep * static_cast<float>(i);
+        panel.attributeText[i] = &AddLabel(side, "AttributeText" + std::to_string(i),
+                                           RectTransform::TopLeft({x, -440}, {250, 250}),
+                                           Look::listSize, TextAnchor::UpperLeft);
     }
-    Wire(AddButton(side, "AutoEquipBtn", At({0.5f, 0}, {0, 24}, {240, 72}), "一键装备"), panel,
-         &BagPanel::OnAutoEquipClick);
+    Wire(AddButton(side, "AutoEquipBtn",
+                   RectTransform::Pinned(RectPoint::lowerCenter, {0, 24}, Layout::button),
+                   "一键装备"),
+         panel, &BagPanel::OnAutoEquipClick);
 }
 
 // A tab with its focus markers and the (never shown) new-item dot. Its handler clicks itself, as
 // the screen also opens a tab without a sound.
-platform::Button& AddTab(GameObject& bar, const std::string& name, const char* caption, float x) {
-    platform::Button& tab = AddButton(bar, name, At({0, 0.5f}, {x, 0}, {160, 72}), caption,
-                                      UiParts::PressSound::Silent);
+platform::Button& AddTab(UiParts::ButtonRow& tabs, const std::string& name, const char* caption) {
+    platform::Button& tab = tabs.Add(name, caption, UiParts::PressSound::Silent);
     GameObject& focus = CreateUi(tab.gameObject(), BagPanel::tabFocusName, RectTransform::Inset(2));
     AddImage(focus, {0.99f, 0.89f, 0.52f, 0.25f});
-    GameObject& underline = CreateUi(tab.gameObject(), BagPanel::iconFocusName,
-                                     {{0, 0}, {1, 0}, {0.5f, 0}, {0, -8}, {-24, 6}});
+    GameObject& underline =
+        CreateUi(tab.gameObject(), BagPanel::iconFocusName, RectTransform::BottomRow(-8, 6, 12));
     AddImage(underline, Look::highlightGold);
-    AddImage(CreateUi(tab.gameObject(), BagPanel::redDotName, At({1, 1}, {-4, -4}, {18, 18})),
+    AddImage(CreateUi(tab.gameObject(), BagPanel::redDotName,
+                      RectTransform::Pinned(RectPoint::upperRight, {-4, -4}, {18, 18})),
              Color::Red());
     return tab;
 }
 
 void BuildItems(GameObject& root, BagPanel& panel) {
     GameObject& side = CreateUi(
-        root, "Items", {{0, 0}, {1, 1}, {1, 0.5f}, {-24, 0}, {-(kEquipmentWidth + 72), -48}});
-    GameObject& bar = CreateUi(side, "Tabs", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 88}});
-    panel.tabWeapon_Btn = &AddTab(bar, "TabWeapon", "武器", 0);
+        root, "Items",
+        RectTransform::Inset({kMargin + kEquipmentWidth + kMargin, kMargin, kMargin, kMargin}));
+    GameObject& bar = CreateUi(side, "Tabs", RectTransform::TopRow(0, kTabBarHeight));
+    UiParts::ButtonRow tabs(bar, Layout::tabButtons, TextAnchor::MiddleLeft, {});
+    panel.tabWeapon_Btn = &AddTab(tabs, "TabWeapon", "武器");
     Wire(*panel.tabWeapon_Btn, panel, &BagPanel::OnTabWeaponClick, true);
-    panel.tabArmor_Btn = &AddTab(bar, "TabArmor", "防具", 176);
+    panel.tabArmor_Btn = &AddTab(tabs, "TabArmor", "防具");
     Wire(*panel.tabArmor_Btn, panel, &BagPanel::OnTabArmorClick, true);
-    panel.tabItem_Btn = &AddTab(bar, "TabItem", "物品", 352);
+    panel.tabItem_Btn = &AddTab(tabs, "TabItem", "物品");
     Wire(*panel.tabItem_Btn, panel, &BagPanel::OnTabItemClick, true);
     // The right end of the bar is left to the wardrobe's button.
-    panel.itemCount = &AddLabel(bar, "ItemCount", At({1, 0.5f}, {-540, 0}, {180, 56}),
+    panel.itemCount = &AddLabel(bar, "ItemCount",
+                                RectTransform::Pinned(RectPoint::middleRight, {-540, 0}, {180, 56}),
                                 Look::bodySize, TextAnchor::MiddleRight);
-    Wire(AddButton(bar, "MultipleDecomposeBtn", At({1, 0.5f}, {-280, 0}, {240, 72}), "批量分解"),
+    Wire(AddButton(bar, "MultipleDecomposeBtn",
+                   RectTransform::Pinned(RectPoint::middleRight, {-280, 0}, Layout::button),
+                   "批量分解"),
          panel, &BagPanel::OnMultipleDecomposeClick);
-    panel.transformParent = &AddScrollGrid(side, {{0, 0}, {1, 1}, {0.5f, 0}, {}, {0, -104}});
+    panel.transformParent =
+        &AddScrollGrid(side, RectTransform::Inset({0, 0, kTabBarHeight + 16, 0}));
 }
 
 void BuildDecomposePanel(GameObject& root, BagPanel& panel) {
     GameObject& window = AddDimmedWindow(root, "DecomposePanel", {1500, 760});
     panel.decomposePanel = window.parent()->rectTransform();
-    AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-64, 56}}, Look::titleSize,
-             TextAnchor::MiddleCenter, "批量分解", Look::highlightGold);
-    panel.decomposeParent =
-        &AddScrollGrid(window, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-64, -232}});
-    const auto bottomAt = [](float x) { return At({0.5f, 0}, {x, 24}, {240, 72}); };
-    for (const auto& [name, caption, x, handler] :
-         {std::tuple{"AllSelectBtn", "全选", -300.0f, &BagPanel::OnAllSelectButtonClick},
-          std::tuple{"DecomposeBtn", "分解", 0.0f, &BagPanel::OnDecomposeButtonClick},
-          std::tuple{"CloseBtn", "关闭", 300.0f, &BagPanel::OnMultipleDecomposeCloseClick}}) {
-        Wire(AddButton(window, name, bottomAt(x), caption), panel, handler);
+    UiParts::AddWindowTitle(window, "批量分解", 20, 56, Look::titleSize);
+    // Between the title and the buttons.
+    const float side = Layout::windowPadding;
+    panel.decomposeParent = &AddScrollGrid(window, RectTransform::Inset({side, side, 112, 120}));
+    UiParts::ButtonRow buttons =
+        UiParts::ButtonRow::AlongBottom(window, Layout::dialogButtons, kButtonsBottom);
+    for (const auto& [name, caption, handler] :
+         {std::tuple{"AllSelectBtn", "全选", &BagPanel::OnAllSelectButtonClick},
+          std::tuple{"DecomposeBtn", "分解", &BagPanel::OnDecomposeButtonClick},
+          std::tuple{"CloseBtn", "关闭", &BagPanel::OnMultipleDecomposeCloseClick}}) {
+        Wire(buttons.Add(name, caption), panel, handler);
     }
 }
 
 platform::Text& AddLine(GameObject& parent, const std::string& name, Vector2 place, float width,
                         Color color = Color::White()) {
-    return AddLabel(parent, name, At({0, 1}, place, {width, 40}), Look::bodySize,
-                    TextAnchor::MiddleLeft, {}, color);
+    return AddLabel(parent, name, RectTransform::TopLeft(place, {width, kLineHeight}),
+                    Look::bodySize, TextAnchor::MiddleLeft, {}, color);
 }
 
 void BuildItemPanelHeader(GameObject& window, ItemPanel& panel) {
-    GameObject& tile = CreateUi(window, "Tile", At({0, 1}, {40, -40}, {160, 160}));
+    GameObject& tile = CreateUi(window, "Tile", RectTransform::TopLeft({40, -40}, {160, 160}));
     panel.back = &AddImage(tile, Look::raisedSlate);
     GameObject& picture = CreateUi(tile, "Icon", RectTransform::Inset(18));
     panel.icon = &AddImage(picture, Color::White());
     panel.icon->preserveAspect = true;
     panel.frame = &AddImage(CreateUi(tile, "Frame", RectTransform::Stretch()), Color::White());
     panel.isEquip =
-        &AddLabel(tile, "IsEquip", {{0, 0}, {1, 0}, {0.5f, 0}, {0, -44}, {0, 40}}, Look::bodySize,
+        &AddLabel(tile, "IsEquip", RectTransform::BottomRow(-44, kLineHeight), Look::bodySize,
                   TextAnchor::MiddleCenter, "已装备", Look::highlightGold)
              .gameObject();
-    panel.text_Name = &AddLabel(window, "Text_Name", At({0, 1}, {230, -40}, {600, 56}),
+    panel.text_Name = &AddLabel(window, "Text_Name", RectTransform::TopLeft({230, -40}, {600, 56}),
                                 Look::titleSize, TextAnchor::MiddleLeft, {}, Look::highlightGold);
     panel.quality = &AddLine(window, "Quality", {230, -104}, 300);
     panel.text_Count = &AddLine(window, "Text_Count", {540, -104}, 200);
@@ -212,7 +226,8 @@ void BuildItemPanelAttributes(GameObject& window, ItemPanel& panel) {
         panel.mainAttributes[i] = &AddLine(window, "MainAttribute" + std::to_string(i),
                                            {40 + 340 * static_cast<float>(i), -250}, 320);
     }
-    GameObject& group = CreateUi(window, "Attribute", At({0, 1}, {40, -310}, {680, 200}));
+    GameObject& group =
+        CreateUi(window, "Attribute", RectTransform::TopLeft({40, -310}, {680, 200}));
     AddLine(group, "Caption", {0, 0}, 300, Look::highlightGold).text = "随机属性";
     for (std::size_t i = 0; i < panel.attributeType.size(); ++i) {
         const Vector2 place{340 * static_cast<float>(i % 2), -48 - 48 * static_cast<float>(i / 2)};
@@ -222,8 +237,9 @@ void BuildItemPanelAttributes(GameObject& window, ItemPanel& panel) {
     }
     panel.attribute = &group;
     AddLine(window, "DecomposeCaption", {40, -470}, 160, Look::highlightGold).text = "分解可得";
-    panel.decompose_Icon = &AddImage(
-        CreateUi(window, "Decompose_Icon", At({0, 1}, {210, -460}, {60, 60})), Color::White());
+    panel.decompose_Icon =
+        &AddImage(CreateUi(window, "Decompose_Icon", RectTransform::TopLeft({210, -460}, {60, 60})),
+                  Color::White());
     panel.decompose_Icon->preserveAspect = true;
     panel.decompose_Count = &AddLine(window, "Decompose_Count", {280, -470}, 160);
 }
@@ -236,14 +252,14 @@ ItemPanel& BuildItemPanel(GameObject& root, CharacterEquipmet& hero) {
     panel.characterEquipmet = &hero;
     BuildItemPanelHeader(window, panel);
     BuildItemPanelAttributes(window, panel);
-    const auto bottomAt = [](float x) { return At({0.5f, 0}, {x, 24}, {220, 72}); };
-    panel.use_Btn = &AddButton(window, "UseBtn", bottomAt(-250), "装备");
+    UiParts::ButtonRow buttons =
+        UiParts::ButtonRow::AlongBottom(window, Layout::itemButtons, kButtonsBottom);
+    panel.use_Btn = &buttons.Add("UseBtn", "装备");
     panel.useButton_Text = &ButtonCaption(*panel.use_Btn);
     Wire(*panel.use_Btn, panel, &ItemPanel::OnUseClick);
-    panel.decompose_Btn = &AddButton(window, "DecomposeBtn", bottomAt(0), "分解");
+    panel.decompose_Btn = &buttons.Add("DecomposeBtn", "分解");
     Wire(*panel.decompose_Btn, panel, &ItemPanel::OnDecomposeClick);
-    Wire(AddButton(window, "CloseBtn", bottomAt(250), "关闭"), panel,
-         &ItemPanel::OnItemPanelCloseClick);
+    Wire(buttons.Add("CloseBtn", "关闭"), panel, &ItemPanel::OnItemPanelCloseClick);
     return panel;
 }
 

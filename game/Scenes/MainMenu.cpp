@@ -17,6 +17,7 @@
 #include "Scenes/SkillScreen.h"
 #include "Scenes/UiParts.h"
 #include "Skill/SkillPanel.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 #include "UI/ButtonPanel.h"
 #include "UI/HomePanel.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using platform::GameObject;
+using platform::RectPoint;
 using platform::RectTransform;
 using platform::TextAnchor;
 using platform::Vector2;
@@ -37,18 +39,23 @@ using UiParts::Wire;
 
 constexpr float kTop = MainMenu::topBarHeight;
 constexpr float kBottom = MainMenu::menuBarHeight;
-constexpr float kCaptionSize = 24;
 constexpr platform::Color kBarShade{0.08f, 0.09f, 0.13f, 0.92f};
-
-RectTransform LeftAt(float x, float width) {
-    return {{0, 0}, {0, 1}, {0, 0.5f}, {x, 0}, {width, 0}};
-}
+// The bars' rows start and end this far in from the window's sides.
+constexpr float kBarMargin = 24;
+constexpr float kCounterWidth = 236;
+constexpr float kCounterSpacing = 12;
+constexpr float kCounterBarMargin = 16;
+constexpr float kCounterMargin = 8;  // above and below a counter, in the bar
+constexpr float kCounterInset = 14;  // a counter's texts from its sides
+constexpr float kIconWidth = 40;
+constexpr float kCaptionWidth = 100;
+constexpr float kValueLeft = 120;  // the value fills the cell from here to its right inset
+constexpr Vector2 kSettingsButton{120, 66};
+constexpr float kSettingsMargin = 12;
 
 // Between the bars: what a main screen fills when it is shown.
 GameObject& BuildScreenArea(GameObject& canvas) {
-    return CreateUi(
-        canvas, "Screens",
-        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (kBottom - kTop) / 2}, {0, -(kTop + kBottom)}});
+    return CreateUi(canvas, "Screens", RectTransform::Inset({0, 0, kTop, kBottom}));
 }
 
 // No backdrop of its own: the screen is a window onto the world, where the hero's figure stands
@@ -57,79 +64,93 @@ HomePanel& BuildHome(GameObject& area, BattlePanel& battlePanel) {
     GameObject& root = CreateUi(area, "HomePanel", RectTransform::Stretch());
     auto& home = root.AddComponent<HomePanel>();
     home.backdrop = battlePanel.backdrop;
+    // Right of the hero, who stands left of the middle.
     GameObject& card =
-        CreateUi(root, "GuaJi", {{0.72f, 0.5f}, {0.72f, 0.5f}, {0.5f, 0.5f}, {}, {760, 240}});
+        CreateUi(root, "GuaJi", RectTransform::CentredOn({0.72f, 0.5f}, {}, {760, 240}));
     UiParts::AddFrame(card, Look::slate);
-    home.guaJiStage = &AddLabel(card, "Stage", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-48, 64}},
-                                Look::titleSize, TextAnchor::MiddleCenter, {}, Look::highlightGold);
-    home.guaJiIncome =
-        &AddLabel(card, "Income", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {-48, -140}},
-                  Look::bodySize, TextAnchor::MiddleCenter);
+    home.guaJiStage = &AddLabel(card, "Stage", RectTransform::TopRow(30, 64, 24), Look::titleSize,
+                                TextAnchor::MiddleCenter, {}, Look::highlightGold);
+    home.guaJiIncome = &AddLabel(card, "Income", RectTransform::Inset({24, 24, 110, 30}),
+                                 Look::bodySize, TextAnchor::MiddleCenter);
     return home;
 }
 
 // A currency's cell starts with its picture; the derived counters have none.
-platform::Text& AddCounter(GameObject& bar, const std::string& name, const std::string& caption,
-                           float x, CountType kind) {
-    GameObject& cell = CreateUi(bar, name, {{0, 0}, {0, 1}, {0, 0.5f}, {x, 0}, {236, -16}});
+GameObject& AddCounter(GameObject& bar, const std::string& name, const std::string& caption,
+                       CountType kind, platform::Ref<platform::Text>& value) {
+    GameObject& cell =
+        CreateUi(bar, name, RectTransform::LeftColumn(0, kCounterWidth, kCounterMargin));
     AddImage(cell, Look::raisedSlate);
-    float captionX = 14;
+    float captionX = kCounterInset;
     if (auto icon = CurrencyIcons::Of(kind)) {
-        auto& picture = AddImage(CreateUi(cell, "Icon", LeftAt(8, 40)), platform::Color::White());
+        auto& picture = AddImage(CreateUi(cell, "Icon", RectTransform::LeftColumn(8, kIconWidth)),
+                                 platform::Color::White());
         picture.sprite = std::move(icon);
         picture.preserveAspect = true;
         captionX = 52;
     }
     // A size under the body's, so that a four-character caption leaves the value its room.
-    AddLabel(cell, "Caption", LeftAt(captionX, 100), kCaptionSize, TextAnchor::MiddleLeft, caption,
-             Look::highlightGold);
-    return AddLabel(cell, "Value", {{0, 0}, {1, 1}, {1, 0.5f}, {-14, 0}, {-134, 0}}, Look::bodySize,
-                    TextAnchor::MiddleRight);
+    AddLabel(cell, "Caption", RectTransform::LeftColumn(captionX, kCaptionWidth), Look::captionSize,
+             TextAnchor::MiddleLeft, caption, Look::highlightGold);
+    value = &AddLabel(cell, "Value", RectTransform::Inset({kValueLeft, kCounterInset, 0, 0}),
+                      Look::bodySize, TextAnchor::MiddleRight);
+    return cell;
 }
 
 UpBarPanel& BuildUpBar(GameObject& canvas, SettingsPanel& settings) {
-    GameObject& bar = CreateUi(canvas, "UpBarPanel", {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTop}});
+    GameObject& bar = CreateUi(canvas, "UpBarPanel", RectTransform::TopRow(0, kTop));
     AddImage(bar, kBarShade, true);
     auto& upBar = bar.AddComponent<UpBarPanel>();
-    upBar.professionExp =
-        &AddCounter(bar, "ProfessionExp", "职业经验", 16, CountType::professionExp);
-    upBar.skillExp = &AddCounter(bar, "SkillExp", "技能经验", 264, CountType::skillExp);
-    upBar.coin = &AddCounter(bar, "Coin", "金币", 512, CountType::coin);
-    upBar.gem = &AddCounter(bar, "Gem", "钻石", 760, CountType::gem);
-    upBar.energy = &AddCounter(bar, "Energy", "体力", 1008, CountType::energy);
-    upBar.power = &AddCounter(bar, "Power", "战力", 1256, CountType::power);
-    upBar.totalLevel = &AddCounter(bar, "TotalLevel", "总等级", 1504, CountType::totalLevel);
+    struct Counter {
+        const char* name;
+        const char* caption;
+        CountType kind;
+        platform::Ref<platform::Text>& value;
+    };
+    const Counter counters[] = {
+        {"ProfessionExp", "职业经验", CountType::professionExp, upBar.professionExp},
+        {"SkillExp", "技能经验", CountType::skillExp, upBar.skillExp},
+        {"Coin", "金币", CountType::coin, upBar.coin},
+        {"Gem", "钻石", CountType::gem, upBar.gem},
+        {"Energy", "体力", CountType::energy, upBar.energy},
+        {"Power", "战力", CountType::power, upBar.power},
+        {"TotalLevel", "总等级", CountType::totalLevel, upBar.totalLevel},
+    };
+    auto& row = bar.AddComponent<platform::HorizontalLayoutGroup>();
+    row.spacing = kCounterSpacing;
+    row.childAlignment = TextAnchor::MiddleLeft;
+    row.padding.left = kCounterBarMargin;
+    for (const Counter& counter : counters) {
+        row.members.emplace_back(
+            &AddCounter(bar, counter.name, counter.caption, counter.kind, counter.value));
+    }
+    row.Arrange();
     // The rest of the bar's right end is the settings button.
-    Wire(AddButton(bar, "SettingsBtn", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-12, 0}, {120, 66}},
-                   "设置"),
+    Wire(AddButton(
+             bar, "SettingsBtn",
+             RectTransform::Pinned(RectPoint::middleRight, {-kSettingsMargin, 0}, kSettingsButton),
+             "设置"),
          settings, &SettingsPanel::OnSettingsClick);
     return upBar;
 }
 
-void AddMenuButton(GameObject& row, const std::string& name, const std::string& caption, int place,
-                   ButtonPanel& menu, void (ButtonPanel::*handler)()) {
-    const float x = 24 + 232 * static_cast<float>(place);
-    Wire(AddButton(row, name, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {216, 112}}, caption), menu,
-         handler);
-}
-
 ButtonPanel& BuildMenuBar(GameObject& canvas) {
-    GameObject& bar =
-        CreateUi(canvas, "ButtonPanel", {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kBottom}});
+    GameObject& bar = CreateUi(canvas, "ButtonPanel", RectTransform::BottomRow(0, kBottom));
     AddImage(bar, kBarShade, true);
     auto& menu = bar.AddComponent<ButtonPanel>();
-    GameObject& row = CreateUi(bar, "MiddleButtons", RectTransform::Stretch());
-    menu.middle_Buttons = &row;
-    AddMenuButton(row, "HomeBtn", "主页", 0, menu, &ButtonPanel::OnHomeClick);
-    AddMenuButton(row, "AdventureBtn", "冒险", 1, menu, &ButtonPanel::OnAdventureClick);
-    AddMenuButton(row, "SkillBtn", "职业", 2, menu, &ButtonPanel::OnSkillClick);
-    AddMenuButton(row, "BagBtn", "背包", 3, menu, &ButtonPanel::OnBagClick);
-    AddMenuButton(row, "CompanionBtn", "伙伴", 4, menu, &ButtonPanel::OnCompanionClick);
-    const auto rightAt = [](float x) {
-        return RectTransform{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {x, 0}, {180, 96}};
-    };
-    Wire(AddButton(bar, "SaveBtn", rightAt(-220), "保存"), menu, &ButtonPanel::OnSaveClick);
-    Wire(AddButton(bar, "ExitBtn", rightAt(-24), "退出"), menu, &ButtonPanel::OnExitClick);
+    GameObject& middle = CreateUi(bar, "MiddleButtons", RectTransform::Stretch());
+    menu.middle_Buttons = &middle;
+    UiParts::ButtonRow screens(middle, Layout::menuButtons, TextAnchor::MiddleLeft,
+                               {kBarMargin, 0, 0, 0});
+    Wire(screens.Add("HomeBtn", "主页"), menu, &ButtonPanel::OnHomeClick);
+    Wire(screens.Add("AdventureBtn", "冒险"), menu, &ButtonPanel::OnAdventureClick);
+    Wire(screens.Add("SkillBtn", "职业"), menu, &ButtonPanel::OnSkillClick);
+    Wire(screens.Add("BagBtn", "背包"), menu, &ButtonPanel::OnBagClick);
+    Wire(screens.Add("CompanionBtn", "伙伴"), menu, &ButtonPanel::OnCompanionClick);
+    UiParts::ButtonRow game(bar, Layout::gameButtons, TextAnchor::MiddleRight,
+                            {0, kBarMargin, 0, 0});
+    Wire(game.Add("SaveBtn", "保存"), menu, &ButtonPanel::OnSaveClick);
+    Wire(game.Add("ExitBtn", "退出"), menu, &ButtonPanel::OnExitClick);
     return menu;
 }
 

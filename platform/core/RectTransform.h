@@ -55,6 +55,10 @@ struct RectTransform {
     static RectTransform Pinned(Vector2 point, Vector2 offset, Vector2 size) {
         return {point, point, point, offset, size};
     }
+    // Pinned by the upper left corner: most parts are placed as a page is read.
+    static RectTransform TopLeft(Vector2 offset, Vector2 size) {
+        return Pinned(RectPoint::upperLeft, offset, size);
+    }
     // `size` with its centre `offset` from the parent's `point`.
     static RectTransform CentredOn(Vector2 point, Vector2 offset, Vector2 size) {
         return {point, point, RectPoint::center, offset, size};
@@ -66,7 +70,11 @@ struct RectTransform {
     // A strip as wide as the parent less `sideMargin` at each side, `height` high, its upper
     // edge `top` below the parent's.
     static RectTransform TopRow(float top, float height, float sideMargin = 0) {
-        return {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * sideMargin, height}};
+        return TopRow(top, height, sideMargin, sideMargin);
+    }
+    // The same, `left` and `right` in from the parent's sides.
+    static RectTransform TopRow(float top, float height, float left, float right) {
+        return {{0, 1}, {1, 1}, {0.5f, 1}, {(left - right) / 2, -top}, {-(left + right), height}};
     }
     // The same along the bottom: its lower edge `bottom` above the parent's.
     static RectTransform BottomRow(float bottom, float height, float sideMargin = 0) {
@@ -75,7 +83,11 @@ struct RectTransform {
     // A strip as high as the parent less `endMargin` at each end, `width` wide, its left edge
     // `left` right of the parent's.
     static RectTransform LeftColumn(float left, float width, float endMargin = 0) {
-        return {{0, 0}, {0, 1}, {0, 0.5f}, {left, 0}, {width, -2 * endMargin}};
+        return LeftColumn(left, width, endMargin, endMargin);
+    }
+    // The same, `top` and `bottom` in from the parent's upper and lower edges.
+    static RectTransform LeftColumn(float left, float width, float top, float bottom) {
+        return {{0, 0}, {0, 1}, {0, 0.5f}, {left, (bottom - top) / 2}, {width, -(top + bottom)}};
     }
     // The same down the right: its right edge `right` left of the parent's.
     static RectTransform RightColumn(float right, float width, float endMargin = 0) {

@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RectTransform::Centred({10, 0}, {40, 20}),
                       {290, 140, 40, 20}},
         PlacementCase{"row below the top", RectTransform::TopRow(20, 30, 16), {116, 200, 368, 30}},
+        PlacementCase{"row below the top, further from the left",
+                      RectTransform::TopRow(20, 30, 240, 40),
+                      {340, 200, 120, 30}},
         PlacementCase{
             "row above the bottom", RectTransform::BottomRow(4, 36, 6), {106, 54, 388, 36}},
         PlacementCase{
