@@ -46,7 +46,7 @@ Manager& Need(const platform::Ref<Manager>& manager, const char* name) {
 
 void AdventureManager::StartStep() {
     auto& game = *GameManager::instance;
-    dataBaseID = &game.dataBaseID;
+    dataBaseID = game.dataBaseID;
     adventureSave_List = game.globalData.adventureSave_List;
     lastGainTime = game.globalData.lastGainTime;
     Init();

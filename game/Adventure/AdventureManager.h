@@ -23,7 +23,7 @@ class AdventurePanel;
 // rewards, which it pays every minute while the game runs.
 class AdventureManager : public Manager<AdventureManager> {
 public:
-    const DataBaseID* dataBaseID = nullptr;
+    std::shared_ptr<const DataBaseID> dataBaseID;
     std::vector<std::shared_ptr<AdventureSave>> adventureSave_List;
     std::vector<std::shared_ptr<Adventure>> adventure_List;
     std::map<std::int32_t, std::shared_ptr<Adventure>> adventure_Dic;

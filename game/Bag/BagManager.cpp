@@ -57,7 +57,7 @@ void BagManager::Wake() {
 
 void BagManager::StartStep() {
     auto& game = *GameManager::instance;
-    dataBaseID = &game.dataBaseID;
+    dataBaseID = game.dataBaseID;
     itemSave_List = game.globalData.itemSave_List;
     FillItemDic();
     BuildInventory();

@@ -25,7 +25,7 @@ public:
     // Saved items whose row the content lacks, kept as they were so that content bringing the
     // row back restores them.
     std::vector<std::shared_ptr<ItemSave>> unknownItemSave_List;
-    const DataBaseID* dataBaseID = nullptr;
+    std::shared_ptr<const DataBaseID> dataBaseID;
     // Where this manager answers the items of its scene and what the items built here ask; set
     // by the scene builder.
     platform::Ref<ItemContext> itemContext;

@@ -42,7 +42,7 @@ void UpdateSlot(const Companion& companion) {
 
 void CompanionManager::StartStep() {
     auto& game = *GameManager::instance;
-    dataBaseID = &game.dataBaseID;
+    dataBaseID = game.dataBaseID;
     companionSave_List = game.globalData.companionSave_List;
     BuildCompanions();
 }

@@ -23,7 +23,7 @@ public:
     std::array<std::shared_ptr<Companion>, partySize> companionArr{};
     // Scratch rig into which companion looks are loaded to read their parts.
     platform::Ref<platform::CharacterRig> character_Default;
-    const DataBaseID* dataBaseID = nullptr;
+    std::shared_ptr<const DataBaseID> dataBaseID;
     // Where the items built here find the scene's managers; set by the scene builder.
     platform::Ref<ItemContext> itemContext;
     std::vector<std::shared_ptr<Companion>> companion_List;

@@ -39,10 +39,11 @@ void GameManager::Awake() {
 void GameManager::LoadDataBase() {
     try {
         const auto text = platform::Resources::LoadText(Settings::dataBaseID_Path);
-        dataBaseID = DataBaseID::FromText(text, Settings::dataBaseID_Path);
+        dataBaseID =
+            std::make_shared<DataBaseID>(DataBaseID::FromText(text, Settings::dataBaseID_Path));
     } catch (const std::exception& error) {
         // The game goes on with no content so that the player can read what went wrong.
-        dataBaseID = {};
+        dataBaseID = std::make_shared<DataBaseID>();
         BlockSaving(std::string("游戏数据库无法读取：") + error.what());
     }
 }

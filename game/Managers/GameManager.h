@@ -17,7 +17,9 @@ class Canvas;
 // to the managers, and saves on request, on pause and on quit.
 class GameManager : public platform::Behaviour {
 public:
-    DataBaseID dataBaseID;
+    // Shared with the managers that read it at start, so that none holds a dangling reference
+    // to a database this object replaced or took with it.
+    std::shared_ptr<const DataBaseID> dataBaseID = std::make_shared<DataBaseID>();
     platform::Ref<platform::Transform> mainCamera;
     platform::Ref<platform::Canvas> ui_Canvas;
     J_Data globalData;
@@ -31,7 +33,7 @@ public:
     static inline platform::Ref<GameManager> instance;
 
     J_Data& GetGlobalData() { return globalData; }
-    const DataBaseID& GetDataBaseID() const { return dataBaseID; }
+    const DataBaseID& GetDataBaseID() const { return *dataBaseID; }
 
     // Saves now, unless a save is running already or saving is off for this run; true when the
     // save was written.

@@ -5,7 +5,7 @@
 
 void ShopManager::StartStep() {
     auto& game = *GameManager::instance;
-    dataBaseID = &game.dataBaseID;
+    dataBaseID = game.dataBaseID;
     shopSave_List = game.globalData.shopSave_List;
 }
 

@@ -14,7 +14,7 @@ class ShopManager : public Manager<ShopManager> {
 public:
     std::vector<std::shared_ptr<Shop>> shop_List;
     std::vector<std::shared_ptr<ShopSave>> shopSave_List;
-    const DataBaseID* dataBaseID = nullptr;
+    std::shared_ptr<const DataBaseID> dataBaseID;
 
     std::vector<std::shared_ptr<Shop>>& GetShopList() { return shop_List; }
     // What the next save writes: one per entry. Loaded shop saves are not carried over.

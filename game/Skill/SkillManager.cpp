@@ -21,7 +21,7 @@ std::int32_t ClampLevel(std::int32_t level, std::int32_t maxLevel) {
 
 void SkillManager::StartStep() {
     auto& game = *GameManager::instance;
-    dataBaseID = &game.dataBaseID;
+    dataBaseID = game.dataBaseID;
     professionSave_List = game.globalData.professionSave_List;
     skillSave_List = game.globalData.skillSave_List;
     Init();

@@ -20,7 +20,7 @@ class SkillManager : public Manager<SkillManager> {
 public:
     // Entry i holds the skill whose saved index is i + 1; the profession screen seats them.
     std::array<std::shared_ptr<Skill>, Settings::skillCount> skill_Arr{};
-    const DataBaseID* dataBaseID = nullptr;
+    std::shared_ptr<const DataBaseID> dataBaseID;
     // Where the items built here find the scene's managers; set by the scene builder.
     platform::Ref<ItemContext> itemContext;
     // The save record's lists as read at start.

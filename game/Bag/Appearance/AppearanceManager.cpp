@@ -88,7 +88,7 @@ void AppearanceManager::StartStep() {
         throw std::runtime_error("角色外观素材无法读取：" + collectionsError);
     }
     auto& game = *GameManager::instance;
-    dataBaseID = &game.dataBaseID;
+    dataBaseID = game.dataBaseID;
     appearanceSave_List = game.globalData.appearanceSave_List;
     const auto& saved = game.globalData.colorCha;
     colors = saved.empty() ? ColorCha{} : saved.front();

@@ -57,7 +57,7 @@ public:
     // Saved records of parts the content lacks, kept so that content bringing them back
     // finds them owned.
     std::vector<std::shared_ptr<AppearanceSave>> unknownAppearanceSave_List;
-    const DataBaseID* dataBaseID = nullptr;
+    std::shared_ptr<const DataBaseID> dataBaseID;
     // Where this manager answers the items of its scene; set by the scene builder.
     platform::Ref<ItemContext> itemContext;
 

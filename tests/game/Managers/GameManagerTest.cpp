@@ -37,7 +37,7 @@ TEST_F(GameManagerTest, AFirstStartGivesAFreshRecordAndOpensTheGame) {
     EXPECT_EQ(game.globalData.adCount, 6);
     EXPECT_EQ(GameManager::adCount, 6);
     EXPECT_TRUE(game.globalData.itemSave_List.empty());
-    EXPECT_FALSE(game.dataBaseID.ItemDB.empty()) << "the shipped database is loaded";
+    EXPECT_FALSE(game.dataBaseID->ItemDB.empty()) << "the shipped database is loaded";
     EXPECT_TRUE(GameManager::gameStart)
         << "with no idle stage the offline panel opens the game at once";
     EXPECT_NE(game.mainCamera, nullptr);

@@ -353,7 +353,7 @@ protected:
         looks.unknownAppearanceSave_List.clear();
         looks.spriteCollection = sprites;
         looks.iconCollection = icons;
-        looks.dataBaseID = &content;
+        looks.dataBaseID = std::make_shared<DataBaseID>(content);
         looks.Init();
         runner.RunFrames(1);
     }
