@@ -15,6 +15,7 @@
 #include "Json/Utf8.h"
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
+#include "Managers/RemindManager.h"
 #include "Shop/ShopManager.h"
 #include "Skill/SkillManager.h"
 #include "Static/Deployment.h"
@@ -70,9 +71,10 @@ std::string SavedAtIn(const platform::Json& record) {
     return found != record.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
+// Shown to the player in a scene with notifications; the tools have none.
 void ReportError(const std::string& message) {
-    if (JsonUse::errorReporter) {
-        JsonUse::errorReporter(message);
+    if (const auto remind = RemindManager::instance) {
+        remind->ErrorWarning(message);
     } else {
         platform::Log::Error(message);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,9 +23,6 @@ public:
     // Whether the stored save was written by this version. Starts true and only PlayerRead
     // changes it, so it stays true when there is no save.
     static inline bool isNewVersion = true;
-    // Receives the messages of failed exports and imports; the game shows them to the player.
-    static inline std::function<void(const std::string&)> errorReporter;
-
     // None for an empty text. Otherwise the Base64 of the AES encryption of its UTF-8 bytes.
     static std::optional<std::string> AesEncrypt(const std::string& str, const std::string& key);
     // None for an empty text. Throws SaveUnreadable when `str` is not Base64, does not decrypt
@@ -72,12 +68,11 @@ public:
     static std::optional<J_Data> PlayerRead();
 
     // Copies the stored save to the export file, keeping the previous export. False when
-    // there is no save or the files could not be written (reported through errorReporter).
+    // there is no save or the files could not be written (shown in an error panel).
     static bool Write();
     // Replaces the stored save with the export file once it has been read in full and found to
     // be a save record; the save it replaces is put aside (SaveAside) in the same write. False
-    // when there
-    // is no file, or it is not a save this game can read (reported through errorReporter); the
-    // stored save is then untouched.
+    // when there is no file, or it is not a save this game can read (shown in an error panel);
+    // the stored save is then untouched.
     static bool Read();
 };

@@ -1,8 +1,6 @@
 #include "Scenes/SceneSetup.h"
 
 #include "Art/ArtProviders.h"
-#include "Json/JsonUse.h"
-#include "Managers/RemindManager.h"
 #include "Scenes/AdventureScreen.h"
 #include "Scenes/BattlePrefabs.h"
 #include "Scenes/CompanionScreen.h"
@@ -10,7 +8,6 @@
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/SlotPrefabs.h"
 #include "Scenes/StartScene.h"
-#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 
 void SceneSetup::RegisterAll() {
@@ -22,13 +19,6 @@ void SceneSetup::RegisterAll() {
     AdventureScreen::RegisterPrefabs();
     CompanionScreen::RegisterPrefabs();
     ArtProviders::Register();
-    JsonUse::errorReporter = [](const std::string& message) {
-        if (auto remind = RemindManager::instance) {
-            remind->ErrorWarning(message);
-        } else {
-            platform::Log::Error(message);
-        }
-    };
 }
 
 int SceneSetup::FirstScene() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Registers the game's scenes and prefab templates and connects the game's services to the
-// notification layer. The app and the scene tests call it before loading a scene.
+// Registers the game's scenes and prefab templates. The app and the scene tests call it before
+// loading a scene.
 class SceneSetup {
 public:
     SceneSetup() = delete;

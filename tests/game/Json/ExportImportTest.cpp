@@ -37,7 +37,7 @@ protected:
 
 TEST_F(ExportImportTest, ExportWithoutASaveDoesNothing) {
     EXPECT_FALSE(JsonUse::Write());
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
     EXPECT_FALSE(fs::exists(exportFolder));
 }
 
@@ -59,7 +59,7 @@ TEST_F(ExportImportTest, SecondExportKeepsThePreviousOneAndClearsAStaleScratchFi
     EXPECT_EQ(ReadFile(Latest()), second);
     EXPECT_EQ(ReadFile(Previous()), first);
     EXPECT_FALSE(fs::exists(Scratch()));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ExportImportTest, AFolderInTheWayFailsTheExportAndKeepsTheLastOne) {
@@ -68,7 +68,7 @@ TEST_F(ExportImportTest, AFolderInTheWayFailsTheExportAndKeepsTheLastOne) {
     WriteFile(Scratch() / "something", "x");
     StoreSave(2);
     EXPECT_FALSE(JsonUse::Write());
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Errors().size(), 1u);
     EXPECT_EQ(ReadFile(Latest()), first);
 }
 
@@ -104,13 +104,13 @@ TEST_F(ExportImportTest, ExportThenImportRestoresTheSaveByteForByte) {
     ASSERT_TRUE(JsonUse::Read());
     EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
     EXPECT_EQ(JsonUse::PlayerRead()->coin, 123456789);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ExportImportTest, ImportWithoutAFileCreatesTheFolderOnly) {
     const std::string save = StoreSave(5);
     EXPECT_FALSE(JsonUse::Read());
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
     EXPECT_TRUE(fs::is_directory(exportFolder));
     EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
 }
@@ -162,9 +162,10 @@ TEST_F(ExportImportTest, AFileThatIsNotOurSaveIsRefused) {
     };
     for (const auto& content : files) {
         SCOPED_TRACE(content.substr(0, 60));
-        errors.clear();
+        ForgetErrors();
         WriteFile(Latest(), content);
         EXPECT_FALSE(JsonUse::Read());
+        const auto errors = Errors();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("不是本游戏可以读取的存档"), std::string::npos) << errors[0];
         EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
@@ -213,7 +214,7 @@ TEST_F(ExportImportTest, AFolderNamedLikeTheFileIsAnError) {
     const std::string save = StoreSave(5);
     fs::create_directories(Latest());
     EXPECT_FALSE(JsonUse::Read());
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Errors().size(), 1u);
     EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
 }
 
@@ -229,9 +230,10 @@ TEST_F(ExportImportTest, AFifoOrADeviceAsTheExportFileIsRefusedNamingIt) {
         } else {
             fs::create_symlink("/dev/zero", Latest());
         }
-        errors.clear();
+        ForgetErrors();
         EXPECT_FALSE(JsonUse::Read());
         EXPECT_FALSE(JsonUse::Write());
+        const auto errors = Errors();
         ASSERT_EQ(errors.size(), 2u);
         for (const std::string& error : errors) {
             EXPECT_NE(error.find(Latest().string()), std::string::npos) << error;
@@ -249,6 +251,7 @@ TEST_F(ExportImportTest, ALinkPlantedAtTheScratchNameIsLeftUntouched) {
     fs::create_symlink(target, Scratch());
     StoreSave(2);
     EXPECT_FALSE(JsonUse::Write());
+    const auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(Scratch().string()), std::string::npos) << errors[0];
     EXPECT_EQ(ReadFile(target), "not the game's");

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,11 +28,9 @@ protected:
         platform::PlayerPrefs::Open(dataFolder);
         setenv("QUILLMERE_EXPORT_DIR", exportFolder.c_str(), 1);
         JsonUse::isNewVersion = true;
-        JsonUse::errorReporter = [this](const std::string& message) { errors.push_back(message); };
     }
 
     void TearDown() override {
-        JsonUse::errorReporter = nullptr;
         JsonUse::isNewVersion = true;
         unsetenv("QUILLMERE_EXPORT_DIR");
         platform::PlayerPrefs::Close();
@@ -52,8 +51,33 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
+    // The errors logged since the test began or since ForgetErrors. No scene shows an error
+    // panel here, so a failed export or import is told to the log of the data folder.
+    std::vector<std::string> Errors() const {
+        static const std::regex entry(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[(\w+)\] (.*)$)");
+        std::istringstream log(ReadFile(dataFolder / "log.txt").substr(errorsFrom_));
+        std::vector<std::string> errors;
+        bool inError = false;
+        for (std::string line; std::getline(log, line);) {
+            std::smatch match;
+            if (std::regex_match(line, match, entry)) {
+                inError = match[1] == "ERROR";
+                if (inError) {
+                    errors.push_back(match[2]);
+                }
+            } else if (inError) {
+                errors.back() += "\n" + line;
+            }
+        }
+        return errors;
+    }
+
+    void ForgetErrors() { errorsFrom_ = ReadFile(dataFolder / "log.txt").size(); }
+
     std::filesystem::path root;
     std::filesystem::path dataFolder;
     std::filesystem::path exportFolder;
-    std::vector<std::string> errors;
+
+private:
+    std::size_t errorsFrom_ = 0;
 };
