@@ -11,7 +11,6 @@
 #include "Static/ContentError.h"
 #include "Static/ItemEnum.h"
 #include "Static/Settings.h"
-#include "platform/resources/Resources.h"
 
 namespace {
 
@@ -41,19 +40,6 @@ bool Is(const ItemType& row, ItemEnum type) {
 }
 
 }  // namespace
-
-void BagManager::Wake() {
-    if (!itemContext) {
-        return;
-    }
-    const platform::Ref<BagManager> self = this;
-    itemContext->findItemType = [self](std::int32_t id) -> std::shared_ptr<const ItemType> {
-        return self ? self->FindRow(id) : nullptr;
-    };
-    itemContext->loadSprite = [](const std::string& path) {
-        return platform::Resources::LoadSprite(path);
-    };
-}
 
 void BagManager::StartStep() {
     auto& game = *GameManager::instance;

@@ -26,9 +26,8 @@ public:
     // row back restores them.
     std::vector<std::shared_ptr<ItemSave>> unknownItemSave_List;
     std::shared_ptr<const DataBaseID> dataBaseID;
-    // Where this manager answers the items of its scene and what the items built here ask; set
-    // by the scene builder.
-    platform::Ref<ItemContext> itemContext;
+    // What the items built here ask; set by the scene builder.
+    platform::Ref<const ItemContext> itemContext;
     bool isInited = false;
     bool canTellBagCount = true;
     platform::Event<> OnBagManagerChanged;
@@ -50,6 +49,8 @@ public:
     const std::map<std::int32_t, std::shared_ptr<const ItemType>>& GetItemDic() const {
         return item_Dic;
     }
+    // The row of an id in item_Dic, or null.
+    std::shared_ptr<const ItemType> FindRow(std::int32_t id) const;
     // A preview of the row with an empty save, not in the inventory; null for an unknown id.
     std::shared_ptr<Item> GetNewItem(std::int32_t id) const;
     platform::Routine TellBagCountDelay(int sec);
@@ -58,7 +59,6 @@ public:
     std::vector<std::shared_ptr<ItemSave>> ItemSaves() const;
 
 protected:
-    void Wake() override;
     void StartStep() override;
 
 private:
@@ -68,7 +68,6 @@ private:
         std::int32_t count = 0;
     };
 
-    std::shared_ptr<const ItemType> FindRow(std::int32_t id) const;
     void FillItemDic();
     void BuildInventory();
     void SortItems();

@@ -25,7 +25,7 @@ public:
     platform::Ref<platform::CharacterRig> character_Default;
     std::shared_ptr<const DataBaseID> dataBaseID;
     // Where the items built here find the scene's managers; set by the scene builder.
-    platform::Ref<ItemContext> itemContext;
+    platform::Ref<const ItemContext> itemContext;
     std::vector<std::shared_ptr<Companion>> companion_List;
     // The save record's list as read at start.
     std::vector<std::shared_ptr<CompanionSave>> companionSave_List;

@@ -26,7 +26,7 @@ std::int64_t PowerOf(const ItemContext& context, const std::vector<AttributeType
     // Saved arrays keep whatever lengths they were saved with.
     const std::size_t count = std::min(types.size(), values.size());
     for (std::size_t i = 0; i < count; ++i) {
-        power = SaturatingAdd(power, context.powerValueCal(types[i], values[i]));
+        power = SaturatingAdd(power, context.PowerValueCal(types[i], values[i]));
     }
     return power;
 }
@@ -53,8 +53,8 @@ Item::Item(platform::Ref<const ItemContext> items, std::shared_ptr<const ItemTyp
         if (appearanceEnum == AppearanceEnum::None) {
             throw ContentError("ItemDB", row, "AppearanceType", "equipment must name its kind");
         }
-        if (context && context->findRigIcon) {
-            icon = context->findRigIcon(itemType->Path, IconCategory());
+        if (context) {
+            icon = context->FindRigIcon(itemType->Path, IconCategory());
         }
         PowerCal();
         // A preview is never decomposed; building its list could also loop on a Price that
@@ -63,8 +63,8 @@ Item::Item(platform::Ref<const ItemContext> items, std::shared_ptr<const ItemTyp
             DecomposeItemListInit();
         }
     } else if (itemType->Type == static_cast<std::int32_t>(ItemEnum::NormalItem)) {
-        if (context && context->loadSprite) {
-            icon = context->loadSprite("Icon/Item/" + itemType->Path);
+        if (context) {
+            icon = context->LoadSprite("Icon/Item/" + itemType->Path);
         }
     }
 }
@@ -82,7 +82,7 @@ std::string Item::IconCategory() const {
 }
 
 void Item::PowerCal() {
-    if (!context || !context->powerValueCal) {
+    if (!context) {
         power = 0;
         return;
     }
@@ -99,10 +99,10 @@ void Item::DecomposeItemListInit() {
         throw error.At("ItemDB", std::to_string(itemType->ID), "Price");
     }
     for (const TextSyntax::PriceEntry& entry : entries) {
-        if (!IdRange::items.Holds(entry.id) || !context || !context->findItemType) {
+        if (!IdRange::items.Holds(entry.id) || !context) {
             continue;
         }
-        auto material = context->findItemType(entry.id);
+        auto material = context->FindItemType(entry.id);
         if (!material) {
             continue;
         }

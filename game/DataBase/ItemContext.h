@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,19 +9,19 @@
 #include "Static/AttributeType.h"
 #include "platform/core/Component.h"
 
-// What an Item needs from the managers of its scene. The scene builder hands it to the managers,
-// which fill it in when they wake; every item built in the scene keeps a handle to it, so items
-// of another scene never reach these managers. An empty function, or one whose manager is gone,
-// answers nothing: no rows are found, no icons, and power is 0.
+// What an Item needs from the managers of its scene, which sit above the records. The scene
+// builder makes one whole (`SceneItemContext`) and hands it to the managers that build items;
+// every item built in the scene keeps a handle to it, so items of another scene never reach
+// these managers.
 class ItemContext : public platform::Component {
 public:
     // The inventory's item table (item_Dic): the row of an id, or null.
-    std::function<std::shared_ptr<const ItemType>(std::int32_t id)> findItemType;
+    virtual std::shared_ptr<const ItemType> FindItemType(std::int32_t id) const = 0;
     // The first icon of the rig's icon collection whose name equals `name`, whose id text
     // contains `idPart` and whose path contains "/Icons/".
-    std::function<SpriteRef(const std::string& name, const std::string& idPart)> findRigIcon;
+    virtual SpriteRef FindRigIcon(const std::string& name, const std::string& idPart) const = 0;
     // A sprite by resource path, or null.
-    std::function<SpriteRef(const std::string& path)> loadSprite;
+    virtual SpriteRef LoadSprite(const std::string& path) const = 0;
     // The power worth of one attribute value, weighed by the hero's current totals.
-    std::function<std::int64_t(AttributeType type, float value)> powerValueCal;
+    virtual std::int64_t PowerValueCal(AttributeType type, float value) const = 0;
 };

@@ -14,10 +14,10 @@ constexpr std::int32_t currencyCount = 3;
 
 std::shared_ptr<Item> ItemCost(const platform::Ref<const ItemContext>& items, std::int32_t id,
                                std::int64_t amount) {
-    if (!items || !items->findItemType) {
+    if (!items) {
         return nullptr;
     }
-    auto type = items->findItemType(id);
+    auto type = items->FindItemType(id);
     if (!type) {
         return nullptr;
     }

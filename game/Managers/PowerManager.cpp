@@ -58,18 +58,6 @@ void AddAll(AttributeVector& totals, const std::vector<AttributeType>& types,
 
 }  // namespace
 
-void PowerManager::Wake() {
-    if (!itemContext) {
-        return;
-    }
-    // The bag builds its items before this manager starts; they are weighed by the hero as he
-    // stands then, and by whatever hero is current when they are weighed again.
-    const platform::Ref<PowerManager> self = this;
-    itemContext->powerValueCal = [self](AttributeType type, float value) -> std::int64_t {
-        return self ? self->PowerValueCal(type, value) : 0;
-    };
-}
-
 void PowerManager::StartStep() {
     const J_Data& record = GameManager::instance->globalData;
     coin = record.coin;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "DataBase/Item.h"
-#include "DataBase/ItemContext.h"
 #include "DataBase/SpriteRef.h"
 #include "DataBase/UpgradePrice.h"
 #include "Managers/Manager.h"
@@ -39,8 +38,6 @@ public:
     // Items are built and weighed before this manager starts, so the totals are never empty.
     AttributeVector attribute_List = baseAttributes;
     platform::Event<> OnPowerManagerChanged;
-    // Where this manager answers the items of its scene; set by the scene builder.
-    platform::Ref<ItemContext> itemContext;
 
     // The pieces the hero wears, in slot order, asked at every rebuild. The hero's equipment
     // sets it when it starts (capturing a Ref to itself); while unset the hero wears nothing.
@@ -71,7 +68,6 @@ public:
     static std::string NumToNumAndChinese(std::int64_t num);
 
 protected:
-    void Wake() override;
     void StartStep() override;
 
 private:

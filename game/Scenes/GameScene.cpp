@@ -4,11 +4,11 @@
 #include "Art/CurrencyIcons.h"
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/BagManager.h"
+#include "Bag/SceneItemContext.h"
 #include "Battle/BattleManager.h"
 #include "Character/CharacterEquipmet.h"
 #include "Character/CharacterInfo.h"
 #include "Companion/CompanionManager.h"
-#include "DataBase/ItemContext.h"
 #include "Managers/GameManager.h"
 #include "Managers/MusicManager.h"
 #include "Managers/PlayTimeLimit.h"
@@ -142,7 +142,7 @@ GameObject& BuildHomeFigure(Scene& scene, CharacterEquipmet& heroEquipment,
 }
 
 // Companion looks are loaded into the scratch rig to read their parts; it is never drawn.
-void AddCompanionManager(Scene& scene, ItemContext& items) {
+void AddCompanionManager(Scene& scene, const ItemContext& items) {
     auto& manager =
         AddManager<CompanionManager>(scene, "CompanionManager", StartOrder::CompanionManager);
     manager.itemContext = items;
@@ -151,21 +151,20 @@ void AddCompanionManager(Scene& scene, ItemContext& items) {
     scratch.SetActive(false);
 }
 
-void AddPowerManager(Scene& scene, ItemContext& items) {
+PowerManager& AddPowerManager(Scene& scene) {
     auto& manager = AddManager<PowerManager>(scene, "PowerManager", StartOrder::PowerManager);
-    manager.itemContext = items;
     manager.professionExp_Icon = CurrencyIcons::Of(CountType::professionExp);
     manager.skillExp_Icon = CurrencyIcons::Of(CountType::skillExp);
     manager.coin_Icon = CurrencyIcons::Of(CountType::coin);
     manager.gem_Icon = CurrencyIcons::Of(CountType::gem);
+    return manager;
 }
 
 // The rig's wardrobe goes in before the managers wake: items built at the bag's start look
 // their icons up in it.
-const platform::SpriteCollection& AddAppearanceManager(Scene& scene, ItemContext& items) {
+AppearanceManager& AddAppearanceManager(Scene& scene) {
     auto& manager =
         AddManager<AppearanceManager>(scene, "AppearanceManager", StartOrder::AppearanceManager);
-    manager.itemContext = items;
     auto sprites = std::make_shared<platform::SpriteCollection>();
     auto icons = std::make_shared<platform::IconCollection>();
     try {
@@ -176,7 +175,7 @@ const platform::SpriteCollection& AddAppearanceManager(Scene& scene, ItemContext
     }
     manager.spriteCollection = std::move(sprites);
     manager.iconCollection = std::move(icons);
-    return *manager.spriteCollection;
+    return manager;
 }
 
 void AddPlayTimeLimit(Scene& scene) {
@@ -196,16 +195,21 @@ void GameScene::Build(Scene& scene) {
     AddManager<GameManager>(scene, "GameManager", StartOrder::GameManager);
     AddManager<RemindManager>(scene, "RemindManager", StartOrder::RemindManager);
     SoundObjects::Build(scene).SetStartOrder(StartOrder::MusicManager);
-    // What the items of this scene ask of its managers; the managers fill it in as they wake.
-    auto& items = scene.CreateObject("ItemContext").AddComponent<ItemContext>();
-    AddManager<BagManager>(scene, "BagManager", StartOrder::BagManager).itemContext = items;
+    // What the items of this scene ask of its managers.
+    auto& items = scene.CreateObject("ItemContext").AddComponent<SceneItemContext>();
+    auto& bag = AddManager<BagManager>(scene, "BagManager", StartOrder::BagManager);
+    bag.itemContext = items;
     AddManager<SkillManager>(scene, "SkillManager", StartOrder::SkillManager).itemContext = items;
     AddCompanionManager(scene, items);
-    AddPowerManager(scene, items);
+    PowerManager& power = AddPowerManager(scene);
     auto& adventures =
         AddManager<AdventureManager>(scene, "AdventureManager", StartOrder::AdventureManager);
     AddManager<ShopManager>(scene, "ShopManager", StartOrder::ShopManager);
-    const platform::SpriteCollection& sprites = AddAppearanceManager(scene, items);
+    AppearanceManager& appearances = AddAppearanceManager(scene);
+    items.bag = bag;
+    items.appearances = appearances;
+    items.power = power;
+    const platform::SpriteCollection& sprites = *appearances.spriteCollection;
 
     BuildCamera(scene);
     GameObject& canvas = BuildCanvas(scene);

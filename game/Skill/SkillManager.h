@@ -22,7 +22,7 @@ public:
     std::array<std::shared_ptr<Skill>, Settings::skillCount> skill_Arr{};
     std::shared_ptr<const DataBaseID> dataBaseID;
     // Where the items built here find the scene's managers; set by the scene builder.
-    platform::Ref<ItemContext> itemContext;
+    platform::Ref<const ItemContext> itemContext;
     // The save record's lists as read at start.
     std::vector<std::shared_ptr<ProfessionSave>> professionSave_List;
     std::vector<std::shared_ptr<SkillSave>> skillSave_List;

@@ -71,16 +71,12 @@ AppearanceEnum KindOf(const Appearance& part) {
 
 }  // namespace
 
-void AppearanceManager::Wake() {
-    if (!itemContext) {
-        return;
-    }
-    // Items are built before this manager starts; they only need the icons.
-    const platform::Ref<AppearanceManager> self = this;
-    itemContext->findRigIcon = [self](const std::string& name, const std::string& idPart) {
-        const auto* entry = self ? self->iconCollection->Find(name, idPart) : nullptr;
-        return entry ? Shared(entry->sprite) : SpriteRef{};
-    };
+// Asked while the bag builds its items, before this manager starts: the collections are given
+// at build time.
+SpriteRef AppearanceManager::FindItemIcon(const std::string& name,
+                                          const std::string& idPart) const {
+    const auto* entry = iconCollection->Find(name, idPart);
+    return entry ? Shared(entry->sprite) : SpriteRef{};
 }
 
 void AppearanceManager::StartStep() {

@@ -11,7 +11,7 @@
 #include "DataBase/Appearance.h"
 #include "DataBase/AppearanceSave.h"
 #include "DataBase/DataBaseID.h"
-#include "DataBase/ItemContext.h"
+#include "DataBase/SpriteRef.h"
 #include "Managers/Manager.h"
 #include "Static/AppearanceEnum.h"
 #include "platform/core/Event.h"
@@ -58,8 +58,6 @@ public:
     // finds them owned.
     std::vector<std::shared_ptr<AppearanceSave>> unknownAppearanceSave_List;
     std::shared_ptr<const DataBaseID> dataBaseID;
-    // Where this manager answers the items of its scene; set by the scene builder.
-    platform::Ref<ItemContext> itemContext;
 
     static inline bool needToInitAppearance = false;
     platform::Event<std::int32_t, std::int32_t, const AppearanceObject&> OnAppearanceChanged;
@@ -75,6 +73,9 @@ public:
     std::shared_ptr<Appearance> GetNewAppearance(std::int32_t id) const;
     std::vector<std::shared_ptr<Appearance>>& GetAppearanceList() { return appearance_List; }
     const platform::IconCollection& GetIconCollection() const { return *iconCollection; }
+    // An equipment piece's icon: the first of the icon collection whose name equals `name`,
+    // whose id text contains `idPart` and whose path contains "/Icons/"; null when none does.
+    SpriteRef FindItemIcon(const std::string& name, const std::string& idPart) const;
 
     // The id a kind wears until the player chooses one.
     static std::int32_t DefaultID(AppearanceEnum kind);
@@ -82,7 +83,6 @@ public:
     std::vector<std::shared_ptr<AppearanceSave>> AppearanceSaves() const;
 
 protected:
-    void Wake() override;
     void StartStep() override;
 
 private:

@@ -54,7 +54,7 @@ TEST_F(ItemContextTest, ItemsOfAnEndedGameNeverReachTheNextGamesManagers) {
 
 TEST_F(ItemContextTest, AContextWhoseManagersAreGoneAnswersNothing) {
     StartGame();
-    const platform::Ref<ItemContext> context = Bag().itemContext;
+    const platform::Ref<const ItemContext> context = Bag().itemContext;
     ASSERT_TRUE(context);
     const auto before = NewSword();
     ASSERT_FALSE(before->decomposeItem_List.empty());
@@ -70,7 +70,7 @@ TEST_F(ItemContextTest, AContextWhoseManagersAreGoneAnswersNothing) {
     ASSERT_FALSE(BagManager::instance);
 
     ASSERT_TRUE(context);
-    EXPECT_EQ(context->findItemType(kIronOre), nullptr);
+    EXPECT_EQ(context->FindItemType(kIronOre), nullptr);
     const Item after(context, before->itemType, before->itemSave);
     EXPECT_TRUE(after.decomposeItem_List.empty());
     EXPECT_EQ(after.icon, nullptr);

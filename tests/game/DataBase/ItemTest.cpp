@@ -8,6 +8,7 @@
 
 #include "DataBase/Item.h"
 #include "Static/ContentError.h"
+#include "game/DataBase/FakeItemContext.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -45,7 +46,7 @@ protected:
     void Add(std::shared_ptr<const ItemType> row) { rows_[row->ID] = std::move(row); }
 
     std::map<std::int32_t, std::shared_ptr<const ItemType>> rows_;
-    ItemContext context_;
+    FakeItemContext context_;
 };
 
 }  // namespace

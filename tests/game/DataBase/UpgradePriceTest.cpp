@@ -7,6 +7,7 @@
 #include "DataBase/Item.h"
 #include "DataBase/Profession.h"
 #include "Static/ContentError.h"
+#include "game/DataBase/FakeItemContext.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
         };
     }
 
-    ItemContext context_;
+    FakeItemContext context_;
 };
 
 const std::string examplePrice = "0:0>100/2>500;10:0>1100/2>3000/101000001>2;20:0>3100/2>8000";
