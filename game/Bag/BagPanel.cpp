@@ -70,9 +70,6 @@ void BagPanel::Awake() {
             }
         });
     }
-    if (characterEquipmet) {
-        characterEquipmet->refreshItemSlot = [](ItemSlot& slot) { slot.UpdateItem(); };
-    }
 }
 
 void BagPanel::FindTabParts(const platform::Button& tab, TabParts parts) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Bag/Appearance/AppearanceManager.h"
+#include "Bag/Appearance/AppearancePanel.h"
+#include "Bag/ItemSlot.h"
 #include "Character/CharacterInfo.h"
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
@@ -13,20 +15,6 @@ using platform::WeaponType;
 
 void CharacterEquipmet::Awake() {
     character = gameObject().GetComponentInChildren<platform::CharacterRig>(true);
-}
-
-void CharacterEquipmet::Start() {
-    GameManager::GuardStart("CharacterEquipmet", [this] {
-        if (const auto power = PowerManager::instance) {
-            power->wornPieces = [self = platform::Ref<CharacterEquipmet>(this)] {
-                std::vector<std::shared_ptr<const Item>> pieces;
-                if (self) {
-                    pieces.assign(self->equipmeints.begin(), self->equipmeints.end());
-                }
-                return pieces;
-            };
-        }
-    });
 }
 
 void CharacterEquipmet::EquipSaved(const std::vector<std::shared_ptr<Item>>& inventory) {
@@ -83,8 +71,8 @@ void CharacterEquipmet::Equip(std::shared_ptr<Item> item, bool PowerUpdate) {
     // A piece put on has been seen; its slot is drawn without the new mark.
     item->itemSave->isNew = false;
     OnCharacterEquipmetChanged.Raise(changed);
-    if (item->slot && refreshItemSlot) {
-        refreshItemSlot(*item->slot);
+    if (item->slot) {
+        item->slot->UpdateItem();
     }
     Announce(PowerUpdate);
 }
@@ -97,8 +85,8 @@ void CharacterEquipmet::UnEquip(std::shared_ptr<Item> item, bool PowerUpdate) {
     item->itemSave->isEquiped = false;
     WeaponKindFromSlots();
     OnCharacterEquipmetChanged.Raise(changed);
-    if (item->slot && refreshItemSlot) {
-        refreshItemSlot(*item->slot);
+    if (item->slot) {
+        item->slot->UpdateItem();
     }
     Announce(PowerUpdate);
 }
@@ -329,8 +317,8 @@ void CharacterEquipmet::Announce(bool PowerUpdate) {
             info->SetCharacterWeaponType(kind);
         }
     }
-    if (appearancePanelSetWeaponType) {
-        appearancePanelSetWeaponType(kind);
+    if (appearancePanel) {
+        appearancePanel->SetWeaponType(kind);
     }
     if (const auto appearances = AppearanceManager::instance) {
         appearances->WeaponUpdate(kind);

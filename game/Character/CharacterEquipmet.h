@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,8 +11,8 @@
 #include "platform/rig/CharacterRig.h"
 #include "platform/rig/WeaponType.h"
 
+class AppearancePanel;
 class CharacterInfo;
-class ItemSlot;
 
 // The six pieces the hero wears, kept consistent slot by slot, and the weapon kind they give.
 class CharacterEquipmet : public platform::Behaviour {
@@ -25,10 +24,9 @@ public:
     // Further rigs showing the hero, which follow its weapon kind.
     std::vector<platform::Ref<CharacterInfo>> characterInfos;
     std::array<std::shared_ptr<Item>, slotCount> equipmeints{};
-    // The appearance screen's SetWeaponType, once that screen is there.
-    std::function<void(platform::WeaponType)> appearancePanelSetWeaponType;
-    // Redraws an item's bag slot, once the bag screen is there.
-    std::function<void(ItemSlot&)> refreshItemSlot;
+    // The appearance screen, which offers the weapon parts of the hero's kind; set by the scene
+    // builder.
+    platform::Ref<AppearancePanel> appearancePanel;
     platform::Event<std::int32_t> OnCharacterEquipmetChanged;
 
     // By value: the piece may be the one a slot is giving up.
@@ -47,7 +45,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     std::int32_t PlaceArmor(const std::shared_ptr<Item>& item, Slot slot);

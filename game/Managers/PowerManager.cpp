@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Character/CharacterEquipmet.h"
 #include "Companion/CompanionManager.h"
 #include "DataBase/Companion.h"
 #include "Managers/GameManager.h"
@@ -190,10 +191,10 @@ void PowerManager::AttributeUpdate(bool needTipShow) {
 }
 
 void PowerManager::SumWornPieces() {
-    if (!wornPieces) {
+    if (!characterEquipmet) {
         return;
     }
-    for (const auto& piece : wornPieces()) {
+    for (const auto& piece : characterEquipmet->equipmeints) {
         if (piece && piece->itemSave) {
             AddAll(attribute_List, piece->itemSave->MainAttributeTypes,
                    piece->itemSave->MainAttributeValues);

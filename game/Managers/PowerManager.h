@@ -1,12 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "DataBase/Item.h"
 #include "DataBase/SpriteRef.h"
 #include "DataBase/UpgradePrice.h"
 #include "Managers/Manager.h"
@@ -15,6 +11,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
+class CharacterEquipmet;
 class Companion;
 
 // Owner of the five currencies, the hero's attribute totals, the total profession level and the
@@ -39,9 +36,9 @@ public:
     AttributeVector attribute_List = baseAttributes;
     platform::Event<> OnPowerManagerChanged;
 
-    // The pieces the hero wears, in slot order, asked at every rebuild. The hero's equipment
-    // sets it when it starts (capturing a Ref to itself); while unset the hero wears nothing.
-    std::function<std::vector<std::shared_ptr<const Item>>()> wornPieces;
+    // The hero's equipment, whose worn pieces every rebuild sums; set by the scene builder. While
+    // unset the hero wears nothing.
+    platform::Ref<const CharacterEquipmet> characterEquipmet;
 
     // 0 for a kind outside the enumeration.
     std::int64_t GetCount(CountType countType) const;

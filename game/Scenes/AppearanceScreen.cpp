@@ -213,6 +213,7 @@ AppearancePanel& AppearanceScreen::Build(GameObject& bagScreen, CharacterEquipme
     BuildGrid(root, panel);
     BuildSide(root, panel, hero);
     BuildPaintPanel(root, panel);
+    hero.appearancePanel = panel;
     return panel;
 }
 

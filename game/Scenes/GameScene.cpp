@@ -214,6 +214,7 @@ void GameScene::Build(Scene& scene) {
     BuildCamera(scene);
     GameObject& canvas = BuildCanvas(scene);
     const BattleParts battle = BuildBattle(scene, canvas, sprites);
+    power.characterEquipmet = battle.heroEquipment;
     ButtonPanel& menu = MainMenu::Build(canvas, battle.panel, adventures, battle.heroEquipment);
     menu.home_Panel->heroFigure = &BuildHomeFigure(scene, battle.heroEquipment, sprites);
 

@@ -2,11 +2,8 @@
 
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/Appearance/AppearanceSlot.h"
-#include "Character/CharacterEquipmet.h"
 #include "Managers/MusicManager.h"
 #include "Static/Look.h"
-#include "Static/SceneTags.h"
-#include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -111,22 +108,6 @@ void AppearancePanel::Awake() {
     pos = gameObject().rectTransform();
     pos->anchoredPosition = defaultPos;
     paintPanel->rectTransform()->anchoredPosition = defaultPos;
-    FollowWeaponKind();
-}
-
-// The hero's equipment tells this screen its weapon kind after every change.
-void AppearancePanel::FollowWeaponKind() {
-    platform::GameObject* player = gameObject().scene().FindWithTag(SceneTags::player);
-    auto* equipment = player ? player->GetComponent<CharacterEquipmet>() : nullptr;
-    if (!equipment) {
-        return;
-    }
-    const platform::Ref<AppearancePanel> self = this;
-    equipment->appearancePanelSetWeaponType = [self](WeaponType kind) {
-        if (self) {
-            self->SetWeaponType(kind);
-        }
-    };
 }
 
 void AppearancePanel::Start() {

@@ -70,5 +70,4 @@ private:
     void ShowTempColor();
     void ClosePaintPanel();
     void PutStoredColoursBack();
-    void FollowWeaponKind();
 };

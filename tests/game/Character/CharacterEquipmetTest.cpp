@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Bag/Appearance/AppearanceManager.h"
+#include "Bag/Appearance/AppearancePanel.h"
 #include "Bag/BagManager.h"
 #include "Character/CharacterEquipmet.h"
 #include "Character/CharacterInfo.h"
@@ -249,11 +250,11 @@ TEST_F(CharacterEquipmetTest, TheWeaponKindDressesTheHeroAndEveryRigThatShowsIt)
     auto& info = figure.AddComponent<CharacterInfo>();
     CharacterEquipmet& equipment = Equipment();
     equipment.characterInfos.push_back(&info);
-    std::vector<WeaponType> screenKinds;
-    equipment.appearancePanelSetWeaponType = [&](WeaponType kind) { screenKinds.push_back(kind); };
+    const AppearancePanel& screen = *equipment.appearancePanel;
 
     const auto bow = Piece(kHunterBow);
     equipment.Equip(bow, false);
+    EXPECT_EQ(screen.weaponType, WeaponType::Bow);
     EXPECT_EQ(Rig().bow, std::vector<platform::SpritePtr>(Look(kLookHunterBow)->sprites.begin(),
                                                           Look(kLookHunterBow)->sprites.end()));
     EXPECT_EQ(figure.GetComponent<platform::CharacterRig>()->weaponType, WeaponType::Bow);
@@ -264,21 +265,18 @@ TEST_F(CharacterEquipmetTest, TheWeaponKindDressesTheHeroAndEveryRigThatShowsIt)
     equipment.Equip(Piece(kOakStaff), false);
     EXPECT_EQ(Rig().primaryMeleeWeapon, Look(kLookOakStaff)->sprite);
     EXPECT_EQ(Rig().shield, nullptr);
+    EXPECT_EQ(screen.weaponType, WeaponType::Firearm1H) << "the bow came off first";
 
     equipment.Equip(Piece(kApprenticeSword), false);
+    EXPECT_EQ(screen.weaponType, WeaponType::Melee1H) << "the staff came off first";
     equipment.Equip(Piece(kIronSword), false);
     EXPECT_EQ(Rig().weaponType, WeaponType::MeleePaired);
     EXPECT_EQ(Rig().secondaryMeleeWeapon, Look(kLookSword)->sprite);
+    EXPECT_EQ(screen.weaponType, WeaponType::MeleePaired);
 
     equipment.Equip(Piece(kWoodenBuckler), false);
     EXPECT_EQ(Rig().shield, Look(kLookBuckler)->sprite);
-    EXPECT_EQ(screenKinds, (std::vector<WeaponType>{WeaponType::Bow,
-                                                    WeaponType::Melee1H,  // the bow comes off
-                                                    WeaponType::Firearm1H,
-                                                    WeaponType::Melee1H,  // the staff comes off
-                                                    WeaponType::Melee1H, WeaponType::MeleePaired,
-                                                    WeaponType::Melee1H,  // a sword comes off
-                                                    WeaponType::Melee1H}));
+    EXPECT_EQ(screen.weaponType, WeaponType::Melee1H) << "a sword came off first";
 }
 
 TEST_F(CharacterEquipmetTest, APowerUpdateRebuildsTheAttributesAndShowsThePower) {
