@@ -16,6 +16,7 @@
 
 #include "Json/JsonUse.h"
 #include "Json/SaveBackups.h"
+#include "Json/SaveFile.h"
 #include "Static/Deployment.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
@@ -141,17 +142,26 @@ void Expect(bool holds, const std::string& fault) {
     }
 }
 
-// Every earlier save differed, so the backups are the saves just before, newest first.
+// Every earlier save differed, so the backups are the saves just before, newest first. A kill
+// between the copy of the stored save and the save that replaces it leaves that copy first, and
+// one before the oldest copy goes leaves one more than are kept.
 void CheckBackups(std::int64_t stored) {
     const auto backups = SaveBackups::List();
-    const auto expected = std::min<std::int64_t>(stored - 1, SaveBackups::kept);
-    Expect(static_cast<std::int64_t>(backups.size()) == expected,
+    std::vector<std::int64_t> counts;
+    for (const SaveBackup& backup : backups) {
+        counts.push_back(CountOf(SaveFile::Read(backup.file), backup.file.filename().string()));
+    }
+    const std::int64_t ahead = !counts.empty() && counts.front() == stored ? 1 : 0;
+    const std::int64_t saves = stored - 1 + ahead;
+    const auto least = std::min<std::int64_t>(saves, SaveBackups::kept);
+    const auto most = std::min<std::int64_t>(saves, SaveBackups::kept + 1);
+    const auto count = static_cast<std::int64_t>(backups.size());
+    Expect(count >= least && count <= most,
            std::to_string(backups.size()) + " backups behind save " + std::to_string(stored));
-    for (std::size_t i = 0; i < backups.size(); ++i) {
-        const auto count = CountOf(PlayerPrefs::GetString(backups[i].key), backups[i].key);
-        Expect(count == stored - 1 - static_cast<std::int64_t>(i),
-               backups[i].key + " holds save " + std::to_string(count) + " behind save " +
-                   std::to_string(stored));
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        Expect(counts[i] == stored - 1 - static_cast<std::int64_t>(i) + ahead,
+               backups[i].file.filename().string() + " holds save " + std::to_string(counts[i]) +
+                   " behind save " + std::to_string(stored));
     }
 }
 
@@ -173,6 +183,7 @@ void CheckExports(const fs::path& folder, std::int64_t stored, bool storeIsRepor
 // Whether the kill left the save reported last (true) or the one after it (false).
 bool CheckAfterKill(const fs::path& data, const fs::path& exports, std::int64_t reported) {
     try {
+        platform::DataFolder::Set(data);
         PlayerPrefs::Open(data);
         Expect(PlayerPrefs::HasKey(JsonUse::saveKeyName), "the save is gone");
         const std::int64_t stored =

@@ -83,7 +83,8 @@ int RunSaveBackups(const std::optional<std::filesystem::path>& dataFolder, std::
             out << "No kept saves in " << platform::DataFolder::Get().string() << "\n";
         }
         for (std::size_t i = 0; i < backups.size(); ++i) {
-            out << i + 1 << "  " << backups[i].Describe() << "\n";
+            out << i + 1 << "  " << backups[i].Describe() << "  (" << backups[i].file.string()
+                << ")\n";
         }
         return 0;
     } catch (const std::exception& error) {

@@ -152,7 +152,11 @@ std::string JsonUse::DecryptPieces(std::string_view lines, const std::string& ke
 }
 
 std::string JsonUse::EncodeSaveText(const J_Data& record, const std::string& key) {
-    return Settings::version + "\n" + EncryptPieces(ToJsonText(record), key);
+    return SaveTextOf(ToJsonText(record), key);
+}
+
+std::string JsonUse::SaveTextOf(const std::string& json, const std::string& key) {
+    return Settings::version + "\n" + EncryptPieces(json, key);
 }
 
 std::string JsonUse::VersionOf(const std::string& text) {
@@ -227,36 +231,95 @@ void JsonUse::PlayerSave() {
     StoreRecord(record, about);
 }
 
+// The record's JSON is built once: written as the save, and without its save time kept to tell
+// the next save whether anything changed.
 void JsonUse::StoreRecord(const J_Data& record, SaveAbout about) {
-    const std::string text = EncodeSaveText(record, Deployment::Get().saveKey);
+    platform::Json game = record;
+    const std::string text = SaveTextOf(game.dump(), Deployment::Get().saveKey);
+    game.erase("lastSaveTime");
     if (about.savedAt.empty()) {
         about.savedAt = record.lastSaveTime;
     }
-    SaveBackups::Store(text, about);
+    SaveBackups::Store(text, std::move(game), about);
 }
 
-std::optional<J_Data> JsonUse::PlayerRead() {
-    if (!platform::PlayerPrefs::HasKey(saveKeyName)) {
+std::optional<std::string> JsonUse::BeyondBounds(const J_Data& record) {
+    if (record.itemSave_List.size() > mostSavedItems) {
+        return "背包里有" + std::to_string(record.itemSave_List.size()) + "件物品，超过存档能有的" +
+               std::to_string(mostSavedItems) + "件";
+    }
+    return std::nullopt;
+}
+
+std::optional<J_Data> JsonUse::PlayerRead(std::string* notice) {
+    const auto stored = platform::PlayerPrefs::GetRaw(saveKeyName);
+    if (!stored) {
         return std::nullopt;
     }
-    const std::string stored = platform::PlayerPrefs::GetString(saveKeyName);
-    // Saves imported before the mark was dropped on import still carry it.
-    const std::string text = WithoutByteOrderMark(stored);
-    if (!text.empty()) {
-        const std::string version = VersionOf(text);
-        isNewVersion = version == Settings::version;
-        LogVersion(version);
-    }
     try {
-        return DecodeSaveText(text, Deployment::Get().saveKey).value_or(J_Data{});
+        if (!stored->isString) {
+            throw SaveUnreadable("存档不是文本");
+        }
+        // Saves imported before the mark was dropped on import still carry it.
+        const std::string text = WithoutByteOrderMark(stored->bytes);
+        if (!text.empty()) {
+            const std::string version = VersionOf(text);
+            isNewVersion = version == Settings::version;
+            LogVersion(version);
+        }
+        const std::string json = DecryptSaveText(text, Deployment::Get().saveKey);
+        if (json.empty()) {
+            SaveBackups::RememberStored(stored->bytes, std::nullopt);
+            return J_Data{};
+        }
+        platform::Json game = ParseRecordText(json);
+        J_Data record = game.get<J_Data>();
+        game.erase("lastSaveTime");
+        if (const auto beyond = BeyondBounds(record)) {
+            CutDown(record, stored->bytes, *beyond, notice);
+            SaveBackups::RememberStored(stored->bytes, std::nullopt);
+        } else {
+            SaveBackups::RememberStored(stored->bytes, std::move(game));
+        }
+        return record;
     } catch (const SaveUnreadable& error) {
         // Nothing read from it can be trusted, so it is dated when put aside.
         SaveAbout about;
         about.reason = error.what();
-        const auto copy = SaveAside::Keep(SaveAside::unreadable, stored, about);
-        const std::string where = "，已另存为" + (copy.file.empty() ? copy.key : copy.file);
-        throw SaveUnreadable("存档无法读取：" + std::string(error.what()) + where +
-                             "。游戏将从新存档开始。");
+        const auto copy = SaveAside::Keep(SaveAside::unreadable, stored->bytes, about);
+        SaveBackups::RememberStored(stored->bytes, std::nullopt);
+        throw SaveUnreadable("存档无法读取：" + std::string(error.what()) + "，已另存为" +
+                             copy.string() + "。游戏将从新存档开始。");
+    }
+}
+
+// The whole save is put aside first, so the next save, of what was read, loses nothing.
+void JsonUse::CutDown(J_Data& record, const std::string& stored, const std::string& beyond,
+                      std::string* notice) {
+    SaveAbout about = SaveBackups::AboutCurrent();
+    about.reason = beyond;
+    const auto copy = SaveAside::Keep(SaveAside::cutDown, stored, about);
+    record.itemSave_List.resize(mostSavedItems);
+    if (notice != nullptr) {
+        *notice = "存档" + beyond + "，只读入了前" + std::to_string(mostSavedItems) +
+                  "件。完整的存档已另存为" + copy.string() + "。";
+    }
+}
+
+JsonUse::StoredSave JsonUse::CheckStoredSave() {
+    const auto stored = platform::PlayerPrefs::GetRaw(saveKeyName);
+    if (!stored) {
+        return StoredSave::missing;
+    }
+    try {
+        if (!stored->isString) {
+            return StoredSave::unreadable;
+        }
+        const auto record =
+            DecodeSaveText(WithoutByteOrderMark(stored->bytes), Deployment::Get().saveKey);
+        return record ? StoredSave::readable : StoredSave::missing;
+    } catch (const SaveUnreadable&) {
+        return StoredSave::unreadable;
     }
 }
 
@@ -289,15 +352,17 @@ bool JsonUse::Read() {
         }
         const platform::Json record = ParseRecordText(json);
         CheckIsSaveRecord(record);
+        if (const auto beyond = BeyondBounds(record.get<J_Data>())) {
+            throw SaveUnreadable(*beyond);
+        }
         SaveAbout imported;
         imported.savedAt = SavedAtIn(record);
+        if (const auto replaced = platform::PlayerPrefs::GetRaw(saveKeyName)) {
+            SaveAbout about = SaveBackups::AboutCurrent();
+            about.reason = "被导入的存档替换";
+            SaveAside::Keep(SaveAside::replacedByImport, replaced->bytes, about);
+        }
         platform::PlayerPrefs::InOneWrite([&] {
-            if (platform::PlayerPrefs::HasKey(saveKeyName)) {
-                SaveAbout replaced = SaveBackups::AboutCurrent();
-                replaced.reason = "被导入的存档替换";
-                SaveAside::Keep(SaveAside::replacedByImport,
-                                platform::PlayerPrefs::GetString(saveKeyName), replaced);
-            }
             platform::PlayerPrefs::SetString(saveKeyName, text);
             platform::PlayerPrefs::SetString(SaveAbout::KeyBeside(saveKeyName), imported.ToText());
         });

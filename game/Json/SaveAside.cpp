@@ -2,10 +2,8 @@
 
 #include <cstdio>
 
+#include "Json/SaveFile.h"
 #include "platform/core/Clock.h"
-#include "platform/core/DataFolder.h"
-#include "platform/core/TextFile.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -19,42 +17,23 @@ std::string Stamp() {
     return stamp;
 }
 
-bool Taken(const std::string& name) {
-    return platform::PlayerPrefs::HasKey(SaveAside::KeyOf(name)) ||
-           fs::exists(SaveAside::FileOf(name));
-}
-
-std::string UnusedName(const std::string& kind) {
+fs::path UnusedFile(const std::string& kind) {
     const std::string stem = kind + "-" + Stamp();
-    std::string name = stem;
-    for (int copy = 2; Taken(name); ++copy) {
-        name = stem + "-" + std::to_string(copy);
+    fs::path file = SaveFile::Of(stem);
+    std::error_code error;
+    for (int copy = 2; fs::exists(fs::symlink_status(file, error)); ++copy) {
+        file = SaveFile::Of(stem + "-" + std::to_string(copy));
     }
-    return name;
+    return file;
 }
 
 }  // namespace
 
-SaveAside::Copy SaveAside::Keep(const std::string& kind, const std::string& text, SaveAbout about) {
-    const std::string name = UnusedName(kind);
-    Copy copy{KeyOf(name), ""};
+fs::path SaveAside::Keep(const std::string& kind, const std::string& text, SaveAbout about) {
     if (about.savedAt.empty()) {
         about.savedAt = platform::Clock::Format(platform::Clock::Now());
     }
-    platform::PlayerPrefs::InOneWrite([&] {
-        platform::PlayerPrefs::SetString(copy.key, text);
-        platform::PlayerPrefs::SetString(SaveAbout::KeyBeside(copy.key), about.ToText());
-    });
-    if (const fs::path file = FileOf(name); platform::TextFile::Replace(file, text)) {
-        copy.file = file.string();
-    }
-    return copy;
-}
-
-fs::path SaveAside::FileOf(const std::string& name) {
-    return platform::DataFolder::Get() / (name + ".txt");
-}
-
-std::string SaveAside::KeyOf(const std::string& name) {
-    return keyPrefix + name;
+    const fs::path file = UnusedFile(kind);
+    SaveFile::Write(file, text, about);
+    return file;
 }

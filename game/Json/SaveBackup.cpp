@@ -14,6 +14,9 @@ std::string KindName(const std::string& kind) {
     if (kind == SaveAside::replacedByImport) {
         return "导入前的存档";
     }
+    if (kind == SaveAside::cutDown) {
+        return "删减前的存档";
+    }
     return "备份";
 }
 
@@ -25,6 +28,9 @@ std::string SaveBackup::Describe() const {
     line += "  战力 " + (about.power ? NumberText::NumToNumAndChinese(*about.power) : unknown);
     if (!about.reason.empty()) {
         line += "  原因：" + about.reason;
+    }
+    if (!restorable) {
+        line += "  不能恢复";
     }
     return line;
 }

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "Json/SaveAbout.h"
 
-// A kept save the player can go back to: an earlier save or one the game put aside.
+// A kept save: an earlier save or one the game put aside.
 struct SaveBackup {
-    // The preference key holding its text.
-    std::string key;
+    // The file holding its text (SaveFile).
+    std::filesystem::path file;
     // SaveBackups::kind, or the kind of SaveAside it was put aside as.
     std::string kind;
     SaveAbout about;
+    // Whether it reads as a save the game can go back to; the rest are kept only to be looked at.
+    bool restorable = false;
 
     // One line for the saves panel and the tool: what it is, its date, the hero's total level
-    // and combat power, and why it was put aside.
+    // and combat power, why it was put aside, and that it cannot be restored when so.
     std::string Describe() const;
 };

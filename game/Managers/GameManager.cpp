@@ -60,12 +60,20 @@ void GameManager::Start() {
 
 void GameManager::ReadSave() {
     try {
-        auto record = JsonUse::PlayerRead();
+        std::string notice;
+        auto record = JsonUse::PlayerRead(&notice);
         globalData = record ? std::move(*record) : J_Data{};
+        if (!notice.empty()) {
+            ShowError(notice);
+        }
     } catch (const SaveUnreadable& error) {
         // The unreadable text has been kept aside; the player starts over and is told why.
         globalData = J_Data{};
         ShowError(error.what());
+    } catch (const std::exception& error) {
+        // A save that could not be put aside must not be overwritten by the next one.
+        globalData = J_Data{};
+        BlockSaving(std::string("存档没有读入，也无法另存：") + error.what());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Json/JsonUse.h"
+#include "Json/SaveBackups.h"
 #include "Managers/RemindManager.h"
 #include "Managers/SignInMessages.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,40 @@ void StartManager::StartStep() {
     account().Init(Settings::gameID());
     AntiAddictionInit();
     StartSignIn(AccountInit());
+    OfferNewestBackup();
+}
+
+// A save that is missing or cannot be read, with a backup behind it: the player may bring that
+// back before playing. Declined, the game starts new and the unreadable save is put aside.
+void StartManager::OfferNewestBackup() {
+    const auto stored = JsonUse::CheckStoredSave();
+    if (stored == JsonUse::StoredSave::readable) {
+        return;
+    }
+    const auto newest = SaveBackups::NewestRestorable();
+    if (!newest) {
+        return;
+    }
+    const std::string problem = stored == JsonUse::StoredSave::missing
+                                    ? "没有找到存档，"
+                                    : "存档无法读取（它会另存起来），";
+    Confirm(problem + "但有可以恢复的备份。\n要恢复最新的备份吗？\n保存于 " +
+                (newest->about.savedAt.empty() ? std::string("未知") : newest->about.savedAt),
+            &StartManager::RestoreNewestBackup);
+}
+
+void StartManager::RestoreNewestBackup() {
+    try {
+        if (const auto newest = SaveBackups::NewestRestorable()) {
+            SaveBackups::Restore(*newest);
+            TipShow("存档已恢复");
+        }
+    } catch (const std::exception& error) {
+        TipShow("存档恢复失败");
+        if (auto remind = RemindManager::instance) {
+            remind->ErrorWarning(error.what());
+        }
+    }
 }
 
 void StartManager::StartSignIn(platform::Routine signIn) {

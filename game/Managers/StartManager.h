@@ -70,6 +70,8 @@ private:
     // Back to the login button, telling the player why.
     void Refuse(const std::string& why);
     void Logout();
+    void OfferNewestBackup();
+    void RestoreNewestBackup();
     platform::Routine LoadingScene(int index);
     platform::Routine LoadProgress();
 

@@ -41,14 +41,20 @@ void SaveBackupList::OnBackupClick(int row) {
     if (index >= backups_.size() || !remind) {
         return;
     }
+    const SaveBackup& backup = backups_[index];
+    if (!backup.restorable) {
+        remind->ErrorWarning("这份存档无法读取，不能恢复。\n" + backup.Describe() + "\n它保存在 " +
+                             backup.file.string());
+        return;
+    }
     platform::Ref<SaveBackupList> self = this;
-    remind->PanelDetermineShow("恢复这份存档？\n" + backups_[index].Describe() +
-                                   "\n当前存档会先存为备份，可以再恢复回来。",
-                               [self, index](bool confirmed) {
-                                   if (confirmed && self) {
-                                       self->ConfirmedRestore(index);
-                                   }
-                               });
+    remind->PanelDetermineShow(
+        "恢复这份存档？\n" + backup.Describe() + "\n当前存档会先存为备份，可以再恢复回来。",
+        [self, index](bool confirmed) {
+            if (confirmed && self) {
+                self->ConfirmedRestore(index);
+            }
+        });
 }
 
 void SaveBackupList::OnPreviousPageClick() {

@@ -10,7 +10,8 @@
 #include "platform/ui/Text.h"
 
 // The kept saves on the saves panel, a page of rows at a time: pressing one restores it behind
-// a confirmation, the current save becoming a backup first.
+// a confirmation, the current save becoming a backup first; one that cannot be restored is only
+// described, with where its file is.
 class SaveBackupList : public platform::Behaviour {
 public:
     // One row per kept save, filled from the top; rows past the last save are hidden.

@@ -48,14 +48,24 @@ TEST_F(SaveToolTest, ListsTheKeptSavesAndRestoresOneWithUndo) {
 
     ToolRun listed = Tool("save backups");
     EXPECT_EQ(listed.status, 0);
-    EXPECT_TRUE(
-        listed.output.starts_with("1  备份  2026/3/1 12:03:00  总等级 3  战力 300\n"
-                                  "2  备份  2026/3/1 12:02:00  总等级 2  战力 200\n"
-                                  "3  备份  2026/3/1 12:01:00  总等级 1  战力 100\n"
-                                  "4  备份  未知  总等级 未知  战力 未知  原因：存档无法读取\n"
-                                  "5  无法读取的存档  "))
+    const auto file = [this](const std::string& name) {
+        return "  (" + (dataFolder / (name + ".txt")).string() + ")\n";
+    };
+    EXPECT_TRUE(listed.output.starts_with(
+        "1  备份  2026/3/1 12:03:00  总等级 3  战力 300" + file("backup-0000000003") +
+        "2  备份  2026/3/1 12:02:00  总等级 2  战力 200" + file("backup-0000000002") +
+        "3  备份  2026/3/1 12:01:00  总等级 1  战力 100" + file("backup-0000000001") +
+        "4  无法读取的存档  "))
         << listed.output;
     EXPECT_NE(listed.output.find("原因：第2行"), std::string::npos) << listed.output;
+    EXPECT_NE(listed.output.find("不能恢复  (" + dataFolder.string() + "/unreadable-save-"),
+              std::string::npos)
+        << listed.output;
+
+    ToolRun refused = Tool("save restore 4");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.output.find("这份存档不能恢复"), std::string::npos) << refused.output;
+    EXPECT_EQ(testsupport::StoredCoin(), 4);
 
     ToolRun restored = Tool("save restore 3");
     EXPECT_EQ(restored.status, 0) << restored.output;

@@ -170,7 +170,22 @@ TEST_F(ExportImportTest, AFileThatIsNotOurSaveIsRefused) {
         EXPECT_NE(errors[0].find("不是本游戏可以读取的存档"), std::string::npos) << errors[0];
         EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
     }
-    EXPECT_TRUE(testsupport::SavesAside(dataFolder, SaveAside::replacedByImport).empty());
+    EXPECT_TRUE(testsupport::SavesAside(SaveAside::replacedByImport).empty());
+}
+
+// A save of 120,000 items used to pass import and then take ten minutes to open.
+TEST_F(ExportImportTest, ASaveWithABagBeyondWhatTheGameCanHoldIsRefused) {
+    const std::string save = StoreSave(5);
+    J_Data huge;
+    for (int i = 0; i < 40000; ++i) {
+        huge.itemSave_List.push_back(std::make_shared<ItemSave>(101100001, 1, 0, false, false));
+    }
+    WriteFile(Latest(), JsonUse::EncodeSaveText(huge, Deployment::Get().saveKey));
+    EXPECT_FALSE(JsonUse::Read());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("背包里有40000件物品，超过存档能有的10000件"), std::string::npos)
+        << errors[0];
+    EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
 }
 
 TEST_F(ExportImportTest, AnOlderRecordIsImportedAndFilledLikeAStoredOne) {
@@ -207,7 +222,7 @@ TEST_F(ExportImportTest, EverySaveAnImportReplacesIsKeptAside) {
 
     std::vector<std::string> expected = {first, second};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(testsupport::SavesAside(dataFolder, SaveAside::replacedByImport), expected);
+    EXPECT_EQ(testsupport::SavesAside(SaveAside::replacedByImport), expected);
 }
 
 TEST_F(ExportImportTest, AFolderNamedLikeTheFileIsAnError) {

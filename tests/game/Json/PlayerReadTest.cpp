@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Json/SaveBackups.h"
 #include "SaveFolderFixture.h"
 #include "Static/Deployment.h"
 #include "platform/core/Clock.h"
@@ -18,7 +19,7 @@ protected:
     static const std::string& Key() { return Deployment::Get().saveKey; }
     static std::string Stored() { return PlayerPrefs::GetString(JsonUse::saveKeyName); }
     std::vector<std::string> KeptAside() const {
-        return testsupport::SavesAside(dataFolder, SaveAside::unreadable);
+        return testsupport::SavesAside(SaveAside::unreadable);
     }
 };
 
@@ -114,6 +115,31 @@ TEST_F(PlayerReadTest, AFailedSaveLeavesTheStoredSaveUntouched) {
     EXPECT_ANY_THROW(JsonUse::StoreRecord(broken));
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(JsonUse::PlayerRead()->coin, 7);
+}
+
+// A stored bag of 40,000 entries, far past what play can make, would make every start crawl:
+// the save is read as far as the bound, and kept whole beside it.
+TEST_F(PlayerReadTest, ABagBeyondTheBoundIsReadAsFarAsItGoesAndKeptWhole) {
+    J_Data huge;
+    for (int i = 0; i < 40000; ++i) {
+        huge.itemSave_List.push_back(
+            std::make_shared<ItemSave>(101100001, 1, i % 10, false, false));
+    }
+    JsonUse::StoreRecord(huge);
+    const std::string stored = Stored();
+
+    std::string notice;
+    const auto record = JsonUse::PlayerRead(&notice);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->itemSave_List.size(), JsonUse::mostSavedItems);
+    EXPECT_EQ(record->itemSave_List.back()->Level, (JsonUse::mostSavedItems - 1) % 10)
+        << "the first entries, in order";
+    EXPECT_NE(notice.find("背包里有40000件物品，超过存档能有的10000件"), std::string::npos)
+        << notice;
+    EXPECT_EQ(testsupport::SavesAside(SaveAside::cutDown), std::vector<std::string>{stored});
+
+    JsonUse::StoreRecord(*record);
+    EXPECT_TRUE(SaveBackups::List().size() == 1) << "the whole save is kept once, aside";
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(GameManagerTest, AnUnreadableSaveIsKeptAsideAndThePlayerIsTold) {
     runner.RunFrames(2);
 
     EXPECT_EQ(GameManager::instance->globalData.adCount, 6) << "a fresh record";
-    EXPECT_EQ(testsupport::SavesAside(dataFolder, SaveAside::unreadable),
+    EXPECT_EQ(testsupport::SavesAside(SaveAside::unreadable),
               std::vector<std::string>{"1.0.3\nnot base64 at all!"});
     EXPECT_EQ(OpenErrors().size(), 1u);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -33,6 +34,7 @@
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/VisibleUi.h"
 #include "support/CoinSaves.h"
+#include "support/SavesAside.h"
 
 namespace {
 
@@ -512,13 +514,15 @@ TEST_F(StartSceneTest, SavesPutAsideAreListedWithTheirReasonAPageAtATime) {
     testsupport::StoreCoinSave(8);
     platform::Clock::Advance(1);
     ASSERT_TRUE(JsonUse::Read());
+    const std::string imported = platform::PlayerPrefs::GetString(JsonUse::saveKeyName);
 
     Launch();
     Click("存档");
     const auto first = KeptSaveRows();
     ASSERT_EQ(first.size(), 6u);
-    EXPECT_EQ(first[1], "备份  2026/3/1 12:06:00  总等级 未知  战力 未知  原因：存档无法读取")
-        << "a save broken in place claims no standing";
+    EXPECT_EQ(first[0], "备份  2026/3/1 12:07:00  总等级 7  战力 700");
+    EXPECT_EQ(first[1], "备份  2026/3/1 12:05:00  总等级 5  战力 500")
+        << "the save broken in place was put aside, not rotated with the backups";
     EXPECT_EQ(first[5],
               "导入前的存档  2026/3/1 12:08:00  总等级 8  战力 800  原因：被导入的存档替换");
     EXPECT_FALSE(platform::VisibleUi().LabelsContaining("1 / 2").empty());
@@ -527,13 +531,70 @@ TEST_F(StartSceneTest, SavesPutAsideAreListedWithTheirReasonAPageAtATime) {
     ASSERT_EQ(second.size(), 1u);
     EXPECT_TRUE(second[0].starts_with("无法读取的存档  ")) << second[0];
     EXPECT_NE(second[0].find("原因：第2行"), std::string::npos) << second[0];
+    EXPECT_TRUE(second[0].ends_with("不能恢复")) << second[0];
     EXPECT_FALSE(platform::VisibleUi().LabelsContaining("2 / 2").empty());
 
+    // Pressed, it is only described, with where its file is: no restore is offered.
     Click(second[0]);
-    Click("确定");
-    EXPECT_EQ(platform::PlayerPrefs::GetString(JsonUse::saveKeyName), broken);
-    EXPECT_TRUE(KeptSaveRows().front().starts_with("备份  2026/3/1 12:07:00"))
-        << "the imported save it replaced";
+    ASSERT_EQ(OpenErrors().size(), 1u);
+    EXPECT_NE(OpenErrors()[0].find("这份存档无法读取，不能恢复"), std::string::npos);
+    EXPECT_NE(OpenErrors()[0].find((dataFolder / "unreadable-save-").string()), std::string::npos)
+        << OpenErrors()[0];
+    EXPECT_TRUE(platform::VisibleUi().LabelsContaining("恢复这份存档？").empty());
+    EXPECT_EQ(platform::PlayerPrefs::GetString(JsonUse::saveKeyName), imported);
+}
+
+// A store lost or overwritten by another program, or a save broken in place, with backups
+// behind it: the player is asked at the start whether to bring back the newest one.
+TEST_F(StartSceneTest, AMissingOrUnreadableSaveOffersTheNewestBackupAtTheStart) {
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        const char* question;
+        std::size_t unreadableCopies;
+    } cases[] = {
+        {"missing", [] { platform::PlayerPrefs::DeleteKey(JsonUse::saveKeyName); },
+         "没有找到存档，但有可以恢复的备份。", 0},
+        {"unreadable",
+         [] { platform::PlayerPrefs::SetString(JsonUse::saveKeyName, "1.0.3\nbroken"); },
+         "存档无法读取（它会另存起来），但有可以恢复的备份。", 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        for (std::int64_t coin = 1; coin <= 3; ++coin) {
+            testsupport::StoreCoinSave(coin);
+        }
+        each.damage();
+        Launch();
+        ASSERT_EQ(OpenConfirmations().size(), 1u);
+        EXPECT_EQ(OpenConfirmations()[0],
+                  std::string(each.question) + "\n要恢复最新的备份吗？\n保存于 2026/3/1 12:02:00");
+        Answer("ConfirmBtn");
+        runner.RunFrames(1);
+        EXPECT_EQ(testsupport::StoredCoin(), 2);
+        EXPECT_EQ(VisibleTips(), std::vector<std::string>{"存档已恢复"});
+        EXPECT_EQ(testsupport::SavesAside(SaveAside::unreadable).size(), each.unreadableCopies);
+        Relaunch();
+        EXPECT_TRUE(OpenConfirmations().empty()) << "asked only while the save is not there";
+        runner.Quit();
+        for (const auto& file : SaveFile::Named("")) {
+            std::filesystem::remove(file);
+        }
+    }
+}
+
+TEST_F(StartSceneTest, DecliningTheNewestBackupStartsAsBeforeAndASaveAloneIsNotQuestioned) {
+    testsupport::StoreCoinSave(1);
+    Launch();
+    EXPECT_TRUE(OpenConfirmations().empty()) << "a readable save with no backups";
+    testsupport::StoreCoinSave(2);
+    platform::PlayerPrefs::DeleteKey(JsonUse::saveKeyName);
+    Relaunch();
+    ASSERT_EQ(OpenConfirmations().size(), 1u);
+    Answer("CancelBtn");
+    runner.RunFrames(1);
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(JsonUse::saveKeyName));
+    EXPECT_EQ(SaveBackups::List().size(), 1u);
 }
 
 TEST_F(StartSceneTest, AnExportTheFolderRefusesShowsTheReasonAndTheFailure) {
