@@ -20,13 +20,6 @@ fs::path AboutFile(const fs::path& file) {
     return file.parent_path() / (SaveFile::NameOf(file) + aboutExtension);
 }
 
-void Replace(const fs::path& file, const std::string& text) {
-    std::string reason;
-    if (!platform::TextFile::Replace(file, text, &reason)) {
-        throw std::runtime_error("无法写入存档文件 " + file.string() + "：" + reason);
-    }
-}
-
 void RenameOne(const fs::path& file, const fs::path& to) {
     std::error_code error;
     fs::rename(file, to, error);
@@ -59,8 +52,13 @@ std::string SaveFile::NameOf(const fs::path& file) {
 }
 
 void SaveFile::Write(const fs::path& file, const std::string& text, const SaveAbout& about) {
-    Replace(AboutFile(file), about.ToText());
-    Replace(file, text);
+    std::string reason;
+    const std::string aboutText = about.ToText();
+    // What is known of a save only describes it: after a power cut it may be lost, the save not.
+    if (!platform::TextFile::ReplaceAll({{AboutFile(file), aboutText, false}, {file, text}},
+                                        &reason)) {
+        throw std::runtime_error("无法写入存档文件 " + file.string() + "：" + reason);
+    }
 }
 
 std::string SaveFile::Read(const fs::path& file) {

@@ -10,7 +10,9 @@
 // protects, so damage to the store loses at most what the store alone held: "<name>.txt" holds
 // the stored text as it was, "<name>.about.json" beside it what is known of it. Each is written
 // through a scratch file and a rename, the about first, so a text found has the about it was
-// kept with. Failures throw std::runtime_error naming the file.
+// kept with; only the text is flushed to the disk before the folder, so a power cut may lose
+// what was known of a save but never the save. Failures throw std::runtime_error naming the
+// file.
 class SaveFile {
 public:
     SaveFile() = delete;

@@ -57,22 +57,28 @@ std::optional<std::string> TextFile::Read(const std::filesystem::path& file,
 
 bool TextFile::Replace(const std::filesystem::path& file, std::string_view text,
                        std::string* reason) {
-    const auto scratch = ScratchOf(file);
-    if (!WriteScratch(scratch, text, reason)) {
-        return false;
+    return ReplaceAll({{file, text}}, reason);
+}
+
+bool TextFile::ReplaceAll(std::initializer_list<Replacement> replacements, std::string* reason) {
+    for (const Replacement& replacement : replacements) {
+        const auto scratch = ScratchOf(replacement.file);
+        if (!WriteScratch(scratch, replacement.text, reason, replacement.flushed)) {
+            return false;
+        }
+        std::error_code error;
+        std::filesystem::rename(scratch, replacement.file, error);
+        if (error) {
+            std::filesystem::remove(scratch, error);
+            return Fail(reason, "it cannot take the place of " +
+                                    replacement.file.filename().string() + ": " + error.message());
+        }
     }
-    std::error_code error;
-    std::filesystem::rename(scratch, file, error);
-    if (error) {
-        std::filesystem::remove(scratch, error);
-        return Fail(reason, "it cannot take the place of " + file.filename().string() + ": " +
-                                error.message());
-    }
-    return SyncFolder(file.parent_path(), reason);
+    return replacements.size() == 0 || SyncFolder(replacements.begin()->file.parent_path(), reason);
 }
 
 bool TextFile::WriteScratch(const std::filesystem::path& scratch, std::string_view text,
-                            std::string* reason) {
+                            std::string* reason, bool flushed) {
     if (FileHandle::IsRegularFile(scratch)) {
         std::error_code ignored;
         std::filesystem::remove(scratch, ignored);
@@ -83,7 +89,7 @@ bool TextFile::WriteScratch(const std::filesystem::path& scratch, std::string_vi
         return Fail(reason, "the scratch file " + scratch.string() + " cannot be made (" + why +
                                 "); anything in its place was left as it is");
     }
-    if (!out.WriteAll(text, why) || !out.Sync(why) || !out.Close(why)) {
+    if (!out.WriteAll(text, why) || (flushed && !out.Sync(why)) || !out.Close(why)) {
         out = FileHandle();
         std::error_code ignored;
         std::filesystem::remove(scratch, ignored);

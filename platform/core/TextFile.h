@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,11 +26,21 @@ public:
     // then `reason`, when given, says why.
     static bool Replace(const std::filesystem::path& file, std::string_view text,
                         std::string* reason = nullptr);
-    // Writes `text` to a new file `scratch` and flushes it to the disk. A regular file of that
-    // name, left by a crash, is removed first; anything else there (a link, a folder) is refused
-    // and left as it is.
+    // Replaces each file as Replace does, in order, flushing their folder once at the end; all
+    // must lie in one folder. False at the first step that fails, the files before it replaced.
+    // A replacement not `flushed` may read empty after a power cut, never half written.
+    struct Replacement {
+        std::filesystem::path file;
+        std::string_view text;
+        bool flushed = true;
+    };
+    static bool ReplaceAll(std::initializer_list<Replacement> replacements,
+                           std::string* reason = nullptr);
+    // Writes `text` to a new file `scratch` and, when `flushed`, flushes it to the disk. A
+    // regular file of that name, left by a crash, is removed first; anything else there (a link,
+    // a folder) is refused and left as it is.
     static bool WriteScratch(const std::filesystem::path& scratch, std::string_view text,
-                             std::string* reason = nullptr);
+                             std::string* reason = nullptr, bool flushed = true);
     static std::filesystem::path ScratchOf(const std::filesystem::path& file);
     // Flushes a folder's entries to the disk, so that a rename inside it outlives a power cut.
     static bool SyncFolder(const std::filesystem::path& folder, std::string* reason = nullptr);
