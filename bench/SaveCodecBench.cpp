@@ -1,68 +1,48 @@
+// The save codec on a late-game record (LateGameRecord: a full bag and every stage, part,
+// profession, skill and companion of the shipped content), and the whole store path a save takes.
+//
+// StoreSave (RelWithDebInfo in build/, a machine shared with seven other builds, load 17-25;
+// instructions per call from callgrind, the difference of a short and a long run so the
+// cipher's one-time start drops out; times the medians of 5 repetitions):
+//
+//                      before                        after
+//                      instr.   CPU      wall        instr.   CPU            wall
+//   EncodeSave         13.6 M   0.68 ms  0.68 ms     13.6 M   0.67-0.70 ms   0.67-0.70 ms
+//   StoreSave          60.9 M   5.1 ms   5.8 ms      14.5 M   1.3-1.7 ms     2.9-14 ms
+//   StoreSave/Encode   4.47x    7.5x                 1.06x    1.9-2.5x
+//
+// Before, every save decrypted and parsed the stored save back to tell whether the game had
+// changed. Now the game the store holds is remembered from the last save or the read at start,
+// and compared as JSON. What CPU time is left beyond the encoding is the kernel's share of the
+// writes that make a save durable: the backup's file flushed with its folder, then the store's
+// own commit. Their wall time is the disk's: on this machine a flush takes 4-8 ms, and swings
+// with the other builds' load.
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "DataBase/DataBaseID.h"
+#include "Harness/LateGameRecord.h"
+#include "Harness/ScratchRun.h"
 #include "Json/JsonUse.h"
+#include "Json/SaveBackups.h"
+#include "Static/Deployment.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 
 namespace {
 
 const std::string key = "0123456789abcdef";
 
-// A late-game record: a full bag and a save for every stage, part, profession, skill and
-// companion of the shipped content.
-J_Data LateGameRecord() {
-    const DataBaseID content =
-        DataBaseID::LoadFile(platform::Resources::AssetFolder() / "DataBase" / "DataBaseID.json");
-    J_Data record;
-    record.lastSaveTime = "2026/12/23 5:53:08";
-    record.lastGainTime = "2026/12/23 5:52:00";
-    record.coin = 123456789012;
-    for (int i = 0; i < 200; ++i) {
-        auto item = std::make_shared<ItemSave>(101000001 + i, 1, i % 20, i < 6, i % 3 == 0);
-        item->AttributeType_Arr = {AttributeType::critical, AttributeType::hp,
-                                   AttributeType::attack, AttributeType::dodge};
-        item->AttributeValue_Arr = {1.1f + i, 10.5f, 3.25f, 0.7f};
-        item->MainAttributeTypes = {AttributeType::attack, AttributeType::attack_per};
-        item->MainAttributeValues = {120.0f + i, 10.0f};
-        record.itemSave_List.push_back(item);
-    }
-    for (const auto& stage : content.AdventureDB) {
-        record.adventureSave_List.push_back(
-            std::make_shared<AdventureSave>(AdventureSave{stage->ID, stage->ID % 4}));
-    }
-    for (const auto& part : content.AppearanceDB) {
-        record.appearanceSave_List.push_back(
-            std::make_shared<AppearanceSave>(AppearanceSave{part->ID, true, false}));
-    }
-    for (const auto& row : content.ProfessionDB) {
-        auto profession = std::make_shared<ProfessionSave>();
-        profession->ID = row->ID;
-        profession->Level = row->MaxLevel / 2;
-        profession->totalUpgradePrice.countPrice = {1000L * row->MaxLevel, 0, 50000L};
-        record.professionSave_List.push_back(profession);
-    }
-    for (const auto& skill : content.SkillDB) {
-        record.skillSave_List.push_back(
-            std::make_shared<SkillSave>(SkillSave{skill->ID, skill->MaxLevel, 0}));
-    }
-    for (const auto& row : content.CompanionDB) {
-        auto companion = std::make_shared<CompanionSave>();
-        companion->ID = row->ID;
-        companion->Level = row->MaxLevel / 2;
-        companion->index = static_cast<int>(record.companionSave_List.size()) < 3
-                               ? static_cast<int>(record.companionSave_List.size()) + 1
-                               : 0;
-        companion->skillSave_List = {SkillSave{1, 0, 0}, SkillSave{2, 0, 0}};
-        record.companionSave_List.push_back(companion);
-    }
-    return record;
+J_Data LateGame() {
+    return LateGameRecord(
+        DataBaseID::LoadFile(platform::Resources::AssetFolder() / "DataBase" / "DataBaseID.json"));
 }
 
 void EncodeSave(benchmark::State& state) {
-    const J_Data record = LateGameRecord();
+    const J_Data record = LateGame();
     for (auto _ : state) {
         benchmark::DoNotOptimize(JsonUse::EncodeSaveText(record, key));
     }
@@ -71,7 +51,7 @@ void EncodeSave(benchmark::State& state) {
 BENCHMARK(EncodeSave)->Unit(benchmark::kMicrosecond);
 
 void DecodeSave(benchmark::State& state) {
-    const std::string text = JsonUse::EncodeSaveText(LateGameRecord(), key);
+    const std::string text = JsonUse::EncodeSaveText(LateGame(), key);
     for (auto _ : state) {
         benchmark::DoNotOptimize(JsonUse::DecodeSaveText(text, key));
     }
@@ -79,9 +59,33 @@ void DecodeSave(benchmark::State& state) {
 }
 BENCHMARK(DecodeSave)->Unit(benchmark::kMicrosecond);
 
+// The whole store path of a save, as the game takes it once a minute of idle income has changed
+// the record: encoding, the stored save becoming the newest backup (its file written and flushed,
+// the oldest one removed), and the preference write with its flush. In a data folder of its own
+// on the machine's disk.
+void StoreSave(benchmark::State& state) {
+    const ScratchRun run(1);
+    J_Data record = LateGame();
+    JsonUse::StoreRecord(record);
+    JsonUse::PlayerRead();  // as the game reads it at start
+    for (auto _ : state) {
+        ++record.coin;
+        JsonUse::StoreRecord(record);
+    }
+    const std::string stored = platform::PlayerPrefs::GetString(JsonUse::saveKeyName);
+    const auto read = JsonUse::DecodeSaveText(stored, Deployment::Get().saveKey);
+    if (!read || read->coin != record.coin || read->itemSave_List.size() != 200 ||
+        SaveBackups::List().size() !=
+            std::min<std::size_t>(state.iterations(), SaveBackups::kept)) {
+        state.SkipWithError("the saves were not stored with their backups");
+    }
+    state.counters["stored_bytes"] = static_cast<double>(stored.size());
+}
+BENCHMARK(StoreSave)->Unit(benchmark::kMicrosecond);
+
 // The cipher alone over the same pieces, to see what the JSON side costs.
 void EncryptPiecesOnly(benchmark::State& state) {
-    const std::string json = JsonUse::ToJsonText(LateGameRecord());
+    const std::string json = JsonUse::ToJsonText(LateGame());
     for (auto _ : state) {
         benchmark::DoNotOptimize(JsonUse::EncryptPieces(json, key));
     }
@@ -89,7 +93,7 @@ void EncryptPiecesOnly(benchmark::State& state) {
 BENCHMARK(EncryptPiecesOnly)->Unit(benchmark::kMicrosecond);
 
 void DecryptPiecesOnly(benchmark::State& state) {
-    const std::string lines = JsonUse::EncryptPieces(JsonUse::ToJsonText(LateGameRecord()), key);
+    const std::string lines = JsonUse::EncryptPieces(JsonUse::ToJsonText(LateGame()), key);
     for (auto _ : state) {
         benchmark::DoNotOptimize(JsonUse::DecryptPieces(lines, key));
     }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "Bag/BagManager.h"
+#include "Companion/CompanionManager.h"
+#include "Harness/LateGameRecord.h"
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
 #include "Shop/ShopManager.h"
@@ -135,6 +139,27 @@ TEST_F(GameManagerTest, ShopSavesAreReadButNotWrittenBack) {
 
     GameManager::instance->PlayerSave();
     EXPECT_TRUE(ReadBack().shopSave_List.empty());
+}
+
+// The record the save benchmarks measure is one play could leave: it loads without a complaint.
+TEST_F(GameManagerTest, TheBenchmarksLateGameRecordLoadsAsARealSave) {
+    const DataBaseID content =
+        DataBaseID::LoadFile(platform::Resources::AssetFolder() / "DataBase" / "DataBaseID.json");
+    JsonUse::StoreRecord(LateGameRecord(content));
+    StartGame();
+    EXPECT_TRUE(OpenErrors().empty()) << OpenErrors().front();
+    const auto& items = BagManager::instance->item_List;
+    EXPECT_EQ(items.size(), 200u);
+    EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                            [](const auto& item) { return item->itemSave->isEquiped; }),
+              6);
+    EXPECT_EQ(std::count_if(CompanionManager::instance->companionArr.begin(),
+                            CompanionManager::instance->companionArr.end(),
+                            [](const auto& companion) { return companion != nullptr; }),
+              3);
+    GameManager::instance->PlayerSave();
+    EXPECT_EQ(VisibleTips().back(), "游戏已保存");
+    EXPECT_EQ(ReadBack().itemSave_List.size(), 200u);
 }
 
 // Another program holding the store's lock for longer than its busy timeout: the settings a
