@@ -182,6 +182,7 @@ TEST_F(ExportImportTest, ASaveWithABagBeyondWhatTheGameCanHoldIsRefused) {
     }
     WriteFile(Latest(), JsonUse::EncodeSaveText(huge, Deployment::Get().saveKey));
     EXPECT_FALSE(JsonUse::Read());
+    const auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("背包里有40000件物品，超过存档能有的10000件"), std::string::npos)
         << errors[0];
