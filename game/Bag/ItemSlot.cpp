@@ -5,11 +5,11 @@
 #include "Bag/ItemQuality.h"
 #include "Managers/PowerManager.h"
 #include "Static/ItemEnum.h"
+#include "Static/Look.h"
 #include "platform/resources/Resources.h"
 
 namespace {
 
-constexpr float kCountSize = 32;
 constexpr float kDecomposeScale = 0.95f;
 
 bool IsEquipment(const Item& item) {
@@ -53,7 +53,7 @@ void ItemSlot::SetItem(const std::shared_ptr<Item>& item, std::int32_t mode) {
     gameObject().transform.localScale = {kDecomposeScale, kDecomposeScale, 1};
     Keep(item, mode);
     item->decomposeSlot = this;
-    text_Count->fontSize = kCountSize;
+    text_Count->fontSize = Look::countSize;
     focus->SetActive(false);
     UpdateItem();
 }
@@ -65,7 +65,7 @@ void ItemSlot::SetItem(const std::shared_ptr<Item>& item, std::int32_t mode,
     }
     Keep(item, mode);
     item->slot = this;
-    text_Count->fontSize = kCountSize;
+    text_Count->fontSize = Look::countSize;
     const auto colon = value.find(':');
     const std::string kind = value.substr(0, colon);
     const std::string number = colon == std::string::npos ? "" : value.substr(colon + 1);
@@ -80,7 +80,7 @@ void ItemSlot::SetItem(const std::shared_ptr<Item>& item, std::int32_t mode,
             return;
         }
         if (IsEquipment(*item) && showCount) {
-            reward_Count->fontSize = kCountSize;
+            reward_Count->fontSize = Look::countSize;
             reward_Count->text = number;
             reward_Count->gameObject().SetActive(true);
         }

@@ -148,15 +148,13 @@ void BuildHeader(GameObject& root, AdventurePanel& panel) {
     Wire(UiParts::AddButton(root, "NextBtn", OnHeaderLine(kChapterButtonX, kChapterButton),
                             "下一章"),
          panel, &AdventurePanel::OnChangeChapterClick, 1);
-    GameObject& guaJi =
-        CreateUi(root, "GuaJi",
-                 RectTransform::CentredOn(RectPoint::upperLeft,
-                                          {kMargin + kGuaJiCell.x / 2, -kHeaderLine}, kGuaJiCell));
-    AddImage(guaJi, Look::raisedSlate);
-    AddLabel(guaJi, "Caption", RectTransform::LeftColumn(16, 200), Look::bodySize,
-             TextAnchor::MiddleLeft, "当前挂机关卡", Look::highlightGold);
-    panel.currentGuaJi = &AddLabel(guaJi, "CurrentGuaJi", RectTransform::Inset({216, 16, 0, 0}),
-                                   Look::titleSize, TextAnchor::MiddleRight, "无");
+    panel.currentGuaJi = &UiParts::AddValueCell(
+        root, "GuaJi",
+        RectTransform::CentredOn(RectPoint::upperLeft, {kMargin + kGuaJiCell.x / 2, -kHeaderLine},
+                                 kGuaJiCell),
+        "当前挂机关卡", 200, "CurrentGuaJi", 16);
+    panel.currentGuaJi->fontSize = Look::titleSize;
+    panel.currentGuaJi->text = "无";
 }
 
 }  // namespace

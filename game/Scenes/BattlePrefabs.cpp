@@ -40,6 +40,8 @@ using platform::Vector2;
 using platform::Vector3;
 
 constexpr Vector2 kHpBarSize{120, 14};
+// Wide enough for a critical hit's number.
+constexpr Vector2 kDamageNumberBox{300, 60};
 constexpr Color kHpTrack{0x1E / 255.0f, 0x22 / 255.0f, 0x30 / 255.0f, 0.85f};
 constexpr Color kHpTrail{0.95f, 0.85f, 0.85f, 1};
 constexpr Color kEnemyHp{0.85f, 0.16f, 0.16f, 1};
@@ -122,7 +124,7 @@ GameObject& BuildFlyObject(Scene& scene, GameObject* parent, const char* name, b
 
 GameObject& BuildDamageShow(Scene& scene, GameObject* parent) {
     GameObject& root = Inactive(scene.CreateObject("DamageShow", parent));
-    root.AddRectTransform().sizeDelta = {300, 60};
+    root.AddRectTransform().sizeDelta = kDamageNumberBox;
     auto& canvas = root.AddComponent<platform::Canvas>();
     canvas.renderMode = platform::RenderMode::WorldSpace;
     canvas.sortingOrder = 1000;

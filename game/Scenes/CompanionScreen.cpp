@@ -7,12 +7,14 @@
 #include "Companion/CompanionPanel.h"
 #include "Companion/CompanionSlot.h"
 #include "Scenes/UiParts.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
 #include "platform/rig/CharacterRig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteView.h"
 
@@ -21,6 +23,7 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 using platform::Image;
+using platform::RectPoint;
 using platform::RectTransform;
 using platform::Scene;
 using platform::TextAnchor;
@@ -33,17 +36,21 @@ using UiParts::CreateUi;
 using UiParts::Wire;
 
 constexpr Vector2 kCardSize{190, 240};
+constexpr Vector2 kCardSpacing{18, 24};
+constexpr int kCardsPerRow = 4;
+constexpr float kCardPadding = 12;  // the level line from the card's sides
+constexpr float kMargin = 20;       // the party and its places from the screen's edges
 constexpr float kPlaceWidth = 310;
+constexpr float kPlacesTop = 82;  // under the party's title
+constexpr float kPlacesBottom = 10;
+constexpr float kTextMargin = 16;  // a title or line from its column's sides
 // The figure's rectangle shows this much of the world upright: a whole rig with room above.
 constexpr float kFigureUnitsHigh = 2.4f;
+constexpr float kButtonsBottom = 22;
 
-RectTransform At(Vector2 anchor, Vector2 position, Vector2 size) {
-    return {anchor, anchor, {0.5f, 0.5f}, position, size};
-}
-
-// A row across the top of its parent, `top` below the parent's upper edge.
-RectTransform TopRow(float top, float height, float margin = 16) {
-    return {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * margin, height}};
+// A line across the top of a column or place, `top` below its upper edge.
+RectTransform TopLine(float top, float height) {
+    return RectTransform::TopRow(top, height, kTextMargin);
 }
 
 // The face layers in the rig's drawing order, each an image over the whole face frame.
@@ -61,8 +68,8 @@ void AddFace(GameObject& face, const HeadPortrait::Face& images) {
 }
 
 GameObject& BuildCard(Scene& scene, GameObject* parent) {
-    GameObject& root =
-        UiParts::CreateUiRoot(scene, "CompanionSlot", parent, At({0.5f, 0.5f}, {}, kCardSize));
+    GameObject& root = UiParts::CreateUiRoot(scene, "CompanionSlot", parent,
+                                             RectTransform::Centred({}, kCardSize));
     // Inactive while it is put together, so that the card wakes with its parts in place.
     root.SetActive(false);
     AddImage(root, Color::Clear(), true);
@@ -72,14 +79,18 @@ GameObject& BuildCard(Scene& scene, GameObject* parent) {
     auto& slot = root.AddComponent<CompanionSlot>();
     Wire(button, slot, &CompanionSlot::OnComPanionSlotClick);
     GameObject& face =
-        CreateUi(root, "Face", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {140, 140}});
+        CreateUi(root, "Face", RectTransform::Pinned(RectPoint::upperCenter, {0, -14}, {140, 140}));
     AddImage(face, Look::slate).raycastTarget = false;
     AddFace(face, HeadPortrait::FaceOf(slot));
-    slot.companionName = &AddLabel(root, "CompanionName", TopRow(164, 36, 8), Look::bodySize,
-                                   TextAnchor::MiddleCenter, {}, Look::learnedYellow);
-    AddLabel(root, "LevelCaption", {{0, 0}, {0.5f, 0}, {0, 0}, {12, 10}, {0, 34}}, Look::bodySize,
+    slot.companionName =
+        &AddLabel(root, "CompanionName", RectTransform::TopRow(164, 36, 8), Look::bodySize,
+                  TextAnchor::MiddleCenter, {}, Look::learnedYellow);
+    // The level line: its caption in the left half, the level in the right.
+    constexpr float half = kCardSize.x / 2;
+    AddLabel(root, "LevelCaption",
+             RectTransform::BottomRow(10, 34, kCardPadding, half - kCardPadding), Look::bodySize,
              TextAnchor::MiddleLeft, "等级", Look::highlightGold);
-    slot.level = &AddLabel(root, "Level", {{0.5f, 0}, {1, 0}, {1, 0}, {-12, 10}, {0, 34}},
+    slot.level = &AddLabel(root, "Level", RectTransform::BottomRow(10, 34, half, kCardPadding),
                            Look::bodySize, TextAnchor::MiddleRight);
     root.SetActive(true);
     return root;
@@ -87,20 +98,21 @@ GameObject& BuildCard(Scene& scene, GameObject* parent) {
 
 // A party place: the add sign while it is empty, else the figure with its lines and the
 // remove button.
-void BuildPlace(GameObject& party, CompanionPanel& panel, std::size_t place) {
+GameObject& BuildPlace(GameObject& party, CompanionPanel& panel, std::size_t place) {
     const std::string number = std::to_string(place + 1);
-    const float x = 20 + static_cast<float>(place) * (kPlaceWidth + 20);
-    GameObject& frame = CreateUi(party, "Place" + number,
-                                 {{0, 0}, {0, 1}, {0, 0.5f}, {x, -36}, {kPlaceWidth, -92}});
+    GameObject& frame =
+        CreateUi(party, "Place" + number,
+                 RectTransform::LeftColumn(0, kPlaceWidth, kPlacesTop, kPlacesBottom));
     GameObject& fill = AddFrame(frame, Look::raisedSlate);
 
     GameObject& figure = CreateUi(fill, "Figure", RectTransform::Stretch());
     panel.figure_List[place] = &figure;
-    panel.level_List[place] = &AddLabel(figure, "LevelLine", TopRow(20, 44), Look::bodySize,
+    panel.level_List[place] = &AddLabel(figure, "LevelLine", TopLine(20, 44), Look::bodySize,
                                         TextAnchor::MiddleCenter, {}, Look::highlightGold);
-    panel.name_List[place] = &AddLabel(figure, "NameLine", TopRow(64, 48), Look::titleSize,
+    panel.name_List[place] = &AddLabel(figure, "NameLine", TopLine(64, 48), Look::titleSize,
                                        TextAnchor::MiddleCenter, {}, Look::learnedYellow);
-    GameObject& body = CreateUi(figure, "Body", {{0, 0}, {1, 1}, {0.5f, 0}, {0, 100}, {0, -220}});
+    // Between the name and the remove button.
+    GameObject& body = CreateUi(figure, "Body", RectTransform::Inset({0, 0, 120, 100}));
     AddImage(body, Color::Clear(), true);
     // An empty place makes no sound: the handler clicks only for a companion.
     Wire(UiParts::MakeButton(body, UiParts::PressSound::Silent), panel,
@@ -111,39 +123,44 @@ void BuildPlace(GameObject& party, CompanionPanel& panel, std::size_t place) {
     sprites.origin = {0.5f, 0.04f};
     panel.character_List[place] =
         &view.CreateChild("Character").AddComponent<platform::CharacterRig>();
-    Wire(AddButton(figure, "RemoveBtn", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 18}, {200, 66}},
+    Wire(AddButton(figure, "RemoveBtn",
+                   RectTransform::Pinned(RectPoint::lowerCenter, {0, 18}, {200, 66}),
                    number + "号位下阵"),
          panel, &CompanionPanel::OnCompanionRemoveClick, static_cast<std::int32_t>(place + 1));
 
     platform::Button& add = AddButton(
         fill, "AddBtn", RectTransform::Centred({0, 0}, {kPlaceWidth - 60, kPlaceWidth - 60}), "+");
-    add.gameObject().GetComponentInChildren<platform::Text>(true)->fontSize = 120;
-    AddLabel(add.gameObject(), "Place", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {0, 44}},
-             Look::bodySize, TextAnchor::MiddleCenter, number + "号位", Look::highlightGold);
+    add.gameObject().GetComponentInChildren<platform::Text>(true)->fontSize = Look::signSize;
+    AddLabel(add.gameObject(), "Place", RectTransform::BottomRow(16, 44), Look::bodySize,
+             TextAnchor::MiddleCenter, number + "号位", Look::highlightGold);
     Wire(add, panel, &CompanionPanel::OnCompanionAddClick, static_cast<std::int32_t>(place + 1));
     panel.Add_List[place] = &add.gameObject();
+    return frame;
 }
 
 void BuildParty(GameObject& root, CompanionPanel& panel) {
-    const float width = CompanionPanel::partySize * (kPlaceWidth + 20) + 20;
-    GameObject& party = CreateUi(root, "Party", {{0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {width, 0}});
-    AddLabel(party, "Title", TopRow(12, 56), Look::titleSize, TextAnchor::MiddleCenter, "出战伙伴",
+    const float width = CompanionPanel::partySize * (kPlaceWidth + kMargin) + kMargin;
+    GameObject& party = CreateUi(root, "Party", RectTransform::LeftColumn(kMargin, width));
+    AddLabel(party, "Title", TopLine(12, 56), Look::titleSize, TextAnchor::MiddleCenter, "出战伙伴",
              Look::highlightGold);
+    auto& places = party.AddComponent<platform::HorizontalLayoutGroup>();
+    places.spacing = kMargin;
+    places.padding = {kMargin, 0, kPlacesTop, 0};
     for (std::size_t place = 0; place < CompanionPanel::partySize; ++place) {
-        BuildPlace(party, panel, place);
+        places.members.emplace_back(&BuildPlace(party, panel, place));
     }
+    places.Arrange();
 }
 
 void BuildCards(GameObject& root, CompanionPanel& panel) {
-    GameObject& list =
-        CreateUi(root, "Companions", {{1, 0}, {1, 1}, {1, 0.5f}, {-30, 0}, {830, 0}});
-    AddLabel(list, "Title", TopRow(12, 56), Look::titleSize, TextAnchor::MiddleCenter, "伙伴列表",
+    GameObject& list = CreateUi(root, "Companions", RectTransform::RightColumn(30, 830));
+    AddLabel(list, "Title", TopLine(12, 56), Look::titleSize, TextAnchor::MiddleCenter, "伙伴列表",
              Look::highlightGold);
-    GameObject& cards = CreateUi(list, "Cards", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -84}, {0, -100}});
+    GameObject& cards = CreateUi(list, "Cards", RectTransform::Inset({0, 0, 84, 16}));
     auto& grid = cards.AddComponent<platform::GridLayoutGroup>();
     grid.cellSize = kCardSize;
-    grid.spacing = {18, 24};
-    grid.constraintCount = 4;
+    grid.spacing = kCardSpacing;
+    grid.constraintCount = kCardsPerRow;
     grid.childAlignment = TextAnchor::UpperCenter;
     panel.transformParent = &cards;
 }
@@ -151,7 +168,7 @@ void BuildCards(GameObject& root, CompanionPanel& panel) {
 // Shown while a party place waits for a card: the party dims and a hint points at the cards.
 void BuildChoiceHint(GameObject& root, CompanionPanel& panel) {
     GameObject& dim = CreateUi(root, "ScreenDim", RectTransform::Stretch());
-    GameObject& shade = CreateUi(dim, "Shade", {{0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {1010, 0}});
+    GameObject& shade = CreateUi(dim, "Shade", RectTransform::LeftColumn(kMargin, 1010));
     AddImage(shade, Look::dimming).raycastTarget = false;
     AddLabel(shade, "Hint", RectTransform::Centred({0, 0}, {900, 80}), Look::titleSize,
              TextAnchor::MiddleCenter, "请在右侧选择上阵的伙伴", Look::highlightGold)
@@ -161,62 +178,60 @@ void BuildChoiceHint(GameObject& root, CompanionPanel& panel) {
 
 platform::Text& AddCost(GameObject& row, const std::string& name, const std::string& caption,
                         float x) {
-    return UiParts::AddValueCell(row, name + "Cost", At({0.5f, 0.5f}, {x, 0}, {300, 56}), caption,
-                                 140, name);
+    return UiParts::AddValueCell(row, name + "Cost", RectTransform::Centred({x, 0}, {300, 56}),
+                                 caption, 140, name);
 }
 
 void BuildInfoFace(GameObject& window, CompanionPanel& panel) {
-    GameObject& face = CreateUi(window, "Face", {{0, 1}, {0, 1}, {0, 1}, {48, -40}, {300, 300}});
+    GameObject& face = CreateUi(window, "Face", RectTransform::TopLeft({48, -40}, {300, 300}));
     AddImage(face, Look::raisedSlate);
     AddFace(face, panel.InfoFace());
-    GameObject& badge = CreateUi(face, "LevelBadge", {{1, 0}, {1, 0}, {1, 0}, {-8, 8}, {84, 52}});
+    GameObject& badge = CreateUi(face, "LevelBadge",
+                                 RectTransform::Pinned(RectPoint::lowerRight, {-8, 8}, {84, 52}));
     AddImage(badge, Look::slate);
     panel.infoPanelText[1] = &AddLabel(badge, "Level", RectTransform::Stretch(), Look::titleSize,
                                        TextAnchor::MiddleCenter, {}, Look::highlightGold);
     panel.infoPanelText[0] =
-        &AddLabel(window, "NameText", {{0, 1}, {0, 1}, {0, 1}, {48, -360}, {300, 150}},
+        &AddLabel(window, "NameText", RectTransform::TopLeft({48, -360}, {300, 150}),
                   Look::bodySize, TextAnchor::UpperLeft);
 }
 
 void BuildInfoNumbers(GameObject& window, CompanionPanel& panel) {
-    AddLabel(window, "AttributeCaption", {{0, 1}, {0, 1}, {0, 1}, {400, -40}, {320, 44}},
+    AddLabel(window, "AttributeCaption", RectTransform::TopLeft({400, -40}, {320, 44}),
              Look::titleSize, TextAnchor::MiddleLeft, "属性", Look::highlightGold);
     panel.infoPanelText[2] =
-        &AddLabel(window, "AttributeText", {{0, 1}, {0, 1}, {0, 1}, {400, -96}, {360, 400}},
+        &AddLabel(window, "AttributeText", RectTransform::TopLeft({400, -96}, {360, 400}),
                   Look::bodySize, TextAnchor::UpperLeft);
-    AddLabel(window, "UpgradeCaption", {{0, 1}, {0, 1}, {0, 1}, {800, -40}, {440, 44}},
+    AddLabel(window, "UpgradeCaption", RectTransform::TopLeft({800, -40}, {440, 44}),
              Look::titleSize, TextAnchor::MiddleLeft, "每级提升", Look::highlightGold);
     for (std::size_t column = 0; column < panel.upgradeText.size(); ++column) {
         const float x = 800 + 230 * static_cast<float>(column);
         panel.upgradeText[column] = &AddLabel(window, "UpgradeText" + std::to_string(column),
-                                              {{0, 1}, {0, 1}, {0, 1}, {x, -96}, {230, 400}},
+                                              RectTransform::TopLeft({x, -96}, {230, 400}),
                                               Look::bodySize, TextAnchor::UpperLeft);
     }
 }
 
 void BuildInfoPanel(GameObject& root, CompanionPanel& panel) {
     GameObject& layer = CreateUi(root, "CompanionInfoPanel", RectTransform::Stretch());
-    AddImage(layer, Look::dimming, true);
+    GameObject& window = *UiParts::AddModalWindow(layer, {1300, 780}).Find("Fill");
     panel.companionInfoPanel = layer.rectTransform();
-    GameObject& window =
-        AddFrame(CreateUi(layer, "Window", RectTransform::Centred({}, {1300, 780})), Look::slate);
     BuildInfoFace(window, panel);
     BuildInfoNumbers(window, panel);
 
-    GameObject& costs = CreateUi(window, "Costs", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 136}, {0, 60}});
-    AddLabel(costs, "Caption", {{0, 0}, {0, 1}, {0, 0.5f}, {48, 0}, {200, 0}}, Look::bodySize,
+    GameObject& costs = CreateUi(window, "Costs", RectTransform::BottomRow(136, 60));
+    AddLabel(costs, "Caption", RectTransform::LeftColumn(48, 200), Look::bodySize,
              TextAnchor::MiddleLeft, "升级消耗", Look::highlightGold);
     panel.upgradeExp = &AddCost(costs, "UpgradeExp", "职业经验", -190);
     panel.upgradeSkillExp = &AddCost(costs, "UpgradeSkillExp", "技能经验", 130);
     panel.upgradeCoin = &AddCost(costs, "UpgradeCoin", "金币", 450);
 
-    const auto bottomAt = [](float x) { return At({0.5f, 0}, {x, 60}, {240, 76}); };
-    panel.upgradeButton = &AddButton(window, "UpgradeBtn", bottomAt(-300), "升级");
+    UiParts::ButtonRow buttons =
+        UiParts::ButtonRow::AlongBottom(window, Layout::companionButtons, kButtonsBottom);
+    panel.upgradeButton = &buttons.Add("UpgradeBtn", "升级");
     Wire(*panel.upgradeButton, panel, &CompanionPanel::OnCompanionUpgradeClick);
-    Wire(AddButton(window, "ResetBtn", bottomAt(0), "重置"), panel,
-         &CompanionPanel::OnCompanionResetClick);
-    Wire(AddButton(window, "CloseBtn", bottomAt(300), "关闭"), panel,
-         &CompanionPanel::OnCompanionInfoPanelCloseClick);
+    Wire(buttons.Add("ResetBtn", "重置"), panel, &CompanionPanel::OnCompanionResetClick);
+    Wire(buttons.Add("CloseBtn", "关闭"), panel, &CompanionPanel::OnCompanionInfoPanelCloseClick);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Bag/Appearance/AppearanceSlot.h"
 #include "Bag/ItemSlot.h"
 #include "Scenes/UiParts.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
@@ -11,20 +12,22 @@
 namespace {
 
 using platform::GameObject;
+using platform::RectPoint;
 using platform::RectTransform;
 using platform::TextAnchor;
 
-constexpr platform::Vector2 kSlotSize{112, 112};
 constexpr float kIconInset = 12;
 constexpr float kCountHeight = 36;
-constexpr float kSmallSize = 22;
+constexpr float kEdgeInset = 4;  // marks and lines from the tile's edges
+constexpr platform::Vector2 kMarkSize{44, 30};
+constexpr platform::Vector2 kRedDotSize{18, 18};
 constexpr platform::Color kLockShade{0, 0, 0, 0.55f};
-constexpr float kNameSize = 20;
 constexpr platform::Color kEquipMark{0.18f, 0.45f, 0.25f, 0.9f};
 constexpr platform::Color kFocusShade{0.95f, 0.8f, 0.3f, 0.35f};
 
+// A slot's own size; a grid gives it the size of its cells.
 RectTransform Centred() {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kSlotSize};
+    return RectTransform::Centred({}, Layout::itemSlot);
 }
 
 // The framed square with its icon, shared by both slots.
@@ -40,17 +43,17 @@ GameObject& BuildShell(platform::Scene& scene, GameObject* parent, const char* n
 
 // Along the lower edge, over the icon.
 platform::Text& AddCount(GameObject& root, const char* name, TextAnchor alignment) {
-    return UiParts::AddLabel(root, name, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-12, kCountHeight}},
+    return UiParts::AddLabel(root, name, RectTransform::BottomRow(kEdgeInset, kCountHeight, 6),
                              Look::bodySize, alignment);
 }
 
 // A corner mark of the tile.
 GameObject& AddMark(GameObject& root, const char* name, platform::Vector2 corner,
                     platform::Color color, const char* caption) {
-    GameObject& mark = UiParts::CreateUi(root, name, {corner, corner, corner, {}, {44, 30}});
+    GameObject& mark = UiParts::CreateUi(root, name, RectTransform::Pinned(corner, {}, kMarkSize));
     UiParts::AddImage(mark, color);
-    UiParts::AddLabel(mark, "Text", RectTransform::Stretch(), 20, TextAnchor::MiddleCenter,
-                      caption);
+    UiParts::AddLabel(mark, "Text", RectTransform::Stretch(), Look::smallSize,
+                      TextAnchor::MiddleCenter, caption);
     return mark;
 }
 
@@ -61,7 +64,7 @@ GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
     UiParts::AddImage(root, platform::Color::Clear(), true);
     auto& button = UiParts::MakeButton(root);
     auto& slot = root.AddComponent<ItemSlot>();
-    GameObject& back = UiParts::CreateUi(root, "Back", RectTransform::Inset(4));
+    GameObject& back = UiParts::CreateUi(root, "Back", RectTransform::Inset(kEdgeInset));
     slot.back = &UiParts::AddImage(back, Look::raisedSlate);
     button.targetGraphic = slot.back.get();
     GameObject& picture = UiParts::CreateUi(root, "Icon", RectTransform::Inset(kIconInset));
@@ -70,15 +73,17 @@ GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
     slot.frame = &UiParts::AddImage(UiParts::CreateUi(root, "Frame", RectTransform::Stretch()),
                                     platform::Color::White());
     slot.text_Name =
-        &UiParts::AddLabel(root, "Text_Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {-8, 26}},
-                           kNameSize, TextAnchor::MiddleCenter);
+        &UiParts::AddLabel(root, "Text_Name", RectTransform::TopRow(kEdgeInset, 26, kEdgeInset),
+                           Look::smallSize, TextAnchor::MiddleCenter);
     slot.text_Count = &AddCount(root, "Text_Count", TextAnchor::LowerRight);
     slot.reward_Count = &AddCount(root, "Reward_Count", TextAnchor::LowerLeft);
-    slot.isEquip = &AddMark(root, "IsEquip", {0, 0}, kEquipMark, "已装");
-    slot.redDot = &UiParts::AddImage(UiParts::CreateUi(root, "RedDot",
-                                                       {{0, 1}, {0, 1}, {0, 1}, {4, -4}, {18, 18}}),
-                                     platform::Color::Red())
-                       .gameObject();
+    slot.isEquip = &AddMark(root, "IsEquip", RectPoint::lowerLeft, kEquipMark, "已装");
+    slot.redDot =
+        &UiParts::AddImage(
+             UiParts::CreateUi(root, "RedDot",
+                               RectTransform::TopLeft({kEdgeInset, -kEdgeInset}, kRedDotSize)),
+             platform::Color::Red())
+             .gameObject();
     GameObject& focus = UiParts::CreateUi(root, "Focus", RectTransform::Stretch());
     UiParts::AddImage(focus, kFocusShade);
     UiParts::AddLabel(focus, "Text", RectTransform::Inset(8), Look::bodySize,
@@ -96,26 +101,29 @@ GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
 GameObject& AddLock(GameObject& root) {
     GameObject& lock = UiParts::CreateUi(root, "Locked", RectTransform::Inset(Look::border));
     UiParts::AddImage(lock, kLockShade);
-    UiParts::AddLabel(lock, "Text", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {0, kCountHeight}},
-                      kSmallSize, TextAnchor::MiddleCenter, "未拥有", Look::notLearnedGrey);
+    UiParts::AddLabel(lock, "Text", RectTransform::TopRow(6, kCountHeight), Look::tileSize,
+                      TextAnchor::MiddleCenter, "未拥有", Look::notLearnedGrey);
     return lock;
 }
 
 GameObject& AddNameplate(GameObject& root) {
-    GameObject& plate = UiParts::CreateUi(
-        root, "Nameplate", {{0, 0}, {1, 0}, {0.5f, 0}, {0, Look::border}, {-2 * Look::border, 40}});
+    // Inside the frame's edges.
+    GameObject& plate = UiParts::CreateUi(root, "Nameplate",
+                                          RectTransform::BottomRow(Look::border, 40, Look::border));
     UiParts::AddImage(plate, kLockShade);
-    UiParts::AddLabel(plate, "Name", RectTransform::Stretch(), kSmallSize,
+    UiParts::AddLabel(plate, "Name", RectTransform::Stretch(), Look::tileSize,
                       TextAnchor::MiddleCenter);
     return plate;
 }
 
 GameObject& AddOwnedBadge(GameObject& root) {
     GameObject& badge =
-        UiParts::CreateUi(root, "Equiped", {{1, 1}, {1, 1}, {1, 1}, {-4, -4}, {64, kCountHeight}});
+        UiParts::CreateUi(root, "Equiped",
+                          RectTransform::Pinned(RectPoint::upperRight, {-kEdgeInset, -kEdgeInset},
+                                                {64, kCountHeight}));
     UiParts::AddImage(badge, Look::borderGold);
-    UiParts::AddLabel(badge, "Text", RectTransform::Stretch(), kSmallSize, TextAnchor::MiddleCenter,
-                      {}, Look::slate);
+    UiParts::AddLabel(badge, "Text", RectTransform::Stretch(), Look::tileSize,
+                      TextAnchor::MiddleCenter, {}, Look::slate);
     return badge;
 }
 

@@ -72,13 +72,12 @@ platform::Text& AddWindowTitle(GameObject& window, const std::string& title, flo
 
 platform::Text& AddValueCell(GameObject& parent, const std::string& name, const RectTransform& rect,
                              const std::string& caption, float captionWidth,
-                             const std::string& valueName) {
-    constexpr float kMargin = 14;
+                             const std::string& valueName, float padding) {
     GameObject& cell = CreateUi(parent, name, rect);
     AddImage(cell, Look::raisedSlate);
-    AddLabel(cell, "Caption", RectTransform::LeftColumn(kMargin, captionWidth), Look::bodySize,
+    AddLabel(cell, "Caption", RectTransform::LeftColumn(padding, captionWidth), Look::bodySize,
              platform::TextAnchor::MiddleLeft, caption, Look::highlightGold);
-    return AddLabel(cell, valueName, RectTransform::Inset({captionWidth, kMargin, 0, 0}),
+    return AddLabel(cell, valueName, RectTransform::Inset({captionWidth, padding, 0, 0}),
                     Look::bodySize, platform::TextAnchor::MiddleRight);
 }
 

@@ -44,10 +44,11 @@ platform::Text& AddWindowTitle(platform::GameObject& window, const std::string& 
                                float height, float fontSize);
 
 // A raised cell named `name` with a gold caption `captionWidth` wide at its left; returns the
-// value label `valueName`, right-aligned in the rest.
+// value label `valueName`, right-aligned in the rest. Both keep `padding` from the cell's sides.
 platform::Text& AddValueCell(platform::GameObject& parent, const std::string& name,
                              const platform::RectTransform& rect, const std::string& caption,
-                             float captionWidth, const std::string& valueName);
+                             float captionWidth, const std::string& valueName,
+                             float padding = Layout::cellPadding);
 
 // Whether a press plays the click sound before the handlers wired to the button. Every button
 // does, but those whose handler decides for itself or that the rules keep silent.

@@ -22,6 +22,7 @@ inline constexpr platform::Vector2 tallButton{240, 80};  // the start scene's, t
 inline constexpr ButtonRow dialogButtons{button, 60};   // notices, settings, battle, decompose
 inline constexpr ButtonRow itemButtons{{220, 72}, 30};  // an item's window: use, decompose, close
 inline constexpr ButtonRow infoButtons{{260, 80}, 40};  // a stage's and a profession's window
+inline constexpr ButtonRow companionButtons{{240, 76}, 60};  // a companion's window
 inline constexpr ButtonRow startPanelButtons{tallButton, 40};
 inline constexpr ButtonRow paintButtons{tallButton, 60};    // the wardrobe's colours
 inline constexpr ButtonRow offlineButtons{{320, 84}, 120};  // take, or watch a video first
@@ -37,6 +38,9 @@ inline constexpr ButtonRow gameButtons{{180, 96}, 16};        // save and exit, 
 inline constexpr platform::Vector2 itemSlot{112, 112};
 inline constexpr float slotSpacing = 14;
 inline constexpr float scrollbarWidth = 24;
+
+// A raised cell's caption and value keep this from its sides.
+inline constexpr float cellPadding = 14;
 
 // A line of a form: a caption with its slider or switch.
 inline constexpr platform::Vector2 settingRow{760, 72};

@@ -78,7 +78,11 @@ struct RectTransform {
     }
     // The same along the bottom: its lower edge `bottom` above the parent's.
     static RectTransform BottomRow(float bottom, float height, float sideMargin = 0) {
-        return {{0, 0}, {1, 0}, {0.5f, 0}, {0, bottom}, {-2 * sideMargin, height}};
+        return BottomRow(bottom, height, sideMargin, sideMargin);
+    }
+    // The same, `left` and `right` in from the parent's sides.
+    static RectTransform BottomRow(float bottom, float height, float left, float right) {
+        return {{0, 0}, {1, 0}, {0.5f, 0}, {(left - right) / 2, bottom}, {-(left + right), height}};
     }
     // A strip as high as the parent less `endMargin` at each end, `width` wide, its left edge
     // `left` right of the parent's.

@@ -75,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {340, 200, 120, 30}},
         PlacementCase{
             "row above the bottom", RectTransform::BottomRow(4, 36, 6), {106, 54, 388, 36}},
+        PlacementCase{"right half of a row above the bottom",
+                      RectTransform::BottomRow(4, 36, 200, 10),
+                      {300, 54, 190, 36}},
         PlacementCase{
             "column from the left", RectTransform::LeftColumn(24, 100, 10), {124, 60, 100, 180}},
         PlacementCase{
