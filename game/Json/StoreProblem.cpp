@@ -21,6 +21,6 @@ std::string WhatHappened(platform::PrefsError::Problem problem) {
 
 }  // namespace
 
-std::string StoreProblemText(const platform::PrefsError& error) {
-    return WhatHappened(error.problem()) + "。\n" + error.what();
+std::string StoreProblemText(const platform::PrefsError& error, const std::string& consequence) {
+    return WhatHappened(error.problem()) + "。" + consequence + "\n" + error.what();
 }

@@ -57,8 +57,8 @@ void RemindManager::Wake() {
     storeRefused_ =
         platform::PlayerPrefs::WriteRefused().Subscribe([self](const platform::PrefsError& error) {
             if (self) {
-                self->ErrorWarning(StoreProblemText(error) +
-                                   "\n设置没能写入；游戏照常进行，下次保存时会再写一次。");
+                self->ErrorWarning(StoreProblemText(
+                    error, "\n设置没能写入；游戏照常进行，下次保存时会再写一次。"));
             }
         });
 }

@@ -43,8 +43,10 @@ void SaveBackupList::OnBackupClick(int row) {
     }
     const SaveBackup& backup = backups_[index];
     if (!backup.restorable) {
-        remind->ErrorWarning("这份存档无法读取，不能恢复。\n" + backup.Describe() + "\n它保存在 " +
-                             backup.file.string());
+        const std::string reason =
+            backup.about.reason.empty() ? "" : "\n原因：" + backup.about.reason;
+        remind->ErrorWarning("这份存档无法读取，不能恢复。" + reason +
+                             "\n它留在游戏的数据文件夹里：\n" + backup.file.filename().string());
         return;
     }
     platform::Ref<SaveBackupList> self = this;

@@ -538,7 +538,7 @@ TEST_F(StartSceneTest, SavesPutAsideAreListedWithTheirReasonAPageAtATime) {
     Click(second[0]);
     ASSERT_EQ(OpenErrors().size(), 1u);
     EXPECT_NE(OpenErrors()[0].find("这份存档无法读取，不能恢复"), std::string::npos);
-    EXPECT_NE(OpenErrors()[0].find((dataFolder / "unreadable-save-").string()), std::string::npos)
+    EXPECT_NE(OpenErrors()[0].find("数据文件夹里：\nunreadable-save-"), std::string::npos)
         << OpenErrors()[0];
     EXPECT_TRUE(platform::VisibleUi().LabelsContaining("恢复这份存档？").empty());
     EXPECT_EQ(platform::PlayerPrefs::GetString(JsonUse::saveKeyName), imported);
