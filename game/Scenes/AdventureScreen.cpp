@@ -28,7 +28,6 @@ using UiParts::AddLabel;
 using UiParts::CreateUi;
 using UiParts::Wire;
 
-constexpr Vector2 kStageSlotSize{320, 200};
 constexpr Vector2 kStageSpacing{40, 60};
 constexpr int kStagesPerRow = 5;
 constexpr Vector2 kStarCell{64, 64};
@@ -37,7 +36,6 @@ constexpr float kRewardSpacing = 12;
 // The header's parts stand on one line this far below the screen's top.
 constexpr float kHeaderLine = 60;
 constexpr float kMargin = 40;
-constexpr Vector2 kChapterButton{200, 72};
 constexpr float kChapterButtonX = 320;
 constexpr Vector2 kGuaJiCell{420, 72};
 constexpr float kButtonsBottom = 60;
@@ -59,7 +57,7 @@ GameObject& Finish(GameObject& root) {
 }
 
 GameObject& BuildStageSlot(Scene& scene, GameObject* parent) {
-    GameObject& root = CreateSlotRoot(scene, "AdventureSlot", parent, kStageSlotSize);
+    GameObject& root = CreateSlotRoot(scene, "AdventureSlot", parent, Layout::stageTile);
     // The whole tile is the button, so that its number is the button's label.
     AddImage(root, Color::Clear(), true);
     auto& button = UiParts::MakeButton(root);
@@ -142,10 +140,10 @@ RectTransform OnHeaderLine(float x, Vector2 size) {
 void BuildHeader(GameObject& root, AdventurePanel& panel) {
     panel.title = &AddLabel(root, "Title", OnHeaderLine(0, {400, 72}), Look::bannerSize,
                             TextAnchor::MiddleCenter, {}, Look::highlightGold);
-    Wire(UiParts::AddButton(root, "PrevBtn", OnHeaderLine(-kChapterButtonX, kChapterButton),
+    Wire(UiParts::AddButton(root, "PrevBtn", OnHeaderLine(-kChapterButtonX, Layout::chapterButton),
                             "上一章"),
          panel, &AdventurePanel::OnChangeChapterClick, -1);
-    Wire(UiParts::AddButton(root, "NextBtn", OnHeaderLine(kChapterButtonX, kChapterButton),
+    Wire(UiParts::AddButton(root, "NextBtn", OnHeaderLine(kChapterButtonX, Layout::chapterButton),
                             "下一章"),
          panel, &AdventurePanel::OnChangeChapterClick, 1);
     panel.currentGuaJi = &UiParts::AddValueCell(
@@ -167,7 +165,7 @@ AdventurePanel& AdventureScreen::Build(GameObject& screenArea) {
     // Below the header, clear of the screen's sides.
     GameObject& slots = CreateUi(root, "Slots", RectTransform::Inset({80, 80, 140, 40}));
     auto& grid = slots.AddComponent<platform::GridLayoutGroup>();
-    grid.cellSize = kStageSlotSize;
+    grid.cellSize = Layout::stageTile;
     grid.spacing = kStageSpacing;
     grid.constraintCount = kStagesPerRow;
     grid.childAlignment = TextAnchor::MiddleCenter;

@@ -37,19 +37,17 @@ constexpr std::array<const char*, AppearancePanel::toggleCount> kKindNames{
     "单手武器", "双手武器", "法杖", "弓",   "披风", "头发",    "胡子", "眉毛",
     "眼睛",     "耳朵",     "嘴巴", "面具", "眼镜", "副手武器"};
 constexpr int kTogglesPerRow = 11;
-constexpr Vector2 kToggleSize{150, 60};
 constexpr float kToggleGap = 10;
 constexpr float kTogglesTop = 24;
 constexpr float kMargin = 40;
-constexpr Vector2 kSlotSize{168, 168};
 constexpr float kSlotGap = 14;
 // Six columns leave room beside the grid for the whole figure.
 constexpr float kSlotsPerRow = 6;
-constexpr float kGridWidth = kSlotsPerRow * (kSlotSize.x + kSlotGap) - kSlotGap;
+constexpr float kGridWidth = kSlotsPerRow * (Layout::wardrobeSlot.x + kSlotGap) - kSlotGap;
 constexpr float kSideWidth = 720;
 constexpr Color kToggleOn{0.42f, 0.34f, 0.16f, 1};
 // Where the grid and the figure begin, under the two rows of toggles.
-constexpr float kBelowToggles = kTogglesTop + 2 * (kToggleSize.y + kToggleGap) + 16;
+constexpr float kBelowToggles = kTogglesTop + 2 * (Layout::kindToggle.y + kToggleGap) + 16;
 constexpr float kBelowGrid = 32;
 constexpr Vector2 kFigureSize{440, 606};
 constexpr float kFigureUnitsHigh = 2.0f;
@@ -59,7 +57,6 @@ constexpr float kSideButtonX = (Layout::button.x - kSideWidth) / 2;
 constexpr float kFirstSideButtonY = -480;
 constexpr float kSideButtonStep = 90;
 constexpr float kPaintButtonsBottom = 40;
-constexpr Vector2 kCornerButton{72, 72};
 
 // Centred on `position` below the middle of the side column's top.
 RectTransform InSideColumn(Vector2 position, Vector2 size) {
@@ -77,7 +74,7 @@ RectTransform SideButton(int index) {
 GameObject& AddToggle(GameObject& row, platform::ToggleGroup& group, AppearancePanel& panel,
                       std::size_t kind) {
     GameObject& object = CreateUi(row, std::string("Toggle_") + kKindNames[kind],
-                                  RectTransform::Centred({}, kToggleSize));
+                                  RectTransform::Centred({}, Layout::kindToggle));
     UiParts::AddImage(object, Color::Clear(), true);
     auto& fill = *UiParts::AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
     auto& mark =
@@ -106,7 +103,7 @@ void BuildToggles(GameObject& root, AppearancePanel& panel) {
     GameObject& row = CreateUi(root, "Toggles", RectTransform::Stretch());
     auto& group = row.AddComponent<platform::ToggleGroup>();
     auto& grid = row.AddComponent<platform::GridLayoutGroup>();
-    grid.cellSize = kToggleSize;
+    grid.cellSize = Layout::kindToggle;
     grid.spacing = {kToggleGap, kToggleGap};
     grid.constraintCount = kTogglesPerRow;
     grid.padding = {kMargin, 0, kTogglesTop, 0};
@@ -123,7 +120,7 @@ void BuildGrid(GameObject& root, AppearancePanel& panel) {
     GameObject& slots = CreateUi(
         root, "Slots", RectTransform::LeftColumn(kMargin, kGridWidth, kBelowToggles, kBelowGrid));
     auto& grid = slots.AddComponent<platform::GridLayoutGroup>();
-    grid.cellSize = kSlotSize;
+    grid.cellSize = Layout::wardrobeSlot;
     grid.spacing = {kSlotGap, kSlotGap};
     panel.transformParent = &slots;
 }
@@ -185,7 +182,7 @@ platform::Slider& AddChannel(GameObject& window, AppearancePanel& panel, const c
 void BuildPaintPanel(GameObject& root, AppearancePanel& panel) {
     GameObject& layer = CreateUi(root, "PaintPanel", RectTransform::Stretch());
     // Left of centre, so that the hero stays in sight.
-    GameObject& window = UiParts::AddModalWindow(layer, {1100, 560}, {-150, 0});
+    GameObject& window = UiParts::AddModalWindow(layer, Layout::paintWindow, {-150, 0});
     UiParts::AddWindowTitle(window, "调色", 36, 64, Look::titleSize);
     panel.r_Slider = &AddChannel(window, panel, "R", 120);
     panel.g_Slider = &AddChannel(window, panel, "G", 20);
@@ -197,7 +194,8 @@ void BuildPaintPanel(GameObject& root, AppearancePanel& panel) {
     Wire(buttons.Add("DetermineBtn", "确定"), panel, &AppearancePanel::OnPaintDetermineClick);
     Wire(buttons.Add("CancelBtn", "取消"), panel, &AppearancePanel::OnPaintCancelClick);
     Wire(AddButton(window, "CloseBtn",
-                   RectTransform::Pinned(RectPoint::upperRight, {-16, -16}, kCornerButton), "×"),
+                   RectTransform::Pinned(RectPoint::upperRight, {-16, -16}, Layout::cornerButton),
+                   "×"),
          panel, &AppearancePanel::OnPaintPanelCloseClick);
     panel.paintPanel = &layer;
 }

@@ -39,11 +39,9 @@ using UiParts::Wire;
 // from each other.
 constexpr float kMargin = 24;
 constexpr float kEquipmentWidth = 580;
-constexpr Vector2 kEquipmentSlotSize{150, 150};
 // The six slots in two rows of three from the first's upper left corner.
 constexpr Vector2 kFirstEquipmentSlot{40, -90};
 constexpr Vector2 kEquipmentSlotStep{180, 170};
-constexpr Vector2 kUnequipButton{120, 48};
 constexpr float kAttributeColumnStep = 260;
 constexpr float kTabBarHeight = 88;
 constexpr float kButtonsBottom = 24;
@@ -89,7 +87,7 @@ GameObject& AddDimmedWindow(GameObject& root, const std::string& name, Vector2 s
 EquipmentSlot& AddEquipmentSlot(GameObject& row, int index, const char* caption, Vector2 place,
                                 CharacterEquipmet& hero, ItemPanel& itemPanel) {
     GameObject& root = CreateUi(row, "EquipmentSlot" + std::to_string(index),
-                                RectTransform::TopLeft(place, kEquipmentSlotSize));
+                                RectTransform::TopLeft(place, Layout::equipmentSlot));
     AddImage(root, Color::Clear(), true);
     auto& button = UiParts::MakeButton(root);
     button.targetGraphic = AddFrame(root, Look::raisedSlate).GetComponent<platform::Image>();
@@ -104,7 +102,7 @@ EquipmentSlot& AddEquipmentSlot(GameObject& row, int index, const char* caption,
                  "双手占用", Look::notLearnedGrey);
     }
     AddButton(root, EquipmentSlot::unEquipButtonName,
-              RectTransform::Pinned(RectPoint::lowerCenter, {0, 6}, kUnequipButton), "卸下");
+              RectTransform::Pinned(RectPoint::lowerCenter, {0, 6}, Layout::smallButton), "卸下");
     auto& slot = root.AddComponent<EquipmentSlot>();
     slot.index = index;
     slot.characterEquipmet = &hero;
@@ -159,7 +157,7 @@ void BuildItems(GameObject& root, BagPanel& panel) {
         root, "Items",
         RectTransform::Inset({kMargin + kEquipmentWidth + kMargin, kMargin, kMargin, kMargin}));
     GameObject& bar = CreateUi(side, "Tabs", RectTransform::TopRow(0, kTabBarHeight));
-    UiParts::ButtonRow tabs(bar, Layout::tabButtons, TextAnchor::MiddleLeft, {});
+    UiParts::ButtonRow tabs(bar, Layout::bagTabs, TextAnchor::MiddleLeft, {});
     panel.tabWeapon_Btn = &AddTab(tabs, "TabWeapon", "武器");
     Wire(*panel.tabWeapon_Btn, panel, &BagPanel::OnTabWeaponClick, true);
     panel.tabArmor_Btn = &AddTab(tabs, "TabArmor", "防具");
@@ -179,7 +177,7 @@ void BuildItems(GameObject& root, BagPanel& panel) {
 }
 
 void BuildDecomposePanel(GameObject& root, BagPanel& panel) {
-    GameObject& window = AddDimmedWindow(root, "DecomposePanel", {1500, 760});
+    GameObject& window = AddDimmedWindow(root, "DecomposePanel", Layout::decomposeWindow);
     panel.decomposePanel = window.parent()->rectTransform();
     UiParts::AddWindowTitle(window, "批量分解", 20, 56, Look::titleSize);
     // Between the title and the buttons.
@@ -245,7 +243,7 @@ void BuildItemPanelAttributes(GameObject& window, ItemPanel& panel) {
 }
 
 ItemPanel& BuildItemPanel(GameObject& root, CharacterEquipmet& hero) {
-    GameObject& window = AddDimmedWindow(root, "ItemPanel", {900, 660});
+    GameObject& window = AddDimmedWindow(root, "ItemPanel", Layout::itemWindow);
     GameObject& layer = *window.parent();
     layer.tag = SceneTags::itemPanel;
     auto& panel = layer.AddComponent<ItemPanel>();

@@ -36,7 +36,6 @@ constexpr Color kBossRed{0.78f, 0.16f, 0.16f, 1};
 constexpr Color kBossTrail{0.95f, 0.85f, 0.85f, 1};
 constexpr int kWaveMarkers = 8;
 constexpr float kWaveBarWidth = 560;
-constexpr Vector2 kPortraitSize{120, 120};
 constexpr float kPortraitSpacing = 16;
 constexpr Vector2 kStarSize{96, 96};
 constexpr float kStarSpacing = 24;
@@ -168,8 +167,8 @@ BattleUnitSlot& BuildPortrait(GameObject& parent, const std::string& name, std::
 void AddPortrait(GameObject& row, BattlePanel& panel, std::int32_t id) {
     // Each in its own place, so that a companion missing before another leaves a gap.
     const RectTransform rect = RectTransform::Pinned(
-        RectPoint::lowerLeft, {(kPortraitSize.x + kPortraitSpacing) * static_cast<float>(id), 0},
-        kPortraitSize);
+        RectPoint::lowerLeft, {(Layout::portrait.x + kPortraitSpacing) * static_cast<float>(id), 0},
+        Layout::portrait);
     panel.battleUnitSlotArr[static_cast<std::size_t>(id)] =
         &BuildPortrait(row, "BattleUnitSlot" + std::to_string(id), id, rect);
 }

@@ -35,7 +35,6 @@ using UiParts::AddLabel;
 using UiParts::CreateUi;
 using UiParts::Wire;
 
-constexpr Vector2 kCardSize{190, 240};
 constexpr Vector2 kCardSpacing{18, 24};
 constexpr int kCardsPerRow = 4;
 constexpr float kCardPadding = 12;  // the level line from the card's sides
@@ -69,7 +68,7 @@ void AddFace(GameObject& face, const HeadPortrait::Face& images) {
 
 GameObject& BuildCard(Scene& scene, GameObject* parent) {
     GameObject& root = UiParts::CreateUiRoot(scene, "CompanionSlot", parent,
-                                             RectTransform::Centred({}, kCardSize));
+                                             RectTransform::Centred({}, Layout::companionCard));
     // Inactive while it is put together, so that the card wakes with its parts in place.
     root.SetActive(false);
     AddImage(root, Color::Clear(), true);
@@ -86,7 +85,7 @@ GameObject& BuildCard(Scene& scene, GameObject* parent) {
         &AddLabel(root, "CompanionName", RectTransform::TopRow(164, 36, 8), Look::bodySize,
                   TextAnchor::MiddleCenter, {}, Look::learnedYellow);
     // The level line: its caption in the left half, the level in the right.
-    constexpr float half = kCardSize.x / 2;
+    constexpr float half = Layout::companionCard.x / 2;
     AddLabel(root, "LevelCaption",
              RectTransform::BottomRow(10, 34, kCardPadding, half - kCardPadding), Look::bodySize,
              TextAnchor::MiddleLeft, "等级", Look::highlightGold);
@@ -124,7 +123,7 @@ GameObject& BuildPlace(GameObject& party, CompanionPanel& panel, std::size_t pla
     panel.character_List[place] =
         &view.CreateChild("Character").AddComponent<platform::CharacterRig>();
     Wire(AddButton(figure, "RemoveBtn",
-                   RectTransform::Pinned(RectPoint::lowerCenter, {0, 18}, {200, 66}),
+                   RectTransform::Pinned(RectPoint::lowerCenter, {0, 18}, Layout::removeButton),
                    number + "号位下阵"),
          panel, &CompanionPanel::OnCompanionRemoveClick, static_cast<std::int32_t>(place + 1));
 
@@ -158,7 +157,7 @@ void BuildCards(GameObject& root, CompanionPanel& panel) {
              Look::highlightGold);
     GameObject& cards = CreateUi(list, "Cards", RectTransform::Inset({0, 0, 84, 16}));
     auto& grid = cards.AddComponent<platform::GridLayoutGroup>();
-    grid.cellSize = kCardSize;
+    grid.cellSize = Layout::companionCard;
     grid.spacing = kCardSpacing;
     grid.constraintCount = kCardsPerRow;
     grid.childAlignment = TextAnchor::UpperCenter;
@@ -214,7 +213,7 @@ void BuildInfoNumbers(GameObject& window, CompanionPanel& panel) {
 
 void BuildInfoPanel(GameObject& root, CompanionPanel& panel) {
     GameObject& layer = CreateUi(root, "CompanionInfoPanel", RectTransform::Stretch());
-    GameObject& window = *UiParts::AddModalWindow(layer, {1300, 780}).Find("Fill");
+    GameObject& window = *UiParts::AddModalWindow(layer, Layout::companionWindow).Find("Fill");
     panel.companionInfoPanel = layer.rectTransform();
     BuildInfoFace(window, panel);
     BuildInfoNumbers(window, panel);

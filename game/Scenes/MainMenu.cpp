@@ -30,7 +30,6 @@ using platform::GameObject;
 using platform::RectPoint;
 using platform::RectTransform;
 using platform::TextAnchor;
-using platform::Vector2;
 using UiParts::AddButton;
 using UiParts::AddImage;
 using UiParts::AddLabel;
@@ -50,7 +49,6 @@ constexpr float kCounterInset = 14;  // a counter's texts from its sides
 constexpr float kIconWidth = 40;
 constexpr float kCaptionWidth = 100;
 constexpr float kValueLeft = 120;  // the value fills the cell from here to its right inset
-constexpr Vector2 kSettingsButton{120, 66};
 constexpr float kSettingsMargin = 12;
 
 // Between the bars: what a main screen fills when it is shown.
@@ -126,10 +124,10 @@ UpBarPanel& BuildUpBar(GameObject& canvas, SettingsPanel& settings) {
     }
     row.Arrange();
     // The rest of the bar's right end is the settings button.
-    Wire(AddButton(
-             bar, "SettingsBtn",
-             RectTransform::Pinned(RectPoint::middleRight, {-kSettingsMargin, 0}, kSettingsButton),
-             "设置"),
+    Wire(AddButton(bar, "SettingsBtn",
+                   RectTransform::Pinned(RectPoint::middleRight, {-kSettingsMargin, 0},
+                                         Layout::settingsButton),
+                   "设置"),
          settings, &SettingsPanel::OnSettingsClick);
     return upBar;
 }

@@ -4,6 +4,7 @@
 
 #include "Managers/NotificationNames.h"
 #include "Scenes/UiParts.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 #include "UI/ErrorPanel.h"
 #include "UI/Tip.h"

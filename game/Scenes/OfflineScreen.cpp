@@ -24,7 +24,6 @@ using platform::Vector2;
 using UiParts::AddLabel;
 using UiParts::CreateUi;
 
-constexpr Vector2 kWindowSize{1240, 860};
 constexpr float kSideMargin = 40;
 constexpr Vector2 kCurrencyCell{340, 96};
 constexpr float kCurrencyX = 380;
@@ -82,7 +81,7 @@ OfflinePanel& OfflineScreen::Build(GameObject& uiCanvas) {
     layer.overrideSorting = true;
     // Over every screen, under the notifications (a full bag warns over it).
     layer.sortingOrder = NotificationLayer::sortingOrder - 1;
-    GameObject& window = UiParts::AddModalWindow(root, kWindowSize);
+    GameObject& window = UiParts::AddModalWindow(root, Layout::offlineWindow);
     auto& panel = root.AddComponent<OfflinePanel>();
     UiParts::AddWindowTitle(window, "离线收益", 28, 56, Look::titleSize);
     panel.lastOnlineTime =

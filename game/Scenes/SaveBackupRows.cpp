@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Scenes/UiParts.h"
+#include "Static/Layout.h"
 #include "Static/Look.h"
 
 namespace {
@@ -10,13 +11,11 @@ namespace {
 using platform::RectPoint;
 using platform::RectTransform;
 using platform::TextAnchor;
-using platform::Vector2;
 
 constexpr int kRowsPerPage = 6;
 constexpr float kRowHeight = 60;
 constexpr float kRowSpacing = 70;
 constexpr float kSideMargin = 40;
-constexpr Vector2 kPageButton{200, 60};
 // The page buttons either side of the page number.
 constexpr float kPageButtonX = 300;
 // Clear of the row's frame on the left and right.
@@ -28,7 +27,7 @@ RectTransform Strip(float top, float height) {
 }
 
 RectTransform PageControl(float x, float top) {
-    return RectTransform::Pinned(RectPoint::upperCenter, {x, -top}, kPageButton);
+    return RectTransform::Pinned(RectPoint::upperCenter, {x, -top}, Layout::pageButton);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
-using platform::RectPoint;
 using platform::RectTransform;
 using platform::TextAnchor;
 using platform::Vector2;
@@ -32,13 +31,9 @@ constexpr float kHeaderHeight = 130;
 // The page tabs from the header's left end, the skill bar's slots to its right end.
 constexpr float kHeaderMargin = 40;
 constexpr float kHeaderSpacing = 20;
-constexpr Vector2 kTabSize{220, 80};
-constexpr Vector2 kEquipSlotSize{300, 104};
-constexpr Vector2 kGroupSize{400, 285};
 constexpr Vector2 kGroupSpacing{40, 30};
 constexpr int kGroupsPerRow = 4;
 constexpr float kProfessionSlotHeight = 140;
-constexpr Vector2 kSkillSlotSize{124, 135};
 constexpr float kSkillSlotStep = 138;
 constexpr float kSkillRowTop = -150;
 constexpr float kButtonsBottom = 40;
@@ -69,7 +64,7 @@ platform::HorizontalLayoutGroup& AddHeaderRow(GameObject& header, TextAnchor end
 
 GameObject& AddTab(GameObject& header, platform::ToggleGroup& group, SkillPanel& panel, int index) {
     GameObject& tab = CreateUi(header, std::string("Tab") + std::to_string(index),
-                               RectTransform::Centred({}, kTabSize));
+                               RectTransform::Centred({}, Layout::pageTab));
     AddImage(tab, Color::Clear(), true);
     auto& toggle = tab.AddComponent<platform::Toggle>();
     toggle.targetGraphic =
@@ -93,7 +88,7 @@ GameObject& AddTab(GameObject& header, platform::ToggleGroup& group, SkillPanel&
 // finds a skill by its name in one place, under its profession.
 GameObject& AddEquipSlot(GameObject& header, SkillPanel& panel, int number) {
     GameObject& slot = CreateUi(header, "SkillEquip" + std::to_string(number),
-                                RectTransform::Centred({}, kEquipSlotSize));
+                                RectTransform::Centred({}, Layout::skillBarSlot));
     // Choosing a place for a skill makes no sound.
     auto& button =
         AddButton(slot, "Button", RectTransform::Stretch(), {}, UiParts::PressSound::Silent);
@@ -134,8 +129,9 @@ void BuildHeader(GameObject& root, SkillPanel& panel) {
 }
 
 void AddProfessionSlot(GameObject& group) {
-    auto& button = AddButton(group, "ProfessionSlot",
-                             RectTransform::TopLeft({}, {kGroupSize.x, kProfessionSlotHeight}), {});
+    auto& button = AddButton(
+        group, "ProfessionSlot",
+        RectTransform::TopLeft({}, {Layout::professionGroup.x, kProfessionSlotHeight}), {});
     GameObject& tile = button.gameObject();
     auto& slot = tile.AddComponent<ProfessionSlot>();
     Wire(button, slot, &ProfessionSlot::OnProfessionSlotClick);
@@ -151,7 +147,7 @@ void AddProfessionSlot(GameObject& group) {
 void AddSkillSlot(GameObject& group, int place) {
     const float x = kSkillSlotStep * static_cast<float>(place);
     auto& button = AddButton(group, "SkillSlot" + std::to_string(place),
-                             RectTransform::TopLeft({x, kSkillRowTop}, kSkillSlotSize), {});
+                             RectTransform::TopLeft({x, kSkillRowTop}, Layout::skillSlot), {});
     GameObject& tile = button.gameObject();
     auto& slot = tile.AddComponent<SkillSlot>();
     Wire(button, slot, &SkillSlot::OnSkillSlotClick);
@@ -165,13 +161,13 @@ GameObject& BuildPage(GameObject& area, int index) {
     GameObject& page =
         CreateUi(area, "Page" + std::to_string(index), RectTransform::Inset({40, 40, 30, 30}));
     auto& grid = page.AddComponent<platform::GridLayoutGroup>();
-    grid.cellSize = kGroupSize;
+    grid.cellSize = Layout::professionGroup;
     grid.spacing = kGroupSpacing;
     grid.constraintCount = kGroupsPerRow;
     grid.childAlignment = TextAnchor::UpperCenter;
     for (int g = 0; g < SkillScreen::groupsPerPage; ++g) {
         GameObject& group = CreateUi(page, "ProfessionGroup" + std::to_string(g),
-                                     RectTransform::TopLeft({}, kGroupSize));
+                                     RectTransform::TopLeft({}, Layout::professionGroup));
         AddProfessionSlot(group);
         for (int s = 0; s < SkillScreen::skillsPerGroup; ++s) {
             AddSkillSlot(group, s);

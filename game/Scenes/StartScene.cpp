@@ -35,9 +35,6 @@ using UiParts::AddImage;
 using UiParts::AddLabel;
 using UiParts::CreateUi;
 
-constexpr Vector2 kMainButton{420, 96};
-constexpr Vector2 kWindow{900, 520};
-constexpr Vector2 kSavesWindow{1400, 940};
 constexpr float kTitleTop = 24;
 constexpr float kTitleHeight = 64;
 constexpr float kButtonsBottom = 40;
@@ -61,7 +58,7 @@ platform::Button& AddButton(GameObject& parent, StartManager& manager, const std
 // A window centred on a dimming layer that takes every press, parked at the hidden position.
 GameObject& BuildPanel(GameObject& canvas, const std::string& name, const std::string& title,
                        StartManager& manager, platform::Ref<GameObject>& field,
-                       Vector2 size = kWindow) {
+                       Vector2 size = Layout::announcementWindow) {
     GameObject& panel = CreateUi(canvas, name, RectTransform::Stretch());
     GameObject& inside = *UiParts::AddModalWindow(panel, size).Find("Fill");
     UiParts::AddWindowTitle(inside, title, kTitleTop, kTitleHeight, Look::titleSize);
@@ -76,7 +73,7 @@ UiParts::ButtonRow PanelButtons(GameObject& window) {
 
 void BuildSavesPanel(GameObject& canvas, StartManager& manager) {
     GameObject& window =
-        BuildPanel(canvas, "SavesPanel", "存档", manager, manager.savesPanel, kSavesWindow);
+        BuildPanel(canvas, "SavesPanel", "存档", manager, manager.savesPanel, Layout::savesWindow);
     AddLabel(window, "Hint", RectTransform::TopRow(100, 90, 40), Look::bodySize,
              TextAnchor::MiddleCenter,
              "导出：把当前存档复制到下载文件夹的 Quillmere "
@@ -128,14 +125,14 @@ UiParts::ButtonRow BuildStartScreen(GameObject& canvas, StartManager& manager) {
     AddLabel(screen, "Subtitle", RectTransform::Centred({0, 110}, {1400, 80}), Look::titleSize,
              TextAnchor::MiddleCenter, "挂机冒险");
     manager.anim = &screen.AddComponent<platform::Animator>();
-    manager.loginButton =
-        &AddButton(screen, manager, "LoginBtn", RectTransform::Centred({0, -180}, kMainButton),
-                   "登录", &StartManager::OnLoginClick)
-             .gameObject();
-    manager.startButton =
-        &AddButton(screen, manager, "StartBtn", RectTransform::Centred({0, -180}, kMainButton),
-                   "开始游戏", &StartManager::OnStartClick)
-             .gameObject();
+    manager.loginButton = &AddButton(screen, manager, "LoginBtn",
+                                     RectTransform::Centred({0, -180}, Layout::bigButton), "登录",
+                                     &StartManager::OnLoginClick)
+                               .gameObject();
+    manager.startButton = &AddButton(screen, manager, "StartBtn",
+                                     RectTransform::Centred({0, -180}, Layout::bigButton),
+                                     "开始游戏", &StartManager::OnStartClick)
+                               .gameObject();
     struct Entry {
         const char* name;
         const char* caption;

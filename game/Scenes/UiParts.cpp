@@ -44,10 +44,10 @@ platform::Text& AddLabel(GameObject& parent, const std::string& name, const Rect
 
 GameObject& AddFrame(GameObject& object, platform::Color fill) {
     const RectTransform edges[] = {
-        {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, Look::border}},
-        {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, Look::border}},
-        {{0, 0}, {0, 1}, {0, 0.5f}, {}, {Look::border, -2 * Look::border}},
-        {{1, 0}, {1, 1}, {1, 0.5f}, {}, {Look::border, -2 * Look::border}},
+        RectTransform::TopRow(0, Look::border),
+        RectTransform::BottomRow(0, Look::border),
+        RectTransform::LeftColumn(0, Look::border, Look::border),
+        RectTransform::RightColumn(0, Look::border, Look::border),
     };
     for (const RectTransform& edge : edges) {
         AddImage(CreateUi(object, "Edge", edge), Look::borderGold);

@@ -20,8 +20,9 @@ constexpr Vector2 kRowSize{560, kRowHeight};
 
 // Rows are stacked from the window's top edge.
 RectTransform Row(int index) {
-    return {
-        {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(kTop + index * (kRowHeight + kRowGap))}, kRowSize};
+    return RectTransform::Pinned(RectPoint::upperCenter,
+                                 {0, -(kTop + static_cast<float>(index) * (kRowHeight + kRowGap))},
+                                 kRowSize);
 }
 
 }  // namespace
@@ -44,9 +45,8 @@ LoginPanel& LoginPanel::Build(Scene& scene, const std::vector<StoredAccount>& ac
     const int rows = static_cast<int>(accounts.size()) + 2;
     const float height = kTop + rows * (kRowHeight + kRowGap) - kRowGap + kBottom;
     GameObject& window = ServiceCanvas::AddBox(
-        root, "Window", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kWindowWidth, height}},
-        ServiceCanvas::kWindow);
-    ServiceCanvas::AddLabel(window, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-60, 56}},
+        root, "Window", RectTransform::Centred({}, {kWindowWidth, height}), ServiceCanvas::kWindow);
+    ServiceCanvas::AddLabel(window, "Title", RectTransform::TopRow(30, 56, 30),
                             ServiceCanvas::kTitleSize, TextAnchor::MiddleCenter, "账号登录",
                             ServiceCanvas::kInk);
     int row = 0;

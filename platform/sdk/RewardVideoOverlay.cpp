@@ -18,7 +18,7 @@ constexpr Color kScreen{0.04f, 0.05f, 0.07f, 1};
 constexpr Color kPicture{0.12f, 0.16f, 0.24f, 1};
 
 RectTransform TopRight(Vector2 offset, Vector2 size) {
-    return {{1, 1}, {1, 1}, {1, 1}, offset, size};
+    return RectTransform::Pinned(RectPoint::upperRight, offset, size);
 }
 
 }  // namespace
@@ -31,11 +31,11 @@ RewardVideoOverlay& RewardVideoOverlay::Build(Scene& scene, double videoSeconds,
     overlay.startedAt_ = Time::realtimeSinceStartup;
     overlay.videoSeconds_ = videoSeconds;
 
-    GameObject& picture = ServiceCanvas::AddBox(
-        root, "Picture", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1280, 720}}, kPicture);
+    GameObject& picture =
+        ServiceCanvas::AddBox(root, "Picture", RectTransform::Centred({}, {1280, 720}), kPicture);
     ServiceCanvas::AddLabel(picture, "Title", RectTransform::Stretch(), ServiceCanvas::kTitleSize,
                             TextAnchor::MiddleCenter, "激励视频播放中", Color::White());
-    ServiceCanvas::AddLabel(root, "Hint", {{0, 1}, {0, 1}, {0, 1}, {40, -40}, {800, 60}},
+    ServiceCanvas::AddLabel(root, "Hint", RectTransform::TopLeft({40, -40}, {800, 60}),
                             ServiceCanvas::kBodySize, TextAnchor::MiddleLeft,
                             "完整观看视频即可获得奖励", Color::White());
     overlay.countdown_ = ServiceCanvas::AddLabel(root, kCountdown, TopRight({-260, -40}, {200, 60}),
