@@ -18,16 +18,26 @@ void PlayTimeLimit::Start() {
             self->OnMinorProtection(code, extra);
         }
     });
+    // It may have run out while the game scene loaded, told to the start scene.
+    if (services->minorProtection->RemainingTime() <= 0) {
+        Leave(SignInMessages::NoPlayTimeLeft());
+    }
 }
 
 void PlayTimeLimit::OnMinorProtection(int code, const std::string& extra) {
     platform::Log::Debug("code: " + std::to_string(code) + " error Message: " + extra);
-    if (code == platform::MinorProtectionService::kSignedIn || leaving_) {
+    if (code != platform::MinorProtectionService::kSignedIn) {
+        Leave(SignInMessages::Refusal(code, extra));
+    }
+}
+
+void PlayTimeLimit::Leave(const std::string& why) {
+    if (leaving_) {
         return;
     }
     leaving_ = true;
     if (const auto remind = RemindManager::instance) {
-        remind->ErrorWarning(SignInMessages::PlayStops(code, extra));
+        remind->ErrorWarning(SignInMessages::PlayStops(why));
     }
     StartCoroutine(ReturnToStart());
 }

@@ -24,6 +24,7 @@ protected:
 
 private:
     void OnMinorProtection(int code, const std::string& extra);
+    void Leave(const std::string& why);
     platform::Routine ReturnToStart();
 
     bool leaving_ = false;

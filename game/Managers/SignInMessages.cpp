@@ -34,8 +34,8 @@ std::string Refusal(int code, const std::string& extra) {
     return why + "。" + AdviceFor(code);
 }
 
-std::string PlayStops(int code, const std::string& extra) {
-    return Refusal(code, extra) + "游戏进度会自动保存，稍后返回开始界面。";
+std::string PlayStops(const std::string& why) {
+    return why + "游戏进度会自动保存，稍后返回开始界面。";
 }
 
 std::string NoPlayTimeLeft() {

@@ -8,8 +8,9 @@ namespace SignInMessages {
 
 // A minor-protection answer other than a let-in; `extra` is the service's text for it.
 std::string Refusal(int code, const std::string& extra);
-// The same, heard while playing: the game is about to save and go back to the start scene.
-std::string PlayStops(int code, const std::string& extra);
+// `why` (a refusal, no play time left) heard while playing: the game is about to save and go
+// back to the start scene.
+std::string PlayStops(const std::string& why);
 // A let-in with no play time left.
 std::string NoPlayTimeLeft();
 std::string LoginCancelled();
