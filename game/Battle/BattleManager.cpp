@@ -81,11 +81,7 @@ std::string BattleManager::EnemyPrefabPath(const EnemyType& enemy) {
 BattleManager::StagePlan BattleManager::ReadStage(const AdventureType& stage) const {
     const std::string row = std::to_string(stage.ID);
     const auto read = [&](const char* field, auto parse) {
-        try {
-            return parse();
-        } catch (const ContentError& error) {
-            throw error.At("AdventureDB", row, field);
-        }
+        return ContentError::ReadAt("AdventureDB", stage.ID, field, parse);
     };
     StagePlan plan;
     plan.waves = read("Enemys", [&] {

@@ -43,11 +43,9 @@ void PlayMotion(const platform::Ref<platform::GameObject>& panel) {
 }
 
 std::int32_t ReadStarCondition(const AdventureType& stage) {
-    try {
+    return ContentError::ReadAt("AdventureDB", stage.ID, "StarCondition", [&] {
         return TextSyntax::ParseStarCondition(stage.StarCondition);
-    } catch (const ContentError& error) {
-        throw error.At("AdventureDB", std::to_string(stage.ID), "StarCondition");
-    }
+    });
 }
 
 }  // namespace

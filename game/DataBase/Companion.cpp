@@ -3,8 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "DataBase/TextSyntax.h"
-#include "Static/ContentError.h"
+#include "DataBase/LevelUpRules.h"
 
 namespace {
 
@@ -29,18 +28,10 @@ Companion::Companion(std::shared_ptr<const CompanionType> type, std::shared_ptr<
         throw std::invalid_argument("a companion needs its row and its save");
     }
     skill_List.reserve(3);
-    const std::string row = std::to_string(companionType->ID);
-    try {
-        upgradeAttribute_List = TextSyntax::ParseUpgrade(companionType->Upgrade, true);
-    } catch (const ContentError& error) {
-        throw error.At("CompanionDB", row, "Upgrade");
-    }
+    auto rules = LevelUpRules::Read("CompanionDB", *companionType, true, items);
+    upgradeAttribute_List = rules.upgradeAttributes;
+    upgradePrice_List = std::move(rules.upgradePrices);
     AttributeUpdate();
-    try {
-        upgradePrice_List = UpgradePrice::ParseLevels(companionType->UpgradePrice, items);
-    } catch (const ContentError& error) {
-        throw error.At("CompanionDB", row, "UpgradePrice");
-    }
 }
 
 void Companion::AttributeUpdate() {

@@ -44,11 +44,9 @@ Item::Item(platform::Ref<const ItemContext> items, std::shared_ptr<const ItemTyp
         throw std::invalid_argument("an item needs its row and its save");
     }
     const std::string row = std::to_string(itemType->ID);
-    try {
-        appearanceEnum = ParseAppearanceEnum(itemType->AppearanceType);
-    } catch (const ContentError& error) {
-        throw error.At("ItemDB", row, "AppearanceType");
-    }
+    appearanceEnum = ContentError::ReadAt("ItemDB", itemType->ID, "AppearanceType", [&] {
+        return ParseAppearanceEnum(itemType->AppearanceType);
+    });
     if (itemType->Type == static_cast<std::int32_t>(ItemEnum::Equipment)) {
         if (appearanceEnum == AppearanceEnum::None) {
             throw ContentError("ItemDB", row, "AppearanceType", "equipment must name its kind");
@@ -92,12 +90,8 @@ void Item::PowerCal() {
 }
 
 void Item::DecomposeItemListInit() {
-    std::vector<TextSyntax::PriceEntry> entries;
-    try {
-        entries = TextSyntax::ParsePrice(itemType->Price);
-    } catch (const ContentError& error) {
-        throw error.At("ItemDB", std::to_string(itemType->ID), "Price");
-    }
+    const auto entries = ContentError::ReadAt(
+        "ItemDB", itemType->ID, "Price", [&] { return TextSyntax::ParsePrice(itemType->Price); });
     for (const TextSyntax::PriceEntry& entry : entries) {
         if (!IdRange::items.Holds(entry.id) || !context) {
             continue;

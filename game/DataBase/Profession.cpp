@@ -3,8 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "DataBase/TextSyntax.h"
-#include "Static/ContentError.h"
+#include "DataBase/LevelUpRules.h"
 
 namespace {
 
@@ -24,18 +23,10 @@ Profession::Profession(std::shared_ptr<const ProfessionType> type,
         throw std::invalid_argument("a profession needs its row and its save");
     }
     skillList.reserve(3);
-    const std::string row = std::to_string(professionType->ID);
-    try {
-        upgradeAttribute_List = TextSyntax::ParseUpgrade(professionType->Upgrade, false);
-    } catch (const ContentError& error) {
-        throw error.At("ProfessionDB", row, "Upgrade");
-    }
+    auto rules = LevelUpRules::Read("ProfessionDB", *professionType, false, items);
+    upgradeAttribute_List = rules.upgradeAttributes;
+    upgradePrice_List = std::move(rules.upgradePrices);
     AttributeUpdate();
-    try {
-        upgradePrice_List = UpgradePrice::ParseLevels(professionType->UpgradePrice, items);
-    } catch (const ContentError& error) {
-        throw error.At("ProfessionDB", row, "UpgradePrice");
-    }
 }
 
 void Profession::AttributeUpdate() {

@@ -71,12 +71,9 @@ void SkillPanel::Init() {
 void SkillPanel::SeatProfession(const std::shared_ptr<Profession>& profession) {
     const ProfessionType& type = *profession->professionType;
     const std::string row = std::to_string(type.ID);
-    std::int32_t page = 0;
-    try {
-        page = TextSyntax::ParseInt32(TextSyntax::Split(type.Value, '>').front());
-    } catch (const ContentError& error) {
-        throw error.At("ProfessionDB", row, "Value");
-    }
+    const std::int32_t page = ContentError::ReadAt("ProfessionDB", type.ID, "Value", [&] {
+        return TextSyntax::ParseInt32(TextSyntax::Split(type.Value, '>').front());
+    });
     if (page < 0 || static_cast<std::size_t>(page) >= professionParents.size()) {
         throw ContentError("ProfessionDB", row, "Value",
                            "职业界面没有第 " + std::to_string(page) + " 页（共 " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,17 @@ public:
     ContentError At(const std::string& atList, const std::string& atRow,
                     const std::string& atField) const {
         return ContentError(atList, atRow, atField, problem);
+    }
+
+    // What `read` gives from a field of the row `id`; a ContentError it throws is placed there.
+    template <class Read>
+    static auto ReadAt(const std::string& atList, std::int32_t id, const std::string& atField,
+                       Read&& read) -> decltype(read()) {
+        try {
+            return read();
+        } catch (const ContentError& error) {
+            throw error.At(atList, std::to_string(id), atField);
+        }
     }
 
     std::string list;
