@@ -78,20 +78,41 @@ bool BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
     if (!adventure || !manager) {
         return false;
     }
-    std::int32_t starCondition = 0;
-    try {
-        starCondition = ReadStarCondition(*adventure->adventureType);
-        manager->ReadStage(*adventure->adventureType);
-    } catch (const ContentError& error) {
-        if (auto remind = RemindManager::instance) {
-            remind->ErrorWarning("关卡 " + std::to_string(adventure->adventureType->ID) +
-                                 " 的内容有误，无法开始战斗：" + error.what());
-        }
+    const auto starCondition = ReadStage(*adventure->adventureType, *manager);
+    if (!starCondition) {
         return false;
     }
-
     curAdventure = std::move(adventure);
-    starCondition_ = starCondition;
+    starCondition_ = *starCondition;
+    HideOutcome();
+    ReadTimeScale();
+    ShowSpeed();
+    ApplyTimeScale();
+    manager->Init(*curAdventure);
+    ShowStageTexts();
+    ShowWaves();
+    ShowParty();
+    ShowScreen();
+    StartTimer();
+    return true;
+}
+
+std::optional<std::int32_t> BattlePanel::ReadStage(const AdventureType& stage,
+                                                   const BattleManager& manager) const {
+    try {
+        const std::int32_t starCondition = ReadStarCondition(stage);
+        manager.ReadStage(stage);
+        return starCondition;
+    } catch (const ContentError& error) {
+        if (auto remind = RemindManager::instance) {
+            remind->ErrorWarning("关卡 " + std::to_string(stage.ID) +
+                                 " 的内容有误，无法开始战斗：" + error.what());
+        }
+        return std::nullopt;
+    }
+}
+
+void BattlePanel::HideOutcome() {
     Show(pausePanel, false);
     Show(successPanel, false);
     for (const auto& star : stars) {
@@ -101,31 +122,27 @@ bool BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
     paused_ = false;
     battleOver_ = false;
     earnedStars_ = 0;
+}
 
-    ReadTimeScale();
-    ShowSpeed();
-    ApplyTimeScale();
-
-    manager->Init(*curAdventure);
-    ShowStageTexts();
+void BattlePanel::ShowWaves() {
     totalEnemyWaves = static_cast<std::int32_t>(
         TextSyntax::Split(curAdventure->adventureType->Enemys, ';').size());
     PlaceWaveMarkers();
     if (stageSlider) {
         stageSlider->SetValue(totalEnemyWaves <= 1 ? 1.0f : 0.0f);
     }
+}
+
+void BattlePanel::ShowParty() {
     for (const auto& slot : battleUnitSlotArr) {
         if (slot) {
             slot->gameObject().SetActive(true);
             slot->Init();
         }
     }
+}
 
-    if (timer) {
-        timer->text = "0";
-    }
-    timerCnt = 0;
-    timerOn = true;
+void BattlePanel::ShowScreen() {
     if (chapterAnim) {
         chapterAnim->gameObject().SetActive(true);
         chapterAnim->SetTrigger("Chapter");
@@ -136,9 +153,17 @@ bool BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
     if (backdrop) {
         backdrop->Show(curAdventure->adventureType->Chapter);
     }
+}
+
+// Exactly one counter runs: one left from an earlier battle of this screen ends here.
+void BattlePanel::StartTimer() {
+    if (timer) {
+        timer->text = "0";
+    }
+    timerCnt = 0;
+    timerOn = true;
     StopCoroutine(timerRoutine_);
     timerRoutine_ = StartCoroutine(TimerCount());
-    return true;
 }
 
 void BattlePanel::ShowStageTexts() {

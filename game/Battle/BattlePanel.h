@@ -3,13 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 
 class Adventure;
+struct AdventureType;
 class BattleBackdrop;
+class BattleManager;
 class BattleUnitSlot;
 class ButtonPanel;
 
@@ -77,6 +80,16 @@ protected:
     void Awake() override;
 
 private:
+    // The star condition and the stage's battle texts; nothing after telling the player why
+    // the stage cannot be fought.
+    std::optional<std::int32_t> ReadStage(const AdventureType& stage,
+                                          const BattleManager& manager) const;
+    // No pause, outcome or stars shown from the last battle.
+    void HideOutcome();
+    void ShowWaves();
+    void ShowParty();
+    void ShowScreen();
+    void StartTimer();
     void ReadTimeScale();
     void ShowSpeed();
     // Time runs at the chosen speed only while the battle is on and not paused.
