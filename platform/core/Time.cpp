@@ -7,26 +7,26 @@ namespace platform {
 void Time::BeginFrame(double realSeconds) {
     realSeconds = std::max(0.0, realSeconds);
     const double step = std::min(realSeconds, static_cast<double>(maximumDeltaTime));
-    unscaledDeltaTime = static_cast<float>(realSeconds);
-    deltaTime = static_cast<float>(step * timeScale);
-    time += static_cast<double>(deltaTime);
-    unscaledTime += step;
-    realtimeSinceStartup += realSeconds;
-    ++frameCount;
+    unscaledDeltaTime_ = static_cast<float>(realSeconds);
+    deltaTime_ = static_cast<float>(step * timeScale);
+    time_ += static_cast<double>(deltaTime_);
+    unscaledTime_ += step;
+    realtimeSinceStartup_ += realSeconds;
+    ++frameCount_;
 }
 
 void Time::SkipRealtime(double realSeconds) {
-    realtimeSinceStartup += std::max(0.0, realSeconds);
+    realtimeSinceStartup_ += std::max(0.0, realSeconds);
 }
 
 void Time::Reset() {
     timeScale = 1;
-    deltaTime = 0;
-    unscaledDeltaTime = 0;
-    time = 0;
-    unscaledTime = 0;
-    realtimeSinceStartup = 0;
-    frameCount = 0;
+    deltaTime_ = 0;
+    unscaledDeltaTime_ = 0;
+    time_ = 0;
+    unscaledTime_ = 0;
+    realtimeSinceStartup_ = 0;
+    frameCount_ = 0;
 }
 
 }  // namespace platform
