@@ -35,6 +35,16 @@ using StoredValue = std::variant<std::monostate, std::int64_t, double, std::stri
 
 using Problem = PrefsError::Problem;
 
+// A write refused for want of room: the disk, the file-size limit, the user's quota.
+bool IsOutOfRoom(int systemError) {
+#ifdef EDQUOT
+    if (systemError == EDQUOT) {
+        return true;
+    }
+#endif
+    return systemError == ENOSPC || systemError == EFBIG;
+}
+
 // What an SQLite result says happened, as a player can act on it.
 Problem ProblemOf(int result, int systemError) {
     switch (result & 0xff) {
@@ -47,9 +57,7 @@ Problem ProblemOf(int result, int systemError) {
         case SQLITE_FULL:
             return Problem::diskFull;
         case SQLITE_IOERR:
-            return systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT
-                       ? Problem::diskFull
-                       : Problem::other;
+            return IsOutOfRoom(systemError) ? Problem::diskFull : Problem::other;
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
             return Problem::notOurs;
