@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/CaseName.h"
+
 extern char** environ;
 
 namespace {
@@ -168,6 +170,6 @@ TEST_P(LaunchSoundTest, OpensQuietlyAndNeverClips) {
 INSTANTIATE_TEST_SUITE_P(Recorded, LaunchSoundTest,
                          testing::Values(Launch{"TitleScreen", {}, 5},
                                          Launch{"BattleStart", {"--battle", "103001001"}, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 }  // namespace

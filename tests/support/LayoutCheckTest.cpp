@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/LayoutCheck.h"
 
 namespace testsupport {
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AButtonAboveTheOpenPanel",
              Window({Covering("ItemPanel"), Button("Bag/Look", {10, 10, 60, 40})}),
              "Bag/Look can be pressed above the open panel ItemPanel"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(LayoutCheckAllowList, NamesADeliberateOverlapEitherWayRound) {
     const LayoutSnapshot layout =

@@ -20,6 +20,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
 #include "platform/rig/MonsterAnimation.h"
+#include "support/CaseName.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -137,6 +138,7 @@ TEST_F(ArtTest, AMonsterLookBuildsAndPlaysEachAnimationInTheScene) {
 }
 
 struct BrokenLook {
+    const char* name;
     const char* json;
     const char* named;
 };
@@ -157,29 +159,35 @@ TEST_P(MonsterLookReadTest, RefusesABrokenDefinitionNamingTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Table, MonsterLookReadTest,
     testing::Values(
-        BrokenLook{R"({"parts": []})", "\"name\""},
-        BrokenLook{R"({"name": "X", "parts": []})", "\"parts\""},
-        BrokenLook{R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/X/Body"}]})",
+        BrokenLook{"NoName", R"({"parts": []})", "\"name\""},
+        BrokenLook{"NoParts", R"({"name": "X", "parts": []})", "\"parts\""},
+        BrokenLook{"UnknownPicture",
+                   R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/X/Body"}]})",
                    "no picture \"Monster/X/Body\""},
-        BrokenLook{R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body",
+        BrokenLook{"ShortJoint",
+                   R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body",
                    "joint": [1]}]})",
                    "\"joint\""},
-        BrokenLook{R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body"}],
+        BrokenLook{"UnknownMotion",
+                   R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body"}],
                    "motions": {"Dance": {}}})",
                    "no animation \"Dance\""},
-        BrokenLook{R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body"}],
+        BrokenLook{"StillMotion",
+                   R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body"}],
                    "motions": {"Walk": {"seconds": 0}}})",
                    "\"seconds\""},
-        BrokenLook{R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body",
+        BrokenLook{"FractionalOrder",
+                   R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body",
                    "order": 1e30}]})",
                    "part \"Body\": \"order\" must be a whole number"},
-        BrokenLook{R"({"name": "X", "parts": [
+        BrokenLook{"FiveSwayingParts", R"({"name": "X", "parts": [
                    {"name": "A", "picture": "Monster/Goblin/Body", "sway": 1},
                    {"name": "B", "picture": "Monster/Goblin/Body", "sway": 1},
                    {"name": "C", "picture": "Monster/Goblin/Body", "sway": 1},
                    {"name": "D", "picture": "Monster/Goblin/Body", "sway": -1},
                    {"name": "E", "picture": "Monster/Goblin/Body", "sway": 1}]})",
-                   "at most 4 parts may sway, not 5"}));
+                   "at most 4 parts may sway, not 5"}),
+    testsupport::CaseName());
 
 TEST(MonsterLookTest, AGivenMotionChangesOnlyTheFieldsItNames) {
     const auto library = platform::ArtLibrary::Shared();

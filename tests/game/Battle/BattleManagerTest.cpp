@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiDriver.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                           true,
                           {{1, 1}, {1, -0.25f}, {1, -1.5f}, {1, -2.75f}, {1, -4}, {7.1f, -1.5f}}},
                       LayoutCase{"OneAlone", 1, false, {{1, -1.5f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_P(EnemyLayoutTest, TheWaveIsSpreadInColumnsWithTheBossAtTheRightEdge) {
     const LayoutCase& layout = GetParam();

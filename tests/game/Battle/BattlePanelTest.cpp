@@ -19,6 +19,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiDriver.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StarCase{"InTheLastSecond", 3.5, false, "3秒", {true, true, true}},
                       StarCase{"ASecondLate", 4.5, false, "4秒", {true, false, true}},
                       StarCase{"CompanionDown", 1.5, true, "1秒", {true, true, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_P(StarRuleTest, StarsForTimeAndForAllAlive) {
     const StarCase& star = GetParam();
@@ -307,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStageCase{"AttributeName", "Normal", &AdventureType::Normal, "attack>5/power>3"},
         BrokenStageCase{"BossValue", "Boss", &AdventureType::Boss, "hp>lots"},
         BrokenStageCase{"StarSeconds", "StarCondition", &AdventureType::StarCondition, "thirty"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_P(BrokenStageTest, IsReportedAndNotFought) {
     const BrokenStageCase& broken = GetParam();

@@ -19,6 +19,7 @@
 #include "platform/rig/MonsterAnimation.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "support/CaseName.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -330,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                    DamageShow::characterColor},
         ColourCase{"CriticalOnHeroCharacterColour", true, true, false, "330",
                    DamageShow::characterColor}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_P(DamageTextTest, ShowsTextAndColourAboveTheUnitForAThirdOfASecond) {
     const ColourCase& c = GetParam();

@@ -33,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/VisibleUi.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -418,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
         InfoCase{"NoGains", "105000001", "attack>0", "艾琳\n职业:战士\n等级:0", "", ""},
         InfoCase{"LateKinds", "105000003", "energySpeed>1.5/hit>3/criticalDamage>2",
                  "艾琳\n职业:游侠\n等级:0", "", "暴击伤害+2%\n命中+3\n能量回复+1.5\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_P(InfoTextTest, ProfessionsAndGainLinesFollowTheContent) {
     const InfoCase& c = GetParam();
@@ -537,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, BrokenLookTest,
                                            BrokenLook{"NotALook", "Broken",
                                                       "{\"weaponType\": \"Laser\"}"},
                                            BrokenLook{"OutsideTheAssets", "../../Outside", "{}"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST_P(BrokenLookTest, IsReportedOnceAndTheCompanionFightsInThePlainLook) {
     const BrokenLook& look = GetParam();

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/VisibleUi.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -68,6 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Press{"CompanionPlace", {"伙伴"}, "1号位", true},
                       Press{"PaintButton", {"背包", "外观", "头发"}, "调色", false},
                       Press{"SkillPlace", {"职业", "确定"}, "技能1", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "platform/sdk/ServiceCanvas.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/VisibleUi.h"
+#include "support/CaseName.h"
 #include "support/CoinSaves.h"
 #include "support/SavesAside.h"
 
@@ -247,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "剩余游戏时间已用完。请在下一个可以游戏的时段再来。"},
                     Verdict{"HalfAMinuteLeft", 500, 30, true, true, ""},
                     Verdict{"AdultUnlimited", 500, std::nullopt, true, true, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 // A service that fails as a network can: with an error code, or with no answer at all.
 struct Outage {
@@ -314,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "网络异常。请检查网络后重新登录。"},
         Outage{"CheckSilent", {}, kSilent, "", "防沉迷验证没有回应。请检查网络后重新登录。"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(StartSceneTest, WhenThePlayTimeRunsOutThePlayerIsToldTheGameSavesAndSignsInAgain) {
     services.minorProtection.remainingSeconds = 60;

@@ -7,6 +7,7 @@
 
 #include "Static/CombatAttributes.h"
 #include "platform/core/Random.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"HalfTheDodge", 100, 200, 100 * (1.0f - 0.8f) / 200 + 0.8f},
         HitCase{"NoDodgeIsInfinite", 50, 0, kInf},
         HitCase{"NothingAgainstNothingIsNaN", 0, 0, std::numeric_limits<float>::quiet_NaN()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_P(HitChanceTest, FollowsSinglePrecision) {
     const HitCase& c = GetParam();
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"NoDefenceCapsAtTwo", 110, 0, 330, 0, 660},
                       // Left open by the rules: no attack against no defence deals nothing.
                       DamageCase{"NothingAgainstNothing", 0, 0, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_P(ReducedDamageTest, AppliesRatioAndReduction) {
     const DamageCase& c = GetParam();

@@ -5,6 +5,7 @@
 #include "platform/art/ArtBook.h"
 #include "platform/art/ArtError.h"
 #include "platform/art/ArtLibrary.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -75,6 +76,7 @@ TEST(ArtDefinitionTest, PathDataReadsAbsoluteRelativeAndSmoothCommands) {
 }
 
 struct BrokenCase {
+    const char* name;
     const char* text;
     const char* expected;  // every fragment must be in the message
 };
@@ -94,35 +96,37 @@ TEST_P(ArtDefinitionErrorTest, NamesTheFilePictureAndShape) {
 
 INSTANTIATE_TEST_SUITE_P(
     Broken, ArtDefinitionErrorTest,
-    ::testing::Values(BrokenCase{"{\"pictures\": [", "not valid JSON"},
-                      BrokenCase{R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
+    ::testing::Values(
+        BrokenCase{"BrokenJson", "{\"pictures\": [", "not valid JSON"},
+        BrokenCase{"CircleWithoutRadius", R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
                      {"type": "circle", "c": [4, 4], "fill": "#FF0000"}]}]})",
-                                 "picture \"A\", shape 0 (circle): \"r\" must be a number"},
-                      BrokenCase{R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
+                   "picture \"A\", shape 0 (circle): \"r\" must be a number"},
+        BrokenCase{"BrokenPathInAGroup", R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
                      {"type": "group", "shapes": [{"id": "blade", "type": "path",
                       "d": "M 0 0 L 1", "fill": "#FF0000"}]}]}]})",
-                                 "shape 0 (group) > shape \"blade\": path data"},
-                      BrokenCase{R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
+                   "shape 0 (group) > shape \"blade\": path data"},
+        BrokenCase{"UnknownShape", R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
                      {"type": "star", "fill": "#FF0000"}]}]})",
-                                 "unknown shape type \"star\""},
-                      BrokenCase{R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
+                   "unknown shape type \"star\""},
+        BrokenCase{"ShortColour", R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
                      {"type": "rect", "xy": [0, 0], "wh": [4, 4], "fill": "#FF00"}]}]})",
-                                 "\"#FF00\" is not a colour"},
-                      BrokenCase{R"({"palettes": {"p": {"base": "#FF0000"}},
+                   "\"#FF00\" is not a colour"},
+        BrokenCase{"ColourNotInPalette", R"({"palettes": {"p": {"base": "#FF0000"}},
                      "pictures": [{"name": "A", "size": [8, 8], "palette": "p", "shapes": [
                      {"type": "rect", "xy": [0, 0], "wh": [4, 4], "fill": "gold"}]}]})",
-                                 "shape 0 (rect): colour \"gold\" is not in palette \"p\""},
-                      BrokenCase{R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
+                   "shape 0 (rect): colour \"gold\" is not in palette \"p\""},
+        BrokenCase{"PictureUsingItself", R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
                      {"type": "use", "picture": "A"}]}]})",
-                                 "use each other in a circle"},
-                      BrokenCase{R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
+                   "use each other in a circle"},
+        BrokenCase{"UseOfNoPicture", R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": [
                      {"type": "use", "picture": "B"}]}]})",
-                                 "no picture \"B\""},
-                      BrokenCase{R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": []},
+                   "no picture \"B\""},
+        BrokenCase{"PictureTwice", R"({"pictures": [{"name": "A", "size": [8, 8], "shapes": []},
                                     {"name": "A", "size": [8, 8], "shapes": []}]})",
-                                 "picture \"A\" is already defined"},
-                      BrokenCase{R"({"palettes": {"p": {"extends": "q"}}, "pictures": []})",
-                                 "extends the unknown palette \"q\""}));
+                   "picture \"A\" is already defined"},
+        BrokenCase{"UnknownBasePalette", R"({"palettes": {"p": {"extends": "q"}}, "pictures": []})",
+                   "extends the unknown palette \"q\""}),
+    testsupport::CaseName());
 
 // One picture with one field spoiled: its size and pivot, or one value of its only shape.
 struct BadValue {
@@ -206,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"fit\""},
         BadValue{"HugeMirror", kSize, R"({"type": "group", "mirror": 1e12, "shapes": []})",
                  "\"mirror\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 }  // namespace
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/Json.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -134,6 +135,7 @@ TEST(SynthTest, NoteNamesGiveEqualTemperedFrequencies) {
 }
 
 struct BadRecipe {
+    const char* name;
     std::string json;
     const char* named;  // a piece of the message
 };
@@ -165,61 +167,82 @@ TEST_P(SynthBadRecipeTest, IsRefusedWithAMessageNamingTheFileAndTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SynthBadRecipeTest,
     testing::Values(
-        BadRecipe{R"([1, 2])", "must be an object"}, BadRecipe{R"({"voices": {"a": {}}})", "parts"},
-        BadRecipe{R"({"parts": [{"voice": "a"}]})", "voices"},
-        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "b"}]})", "no voice \"b\""},
-        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "note": "Q4"}]})", "Q4"},
-        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "melody": "A4"}]})",
+        BadRecipe{"NotAnObject", R"([1, 2])", "must be an object"},
+        BadRecipe{"NoParts", R"({"voices": {"a": {}}})", "parts"},
+        BadRecipe{"NoVoices", R"({"parts": [{"voice": "a"}]})", "voices"},
+        BadRecipe{"UnknownVoice", R"({"voices": {"a": {}}, "parts": [{"voice": "b"}]})",
+                  "no voice \"b\""},
+        BadRecipe{"UnknownNote",
+                  R"({"voices": {"a": {}}, "parts": [{"voice": "a", "note": "Q4"}]})", "Q4"},
+        BadRecipe{"MelodyWithoutBeats",
+                  R"({"voices": {"a": {}}, "parts": [{"voice": "a", "melody": "A4"}]})",
                   "needs :beats"},
-        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "melody": "A4:x"}]})",
+        BadRecipe{"BeatsNotANumber",
+                  R"({"voices": {"a": {}}, "parts": [{"voice": "a", "melody": "A4:x"}]})",
                   "not a number of beats"},
-        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "melody": "A4:inf"}]})",
+        BadRecipe{"EndlessBeats",
+                  R"({"voices": {"a": {}}, "parts": [{"voice": "a", "melody": "A4:inf"}]})",
                   "not a number of beats"},
-        BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": "a", "pattern": "x?"}]})", "'?'"},
-        BadRecipe{R"({"tempo": -3, "voices": {"a": {}}, "parts": [{"voice": "a"}]})", "tempo"},
-        BadRecipe{R"({"voices": {"a": {"decay": 0}}, "parts": [{"voice": "a"}]})", "decay"},
-        BadRecipe{R"({"voices": {"a": {"filter": {"type": "comb"}}}, "parts": [{"voice": "a"}]})",
+        BadRecipe{"UnknownPatternStep",
+                  R"({"voices": {"a": {}}, "parts": [{"voice": "a", "pattern": "x?"}]})", "'?'"},
+        BadRecipe{"NegativeTempo",
+                  R"({"tempo": -3, "voices": {"a": {}}, "parts": [{"voice": "a"}]})", "tempo"},
+        BadRecipe{"NoDecay", R"({"voices": {"a": {"decay": 0}}, "parts": [{"voice": "a"}]})",
+                  "decay"},
+        BadRecipe{"UnknownFilter",
+                  R"({"voices": {"a": {"filter": {"type": "comb"}}}, "parts": [{"voice": "a"}]})",
                   "comb"},
-        BadRecipe{R"({"voices": {"a": {"partials": [[1]]}}, "parts": [{"voice": "a"}]})",
-                  "partial"}));
+        BadRecipe{"ShortPartial",
+                  R"({"voices": {"a": {"partials": [[1]]}}, "parts": [{"voice": "a"}]})",
+                  "partial"}),
+    testsupport::CaseName());
 
 // Values out of their range, which would read outside a table, overflow a conversion to an
 // integer, take all memory or never finish.
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, SynthBadRecipeTest,
     testing::Values(
-        BadRecipe{OneVoice(R"("partials": [[-1, 1]])", ""), "ratio"},
-        BadRecipe{OneVoice(R"("partials": [[0.5, 1e30]])", ""), "amplitude"},
-        BadRecipe{OneVoice("", R"("repeat": 1e9)"), "\"repeat\""},
-        BadRecipe{OneVoice("", R"("repeat": 1e30)"), "\"repeat\""},
-        BadRecipe{OneVoice("", R"("repeat": 2.5)"), "whole number"},
-        BadRecipe{OneVoice("", R"("length": 1e30)"), "\"length\""},
-        BadRecipe{OneVoice("", R"("at": 1e30)"), "\"at\""},
-        BadRecipe{OneVoice("", "", R"("length": 200, )"), "longer than 120"},
-        BadRecipe{OneVoice("", "", R"("tempo": 1e-30, )"), "\"tempo\""},
-        BadRecipe{OneVoice(R"("release": 1e9)", "", R"("loop": true, )"), "\"release\""},
-        BadRecipe{OneVoice(R"("sustain": 1, "release": 60)", R"("length": 99, "repeat": 100)",
+        BadRecipe{"NegativeRatio", OneVoice(R"("partials": [[-1, 1]])", ""), "ratio"},
+        BadRecipe{"HugeAmplitude", OneVoice(R"("partials": [[0.5, 1e30]])", ""), "amplitude"},
+        BadRecipe{"HugeRepeat", OneVoice("", R"("repeat": 1e9)"), "\"repeat\""},
+        BadRecipe{"EndlessRepeat", OneVoice("", R"("repeat": 1e30)"), "\"repeat\""},
+        BadRecipe{"FractionalRepeat", OneVoice("", R"("repeat": 2.5)"), "whole number"},
+        BadRecipe{"EndlessLength", OneVoice("", R"("length": 1e30)"), "\"length\""},
+        BadRecipe{"EndlessStart", OneVoice("", R"("at": 1e30)"), "\"at\""},
+        BadRecipe{"TooLong", OneVoice("", "", R"("length": 200, )"), "longer than 120"},
+        BadRecipe{"EndlessTempo", OneVoice("", "", R"("tempo": 1e-30, )"), "\"tempo\""},
+        BadRecipe{"EndlessRelease", OneVoice(R"("release": 1e9)", "", R"("loop": true, )"),
+                  "\"release\""},
+        BadRecipe{"LoopTooLong",
+                  OneVoice(R"("sustain": 1, "release": 60)", R"("length": 99, "repeat": 100)",
                            R"("loop": true, "length": 100, )"),
                   "more than 1800 seconds"},
-        BadRecipe{OneVoice("", R"("pattern": "xxxxxxxxxxx", "repeat": 1000)"),
+        BadRecipe{"TooManyNotes", OneVoice("", R"("pattern": "xxxxxxxxxxx", "repeat": 1000)"),
                   "more than 10000 notes"},
-        BadRecipe{OneVoice("", R"("pattern": "x", "step": 9000, "repeat": 3)"), "past beat 10000"},
-        BadRecipe{OneVoice(R"("sustain": 2)", ""), "\"sustain\""},
-        BadRecipe{OneVoice(R"("filter": {"type": "lowpass", "q": 0})", ""), "\"q\""},
-        BadRecipe{OneVoice("", "", R"("echo": {"feedback": 1.5}, )"), "echo: \"feedback\""}));
+        BadRecipe{"PastTheLastBeat", OneVoice("", R"("pattern": "x", "step": 9000, "repeat": 3)"),
+                  "past beat 10000"},
+        BadRecipe{"SustainAboveOne", OneVoice(R"("sustain": 2)", ""), "\"sustain\""},
+        BadRecipe{"FilterWithoutQ", OneVoice(R"("filter": {"type": "lowpass", "q": 0})", ""),
+                  "\"q\""},
+        BadRecipe{"EchoFeedbackAboveOne", OneVoice("", "", R"("echo": {"feedback": 1.5}, )"),
+                  "echo: \"feedback\""}),
+    testsupport::CaseName());
 
 // Values of the wrong kind, named with their field rather than escaping as a JSON error.
 INSTANTIATE_TEST_SUITE_P(
     WrongKind, SynthBadRecipeTest,
-    testing::Values(BadRecipe{OneVoice("", "", R"("loop": "yes", )"), "\"loop\""},
-                    BadRecipe{OneVoice("", "", R"("echo": 5, )"), "\"echo\""},
-                    BadRecipe{OneVoice(R"("gain": "loud")", ""), "voice a: \"gain\""},
-                    BadRecipe{OneVoice("", R"("velocity": [1])"), "part 0: \"velocity\""},
-                    BadRecipe{OneVoice("", R"("note": 60)"), "\"note\""},
-                    BadRecipe{OneVoice("", R"("melody": 3)"), "\"melody\""},
-                    BadRecipe{OneVoice(R"("filter": {"type": 3})", ""), "\"type\""},
-                    BadRecipe{R"({"voices": {"a": {}}, "parts": [{"voice": 3}]})", "\"voice\""},
-                    BadRecipe{R"({"voices": [], "parts": [{"voice": "a"}]})", "\"voices\""}));
+    testing::Values(
+        BadRecipe{"LoopAsText", OneVoice("", "", R"("loop": "yes", )"), "\"loop\""},
+        BadRecipe{"EchoAsNumber", OneVoice("", "", R"("echo": 5, )"), "\"echo\""},
+        BadRecipe{"GainAsText", OneVoice(R"("gain": "loud")", ""), "voice a: \"gain\""},
+        BadRecipe{"VelocityAsList", OneVoice("", R"("velocity": [1])"), "part 0: \"velocity\""},
+        BadRecipe{"NoteAsNumber", OneVoice("", R"("note": 60)"), "\"note\""},
+        BadRecipe{"MelodyAsNumber", OneVoice("", R"("melody": 3)"), "\"melody\""},
+        BadRecipe{"FilterTypeAsNumber", OneVoice(R"("filter": {"type": 3})", ""), "\"type\""},
+        BadRecipe{"VoiceAsNumber", R"({"voices": {"a": {}}, "parts": [{"voice": 3}]})",
+                  "\"voice\""},
+        BadRecipe{"VoicesAsList", R"({"voices": [], "parts": [{"voice": "a"}]})", "\"voices\""}),
+    testsupport::CaseName());
 
 TEST(SynthTest, AMissingRecipeIsNoClipAndABrokenOneIsAnError) {
     EXPECT_EQ(Synth::LoadClip("Sound/NoSuchSound"), nullptr);

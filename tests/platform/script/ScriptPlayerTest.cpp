@@ -28,6 +28,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "support/CaseName.h"
 #include "support/SceneTest.h"
 
 namespace platform {
@@ -291,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "click 开始\ninclude blocked.txt",
                       2,
                       {"script line 2, blocked.txt line 2: ", "covered by UI_Canvas/Cover"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 struct BadLine {
     const char* name;
@@ -350,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "script line 2, bad.txt line 2: unknown step \"jump\""},
         BadLine{"IncludeOfItself", "include loop.txt", 1,
                 "script line 1, loop.txt line 2: \"loop.txt\" includes itself"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(ScriptTest, ReadsArgumentsCommentsAndDefaults) {
     const auto steps = Script::Parse(

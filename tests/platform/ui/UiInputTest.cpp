@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiInput.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -63,6 +64,7 @@ TEST_F(UiInputTest, PressingByPathClicksOnceAndLabelsReadBack) {
 }
 
 struct EdgeCase {
+    const char* name;
     Vector2 point;
     bool inside;
 };
@@ -75,11 +77,14 @@ TEST_P(HalfOpenEdgeTest, LeftAndTopEdgesBelongToTheButtonRightAndBottomDoNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, HalfOpenEdgeTest,
-                         ::testing::Values(EdgeCase{{100, 100}, true},
-                                           EdgeCase{{299.5f, 199.5f}, true},
-                                           EdgeCase{{300, 150}, false}, EdgeCase{{150, 200}, false},
-                                           EdgeCase{{99.5f, 150}, false},
-                                           EdgeCase{{150, 99.5f}, false}));
+                         ::testing::Values(EdgeCase{"UpperLeftCorner", {100, 100}, true},
+                                           EdgeCase{
+                                               "JustInsideTheLowerRight", {299.5f, 199.5f}, true},
+                                           EdgeCase{"RightEdge", {300, 150}, false},
+                                           EdgeCase{"BottomEdge", {150, 200}, false},
+                                           EdgeCase{"JustLeftOfTheLeftEdge", {99.5f, 150}, false},
+                                           EdgeCase{"JustAboveTheTopEdge", {150, 99.5f}, false}),
+                         testsupport::CaseName());
 
 TEST_F(UiInputTest, ClickNeedsPressAndReleaseOnTheSameButton) {
     Click({150, 150}, {500, 500});  // pressed inside, released outside

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectLayout.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -22,6 +27,21 @@ struct PlacementCase {
     RectTransform rect;
     UiRect expected;
 };
+
+// A case's name from its words: "lower left corner, pivot" reads "LowerLeftCornerPivot".
+std::string CamelCase(std::string_view words) {
+    std::string name;
+    bool start = true;
+    for (const char c : words) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            start = true;
+        } else {
+            name += start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            start = false;
+        }
+    }
+    return name;
+}
 
 class RectPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -82,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
             "column from the left", RectTransform::LeftColumn(24, 100, 10), {124, 60, 100, 180}},
         PlacementCase{
             "column from the right", RectTransform::RightColumn(30, 100), {370, 50, 100, 200}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return CamelCase(info.param.what); });
 
 TEST(RectLayoutTest, NestedRectanglesComposeThroughTheCanvas) {
     Scene scene{"layout"};
@@ -105,6 +125,7 @@ TEST(RectLayoutTest, NestedRectanglesComposeThroughTheCanvas) {
 }
 
 struct LetterboxCase {
+    const char* name;
     int width;
     int height;
     PixelRect viewport;
@@ -113,7 +134,7 @@ struct LetterboxCase {
 class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
 
 TEST_P(LetterboxTest, ReferenceCanvasScalesUniformlyAndCentres) {
-    const auto [width, height, viewport] = GetParam();
+    const auto& [name, width, height, viewport] = GetParam();
     ExpectSameRect(RectLayout::Viewport(width, height), viewport);
 
     Scene scene{"letterbox"};
@@ -128,10 +149,12 @@ TEST_P(LetterboxTest, ReferenceCanvasScalesUniformlyAndCentres) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LetterboxTest,
-                         ::testing::Values(LetterboxCase{1920, 1080, {0, 0, 1920, 1080}},
-                                           LetterboxCase{1280, 720, {0, 0, 1280, 720}},
-                                           LetterboxCase{1000, 1000, {0, 218.75f, 1000, 562.5f}},
-                                           LetterboxCase{2400, 1080, {240, 0, 1920, 1080}}));
+                         ::testing::Values(LetterboxCase{"FullHd", 1920, 1080, {0, 0, 1920, 1080}},
+                                           LetterboxCase{"Hd", 1280, 720, {0, 0, 1280, 720}},
+                                           LetterboxCase{
+                                               "Square", 1000, 1000, {0, 218.75f, 1000, 562.5f}},
+                                           LetterboxCase{"Wide", 2400, 1080, {240, 0, 1920, 1080}}),
+                         testsupport::CaseName());
 
 TEST(WorldCanvasTest, FollowsItsObjectThroughTheCamera) {
     Scene scene{"world"};
