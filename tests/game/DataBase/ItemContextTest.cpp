@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 
 #include "Bag/Appearance/AppearanceManager.h"
@@ -8,12 +7,12 @@
 #include "DataBase/ItemContext.h"
 #include "Managers/PowerManager.h"
 #include "game/GameSceneFixture.h"
+#include "game/ShippedContent.h"
 #include "platform/core/GameObject.h"
 
 namespace {
 
-constexpr std::int32_t kIronOre = 101000001;
-constexpr std::int32_t kApprenticeSword = 101100501;  // yields 2 iron ore
+using testsupport::ShippedContent;
 
 class ItemContextTest : public testsupport::GameSceneFixture {
 protected:
@@ -21,9 +20,12 @@ protected:
 
     // A rolled piece, so that it weighs something.
     std::shared_ptr<Item> NewSword() {
-        Bag().AddItem(std::make_shared<ItemSave>(kApprenticeSword, 1, 0, false, false), false);
+        Bag().AddItem(std::make_shared<ItemSave>(piece.ID, 1, 0, false, false), false);
         return Bag().item_List.back();
     }
+
+    const ItemType& piece = ShippedContent::EquipmentThatDecomposes();
+    const std::int32_t yield = ShippedContent::Yield(piece);
 };
 
 }  // namespace
@@ -34,8 +36,8 @@ TEST_F(ItemContextTest, ItemsOfAnEndedGameNeverReachTheNextGamesManagers) {
     ASSERT_TRUE(sword->context);
     EXPECT_EQ(sword->context.get(), Bag().itemContext.get());
     EXPECT_GT(sword->power, 0);
-    ASSERT_EQ(sword->decomposeItem_List.size(), 1u);
-    EXPECT_EQ(sword->decomposeItem_List[0]->itemType, Bag().item_Dic.at(kIronOre));
+    ASSERT_FALSE(sword->decomposeItem_List.empty());
+    EXPECT_EQ(sword->decomposeItem_List[0]->itemType, Bag().item_Dic.at(yield));
 
     RestartGame();
     // The old scene's wiring went with it: weighed again, the piece asks no manager at all.
@@ -48,8 +50,8 @@ TEST_F(ItemContextTest, ItemsOfAnEndedGameNeverReachTheNextGamesManagers) {
     ASSERT_TRUE(fresh->context);
     EXPECT_EQ(fresh->context.get(), Bag().itemContext.get());
     EXPECT_GT(fresh->power, 0);
-    ASSERT_EQ(fresh->decomposeItem_List.size(), 1u);
-    EXPECT_EQ(fresh->decomposeItem_List[0]->itemType, Bag().item_Dic.at(kIronOre));
+    ASSERT_FALSE(fresh->decomposeItem_List.empty());
+    EXPECT_EQ(fresh->decomposeItem_List[0]->itemType, Bag().item_Dic.at(yield));
 }
 
 TEST_F(ItemContextTest, AContextWhoseManagersAreGoneAnswersNothing) {
@@ -70,7 +72,7 @@ TEST_F(ItemContextTest, AContextWhoseManagersAreGoneAnswersNothing) {
     ASSERT_FALSE(BagManager::instance);
 
     ASSERT_TRUE(context);
-    EXPECT_EQ(context->FindItemType(kIronOre), nullptr);
+    EXPECT_EQ(context->FindItemType(yield), nullptr);
     const Item after(context, before->itemType, before->itemSave);
     EXPECT_TRUE(after.decomposeItem_List.empty());
     EXPECT_EQ(after.icon, nullptr);

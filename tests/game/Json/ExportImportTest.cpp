@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "DataBase/IdRange.h"
 #include "Json/ExportFolder.h"
 #include "Json/ExportRotation.h"
 #include "SaveFolderFixture.h"
@@ -124,7 +125,8 @@ TEST_F(ExportImportTest, AFileThatIsNotOurSaveIsRefused) {
     J_Data rich;
     rich.coin = 1000000;
     for (int i = 0; i < 8; ++i) {
-        rich.itemSave_List.push_back(std::make_shared<ItemSave>(101000001 + i, 3, 2, false, true));
+        rich.itemSave_List.push_back(
+            std::make_shared<ItemSave>(IdRange::items.first + i, 3, 2, false, true));
     }
     const std::string richText = JsonUse::EncodeSaveText(rich, Deployment::Get().saveKey);
     std::vector<std::string> lines;
@@ -178,7 +180,8 @@ TEST_F(ExportImportTest, ASaveWithABagBeyondWhatTheGameCanHoldIsRefused) {
     const std::string save = StoreSave(5);
     J_Data huge;
     for (int i = 0; i < 40000; ++i) {
-        huge.itemSave_List.push_back(std::make_shared<ItemSave>(101100001, 1, 0, false, false));
+        huge.itemSave_List.push_back(
+            std::make_shared<ItemSave>(IdRange::items.first, 1, 0, false, false));
     }
     WriteFile(Latest(), JsonUse::EncodeSaveText(huge, Deployment::Get().saveKey));
     EXPECT_FALSE(JsonUse::Read());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DataBase/IdRange.h"
 #include "Json/SaveBackups.h"
 #include "SaveFolderFixture.h"
 #include "Static/Deployment.h"
@@ -123,7 +124,7 @@ TEST_F(PlayerReadTest, ABagBeyondTheBoundIsReadAsFarAsItGoesAndKeptWhole) {
     J_Data huge;
     for (int i = 0; i < 40000; ++i) {
         huge.itemSave_List.push_back(
-            std::make_shared<ItemSave>(101100001, 1, i % 10, false, false));
+            std::make_shared<ItemSave>(IdRange::items.first, 1, i % 10, false, false));
     }
     JsonUse::StoreRecord(huge);
     const std::string stored = Stored();

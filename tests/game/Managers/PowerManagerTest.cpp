@@ -16,6 +16,7 @@
 #include "Managers/PowerManager.h"
 #include "Skill/SkillManager.h"
 #include "game/GameSceneFixture.h"
+#include "game/ShippedContent.h"
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -24,7 +25,6 @@ constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 constexpr std::int32_t kWarrior = 105000001;
 constexpr std::int32_t kAilin = 107000001;
 constexpr std::int32_t kApprenticeSword = 101100501;
-constexpr std::int32_t kIronOre = 101000001;
 
 class PowerManagerTest : public testsupport::GameSceneFixture {
 protected:
@@ -187,10 +187,11 @@ TEST_F(PowerManagerTest, ItemsLoadedBeforeTheManagerStartsAreWeighedByTheBareHer
 
 TEST_F(PowerManagerTest, HugeSavedAttributesNeitherWrapThePowerNorReorderTheBag) {
     J_Data record;
-    auto plain = std::make_shared<ItemSave>(kApprenticeSword, 1, 2, false, false);
+    const std::int32_t piece = testsupport::ShippedContent::Equipment().ID;
+    auto plain = std::make_shared<ItemSave>(piece, 1, 2, false, false);
     plain->MainAttributeTypes = {AttributeType::attack, AttributeType::attack_per};
     plain->MainAttributeValues = {20, 10};
-    auto huge = std::make_shared<ItemSave>(kApprenticeSword, 1, 1, false, false);
+    auto huge = std::make_shared<ItemSave>(piece, 1, 1, false, false);
     huge->MainAttributeTypes = plain->MainAttributeTypes;
     huge->MainAttributeValues = {1e19f, 3e38f};
     huge->AttributeType_Arr = {AttributeType::hp, AttributeType::defence};
@@ -235,18 +236,23 @@ TEST_F(PowerManagerTest, ProfessionsAddToTheHeroAndThePartyAddsOnlyToPower) {
 }
 
 TEST_F(PowerManagerTest, ARestartShowsTheSameCurrenciesBagProfessionsAndParty) {
+    using testsupport::ShippedContent;
+    const std::int32_t profession = ShippedContent::BaseProfession().ID;
     StartGame();
-    Power().AddCount(CountType::coin, 5000);
+    // Enough for two levels of any profession.
+    Power().AddCount(CountType::coin, 1'000'000);
     Power().AddCount(CountType::gem, 12);
     Power().AddCount(CountType::energy, 40);
-    Power().AddCount(CountType::professionExp, 900);
+    Power().AddCount(CountType::professionExp, 1'000'000);
     Power().AddCount(CountType::skillExp, 300);
     auto& bag = *BagManager::instance;
-    bag.AddItem(std::make_shared<ItemSave>(kApprenticeSword, 3, 2, false, false), false);
-    bag.AddItem(std::make_shared<ItemSave>(kIronOre, 25, 0, false, false), false);
+    bag.AddItem(std::make_shared<ItemSave>(ShippedContent::Equipment().ID, 3, 2, false, false),
+                false);
+    bag.AddItem(std::make_shared<ItemSave>(ShippedContent::Material().ID, 25, 0, false, false),
+                false);
     auto& skills = *SkillManager::instance;
-    skills.UpgradeProfession(*skills.FindProfession(kWarrior));
-    skills.UpgradeProfession(*skills.FindProfession(kWarrior));
+    skills.UpgradeProfession(*skills.FindProfession(profession));
+    skills.UpgradeProfession(*skills.FindProfession(profession));
     auto& companions = *CompanionManager::instance;
     companions.UpgradeCompanion(*companions.companion_List[0]);
     companions.companion_List[2]->companionSave->index = 3;
@@ -265,7 +271,7 @@ TEST_F(PowerManagerTest, ARestartShowsTheSameCurrenciesBagProfessionsAndParty) {
         EXPECT_EQ(platform::Json(*items[i]->itemSave), platform::Json(*saved.itemSave_List[i]))
             << "item " << i;
     }
-    EXPECT_EQ(SkillManager::instance->FindProfession(kWarrior)->professionSave->Level, 2);
+    EXPECT_EQ(SkillManager::instance->FindProfession(profession)->professionSave->Level, 2);
     EXPECT_EQ(Power().totalLevel, 2);
     const auto& companionsAfter = CompanionManager::instance->companion_List;
     EXPECT_EQ(companionsAfter[0]->companionSave->Level, 1);
