@@ -167,13 +167,6 @@ platform::MonsterLook MonsterLooks::Read(const Json& definition,
         part.sway = NumberAt(json, "sway", 0, at);
         look.parts.push_back(std::move(part));
     }
-    const auto swaying = std::ranges::count_if(
-        look.parts, [](const platform::MonsterPart& part) { return part.sway != 0; });
-    if (swaying > static_cast<std::ptrdiff_t>(platform::MonsterLook::kMostSwayingParts)) {
-        throw ArtError(here + ": at most " +
-                       std::to_string(platform::MonsterLook::kMostSwayingParts) +
-                       " parts may sway, not " + std::to_string(swaying));
-    }
     look.motions = platform::MonsterLook::DefaultMotions();
     if (const auto motions = definition.find("motions"); motions != definition.end()) {
         if (!motions->is_object()) {

@@ -44,33 +44,30 @@ public:
     // The first inactive child of `pool`, activated; else a new copy of `prefab` joined to it.
     static platform::GameObject& TakeFromPool(platform::GameObject& pool, std::string_view prefab);
 
-    // Read only when something happens, but first: they fill the rest of the line the behaviour
-    // ends in, so that what a frame reads, below, fits the next line by itself.
-    std::int32_t wave = 0;
-    float attackCD = 1;
-    float hight = kHight;
-    bool isCharacter = false;
-    bool isBoss = false;
-    // What a frame reads, in the order that leaves no gap.
-    float length_y = 1;
-    float attackLength = 3;
-    float moveSpeed = 2;
-    bool activeUnit = false;
-    bool canAttack = true;
-    BattleState curState = BattleState::Idle;
-    BattleState toState = BattleState::Idle;
-    platform::Ref<BattleUnit> target;
-    platform::Vector3 target_Offset{};
-    platform::Vector3 moveDir{};
-    platform::Ref<platform::GameObject> turnTrans;
     std::vector<std::shared_ptr<Skill>> skill_List;
+    float length_y = 1;
     std::array<platform::Ref<BattleUnit>, kSlotCount> attack_Arr{};
     std::array<platform::Vector3, kSlotCount> attack_Pos = kAttackPos;
     std::vector<std::shared_ptr<Buff>> buff_List;
+    platform::Ref<platform::GameObject> turnTrans;
+    platform::Ref<BattleUnit> target;
+    platform::Vector3 target_Offset{};
+    float moveSpeed = 2;
+    std::int32_t wave = 0;
+    bool isCharacter = false;
+    platform::Vector3 moveDir{};
+    float attackLength = 3;
+    float attackCD = 1;
+    BattleState curState = BattleState::Idle;
+    BattleState toState = BattleState::Idle;
     CombatAttributes combatAttributes{this};
     platform::Ref<platform::Slider> hp_Slider;
+    bool activeUnit = false;
+    bool canAttack = true;
     platform::Ref<platform::CircleCollider2D> circleCollider;
     platform::Ref<platform::GameObject> damageShowPool;
+    float hight = kHight;
+    bool isBoss = false;
 
     // Greater y sorts first; 0 for the same y.
     virtual int CompareTo(const BattleUnit& other) const;
@@ -132,6 +129,6 @@ private:
 
     platform::RoutineRunner::Id attackCycle_ = 0;
     // The facing last given to `turnTrans` (0 before the first), so that a frame touches that
-    // object only when the unit turns. Beside a monster's own per-frame fields.
+    // object only when the unit turns.
     float shownFacing_ = 0;
 };

@@ -15,11 +15,10 @@ public:
     // The attack animation is not cut during its first second.
     static constexpr float kAttackAnimationSeconds = 1;
 
-    // Read every frame, so first and on one line.
-    bool attackEnd = true;
-    platform::Ref<platform::MonsterAnimation> anim;
     platform::Ref<platform::Canvas> uiCanvas;
+    platform::Ref<platform::MonsterAnimation> anim;
     platform::Ref<platform::SortingGroup> meshRenderer;
+    bool attackEnd = true;
 
     void UpdateUI(float hp) override;
     void Init(const AttributeVector& attribute_List) override;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-enum class BattleState : std::uint8_t {
+enum class BattleState : std::int32_t {
     Idle = 0,
     Run = 1,
     Attack = 2,

@@ -28,7 +28,7 @@ namespace platform {
 //
 // Destroying and creating objects is safe in every callback: destruction is deferred to the
 // end of the frame, and an object created during Update gets its Start at the next frame.
-class alignas(64) Behaviour : public Component {
+class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -58,20 +58,18 @@ private:
     friend class GameObject;
     friend class BehaviourPass;
 
-    // Behaviours begin on a cache line, and a frame reads only the first line of each that takes
-    // part in it: the owner, these flags and the routines' horizon.
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;
     bool started_ = false;
     bool startPending_ = false;
+    int startOrder_ = 0;
     // False once the base Update ran: the behaviour has no per-frame work.
     bool updates_ = true;
+    std::uint64_t sequence_ = 0;
     PassMembership updating_;
     PassMembership waiting_;
-    int startOrder_ = 0;
     RoutineRunner routines_;
-    std::uint64_t sequence_ = 0;
 };
 
 }  // namespace platform

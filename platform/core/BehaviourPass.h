@@ -48,7 +48,6 @@ public:
         // Leavers are dropped on the way, so that a frame walks the list only once.
         std::size_t kept = 0;
         for (std::size_t i = 0; i < listed_.size(); ++i) {
-            FetchAhead(listed_, i);
             Behaviour& behaviour = *listed_[i].behaviour;
             if ((behaviour.*membership_).member) {
                 each(behaviour);
@@ -69,26 +68,6 @@ public:
     }
 
 private:
-    // A crowd of behaviours outgrows the cache and lies wherever it was allocated, so a pass
-    // asks for the front lines of the one eight places ahead, and for the object of the one four
-    // places ahead, whose owner has arrived by then: a frame of 1000 monsters ran 3% faster.
-    static constexpr std::size_t kFetchAhead = 8;
-    static constexpr std::size_t kFrontLines = 4;
-    // A template only so that it sees the whole Behaviour where a pass runs.
-    template <class Members>
-    static void FetchAhead(const Members& members, std::size_t visiting) {
-        if (visiting + kFetchAhead < members.size()) {
-            const auto* front =
-                reinterpret_cast<const char*>(members[visiting + kFetchAhead].behaviour);
-            for (std::size_t line = 0; line < kFrontLines; ++line) {
-                __builtin_prefetch(front + line * 64);
-            }
-        }
-        if (visiting + kFetchAhead / 2 < members.size()) {
-            __builtin_prefetch(&members[visiting + kFetchAhead / 2].behaviour->gameObject());
-        }
-    }
-
     // Start order, then creation order.
     using StartKey = std::pair<int, std::uint64_t>;
     static StartKey KeyOf(const Behaviour& behaviour);

@@ -20,20 +20,14 @@ class Scene;
 // A node of the scene tree: a name, a tag, an active flag, ordered children, a transform, an
 // optional UI rectangle, and the components it owns. Objects are created by their scene
 // (`Scene::CreateObject`, `CreateChild`) and destroyed with `platform::Destroy`.
-class alignas(64) GameObject final : public Object {
+class GameObject final : public Object {
 public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
 
-    // First, and the parent right after it: a world position reads one cache line per level.
-    Transform transform{*this};
-
-private:
-    GameObject* parent_ = nullptr;
-
-public:
     std::string name;
     std::string tag;
+    Transform transform{*this};
 
     Scene& scene() const { return *scene_; }
 
@@ -92,6 +86,7 @@ private:
     void VisitDepthFirst(bool includeInactive, const Visit& visit) const;
 
     Scene* scene_;
+    GameObject* parent_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;

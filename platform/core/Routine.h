@@ -147,16 +147,16 @@ private:
     void Include(const PendingWait& wait);
     void RecomputeHorizon();
 
-    // Read every frame, so first: no wait can be over before these game and real times, so a
-    // frame before them touches no entry (most routines sit in long timed waits); a wait checked
-    // every frame, or at the end of one, puts the game-time horizon at minus infinity.
-    double gameTimeHorizon_ = std::numeric_limits<double>::infinity();
-    double realTimeHorizon_ = std::numeric_limits<double>::infinity();
-    // The entries not stopped, so that asking whether any is left reads none of them.
-    std::uint32_t live_ = 0;
-    int resumeDepth_ = 0;
     std::vector<std::unique_ptr<Entry>> entries_;
     Id nextId_ = 1;
+    int resumeDepth_ = 0;
+    // The entries not stopped, so that asking whether any is left reads none of them.
+    std::uint32_t live_ = 0;
+    // No wait can be over before these game and real times, so a frame before them touches no
+    // entry (most routines sit in long timed waits); a wait checked every frame, or at the end
+    // of one, puts the game-time horizon at minus infinity.
+    double gameTimeHorizon_ = std::numeric_limits<double>::infinity();
+    double realTimeHorizon_ = std::numeric_limits<double>::infinity();
 
 public:
     // True while the scene resumes end-of-frame waits, so a wait begun then means the next frame.

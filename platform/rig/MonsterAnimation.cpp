@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <span>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -29,7 +28,7 @@ void MonsterAnimation::Build(std::shared_ptr<const MonsterLook> look) {
         Destroy(*body_);
     }
     parts_.clear();
-    swayingCount_ = 0;
+    swaying_.clear();
     sortingGroup();
     body_ = &gameObject().CreateChild("Body");
     for (const MonsterPart& part : look_->parts) {
@@ -42,8 +41,8 @@ void MonsterAnimation::Build(std::shared_ptr<const MonsterLook> look) {
         renderer.sortingOrder = part.sortingOrder;
         renderer.color = part.color;
         parts_.push_back({&joint, &renderer, part.color});
-        if (part.sway != 0 && swayingCount_ < swaying_.size()) {
-            swaying_[swayingCount_++] = {&joint.transform, part.sway};
+        if (part.sway != 0) {
+            swaying_.push_back({&joint.transform, part.sway});
         }
     }
     coloursAtRest_ = false;
@@ -135,7 +134,7 @@ void MonsterAnimation::Apply() {
                                       motion.bob * std::abs(cycle) - motion.drop * u, 0};
     body_->transform.localScale = {1 + squash, 1 - squash, 1};
     body_->transform.localRotation = -motion.fall * u;
-    for (const SwayingPart& part : std::span(swaying_).first(swayingCount_)) {
+    for (const SwayingPart& part : swaying_) {
         part.joint->localRotation = part.sway * motion.sway * cycle;
     }
     // Unfaded parts keep their own colours, so those are written only after a fade.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +21,7 @@ class Transform;
 class MonsterAnimation : public Behaviour {
 public:
     // Replaces any parts built before. Monsters of one kind share their look, which holds the
-    // motions a frame reads. Parts that sway past the look's most stay still.
+    // motions a frame reads.
     void Build(std::shared_ptr<const MonsterLook> look);
 
     // Animates on real time, so an animation can finish while the game clock stands still;
@@ -47,8 +45,6 @@ protected:
     void Update() override;
 
 private:
-    // A frame reads the fields from `loop_` to the swaying joints, the joints, and the motion in
-    // the look its kind shares; the parts' colours only around a fade.
     struct SwayingPart {
         Transform* joint = nullptr;
         float sway = 0;
@@ -63,22 +59,20 @@ private:
     const MonsterMotion& motion() const;
     void Apply();
 
-    // These fill the line after the behaviour's own fields, and the swaying joints the next.
+    GameObject* body_ = nullptr;
+    // In the order of the look's parts.
+    std::vector<BuiltPart> parts_;
     bool loop_ = true;
     // Whether the parts' renderers show the parts' own colours. Nothing else sets them, so
     // until a fade they need no rewriting.
     bool coloursAtRest_ = false;
-    std::uint8_t swayingCount_ = 0;
     float seconds_ = 0;
-    GameObject* body_ = nullptr;
     // The current animation's name and motion in the look, found once when it changes; none
     // while the animation asked for is one the look does not have.
     const MonsterLook::Motions::value_type* playing_ = nullptr;
     // Only the parts that sway turn; the others stay as built.
-    alignas(64) std::array<SwayingPart, MonsterLook::kMostSwayingParts> swaying_{};
+    std::vector<SwayingPart> swaying_;
     std::string unknown_;
-    // In the order of the look's parts.
-    std::vector<BuiltPart> parts_;
     std::shared_ptr<const MonsterLook> look_;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,9 +40,6 @@ struct MonsterMotion {
 // A monster's parts and how its animations move them. Animations are named "Idle", "Walk",
 // "Attack", "Dead".
 struct MonsterLook {
-    // An animation keeps its swaying joints beside its clock, so only so many parts sway.
-    static constexpr std::size_t kMostSwayingParts = 4;
-
     using Motions = std::map<std::string, MonsterMotion, std::less<>>;
 
     std::string name;

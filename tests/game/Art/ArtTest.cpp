@@ -179,14 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLook{"FractionalOrder",
                    R"({"name": "X", "parts": [{"name": "Body", "picture": "Monster/Goblin/Body",
                    "order": 1e30}]})",
-                   "part \"Body\": \"order\" must be a whole number"},
-        BrokenLook{"FiveSwayingParts", R"({"name": "X", "parts": [
-                   {"name": "A", "picture": "Monster/Goblin/Body", "sway": 1},
-                   {"name": "B", "picture": "Monster/Goblin/Body", "sway": 1},
-                   {"name": "C", "picture": "Monster/Goblin/Body", "sway": 1},
-                   {"name": "D", "picture": "Monster/Goblin/Body", "sway": -1},
-                   {"name": "E", "picture": "Monster/Goblin/Body", "sway": 1}]})",
-                   "at most 4 parts may sway, not 5"}),
+                   "part \"Body\": \"order\" must be a whole number"}),
     testsupport::CaseName());
 
 TEST(MonsterLookTest, AGivenMotionChangesOnlyTheFieldsItNames) {
