@@ -198,16 +198,17 @@ TEST_F(SdlAppTest, TheGamesCapLimitsTheRateOfAShownWindow) {
     EXPECT_EQ(app->plan().framesPerSecond, display);
 }
 
+// A cap far below the display's rate, so that a loaded machine still tells the two apart.
 TEST_F(SdlAppTest, AScriptPlayedInTheWindowKeepsTheGamesCap) {
     scene().CreateObject("Ticker").AddComponent<FrameNumber>().label =
         scene().Find("UI_Canvas/Count")->GetComponent<Text>();
-    scene().Find("UI_Canvas/Btn")->GetComponent<Button>()->AddListener([] { FrameRate::cap = 30; });
+    scene().Find("UI_Canvas/Btn")->GetComponent<Button>()->AddListener([] { FrameRate::cap = 10; });
     SdlScriptHost host(*app, [] {});
     std::ostringstream notes;
     ScriptPlayer(host, notes)
-        .Play(Script::Parse("expect-drawn 40 62 1\n"
+        .Play(Script::Parse("expect-drawn 20 62 1\n"
                             "click /UI_Canvas/Btn   # as 省电模式 does\n"
-                            "expect-drawn 20 31 1"));
+                            "expect-drawn 4 11 1"));
     EXPECT_EQ(notes.str(), "");
 }
 
