@@ -6,6 +6,8 @@
 #include "Adventure/AdventurePanel.h"
 #include "DataBase/Adventure.h"
 #include "Managers/PowerManager.h"
+#include "Managers/RemindManager.h"
+#include "Static/Look.h"
 #include "platform/ui/Text.h"
 
 void AdventureSlot::Awake() {
@@ -38,6 +40,10 @@ void AdventureSlot::UpdateSlot() {
         stars[i]->SetActive(static_cast<std::int32_t>(i) < adventure->adventureSave->Stars);
     }
     lockMask->SetActive(!adventure->isUnlock);
+    if (starRow) {
+        starRow->SetActive(adventure->isUnlock);
+    }
+    chapterNum->color = adventure->isUnlock ? Look::highlightGold : Look::notLearnedGrey;
     if (!adventure->isUnlock) {
         ShowUnlockLevel();
     }
@@ -53,9 +59,26 @@ void AdventureSlot::ShowUnlockLevel() {
 }
 
 void AdventureSlot::OnAdventureSoltClick() {
-    if (!lockMask->activeSelf() && adventurePanel) {
+    if (lockMask->activeSelf()) {
+        if (const auto remind = RemindManager::instance) {
+            remind->TipShow(LockedTip(), false, true);
+        }
+        return;
+    }
+    if (adventurePanel) {
         adventurePanel->OpenInfoPanel(adventure);
     }
+}
+
+std::string AdventureSlot::LockedTip() const {
+    // Only the chain opens a stage; the level is what the stage is meant for.
+    std::string tip = adventure->prevAdventure
+                          ? "需先通关" + adventure->prevAdventure->StageNumber()
+                          : std::string(waitText);
+    if (const std::int32_t level = adventure->adventureType->Level; level > 0) {
+        tip += "；推荐总等级" + std::to_string(level) + "，即各职业等级之和";
+    }
+    return tip;
 }
 
 void AdventureSlot::OnAdventureChanged(const std::shared_ptr<Adventure>& adventurePara) {

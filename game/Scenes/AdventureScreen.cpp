@@ -39,8 +39,8 @@ constexpr float kMargin = 40;
 constexpr float kChapterButtonX = 320;
 constexpr Vector2 kGuaJiCell{420, 72};
 constexpr float kButtonsBottom = 60;
-// Opaque, so that a locked stage's number and stars do not show through.
 constexpr Color kLockShade{0.05f, 0.06f, 0.08f, 1};
+constexpr float kLockHeight = 108;
 constexpr Color kEmptyStar{0.25f, 0.27f, 0.34f, 1};
 
 // Inactive while it is put together, so that its behaviours wake with their parts in place.
@@ -65,10 +65,11 @@ GameObject& BuildStageSlot(Scene& scene, GameObject* parent) {
     auto& slot = root.AddComponent<AdventureSlot>();
     Wire(button, slot, &AdventureSlot::OnAdventureSoltClick);
     slot.chapterNum = &AddLabel(
-        root, "ChapterNum", RectTransform::Pinned(RectPoint::upperCenter, {0, -24}, {280, 72}),
+        root, "ChapterNum", RectTransform::Pinned(RectPoint::upperCenter, {0, -14}, {280, 72}),
         Look::bannerSize, TextAnchor::MiddleCenter, {}, Look::highlightGold);
     GameObject& row =
         CreateUi(root, "Stars", RectTransform::Pinned(RectPoint::lowerCenter, {0, 24}, {240, 64}));
+    slot.starRow = &row;
     for (std::size_t i = 0; i < slot.stars.size(); ++i) {
         // Each star over its empty socket.
         const RectTransform place =
@@ -79,13 +80,15 @@ GameObject& BuildStageSlot(Scene& scene, GameObject* parent) {
                                   TextAnchor::MiddleCenter, "★", Look::highlightGold)
                              .gameObject();
     }
-    // Shades the stage without taking the press: a locked slot is pressed and does nothing.
-    GameObject& mask = CreateUi(root, "LockMask", RectTransform::Inset(Look::border));
+    // Below the number, which stays readable; shades the stage without taking the press, so a
+    // press on a locked stage reaches the slot, which tells what it waits for.
+    GameObject& mask = CreateUi(root, "LockMask",
+                                RectTransform::BottomRow(Look::border, kLockHeight, Look::border));
     AddImage(mask, kLockShade);
-    AddLabel(mask, "Lock", RectTransform::Centred({0, 30}, {280, 56}), Look::titleSize,
-             TextAnchor::MiddleCenter, "未解锁");
+    AddLabel(mask, "Wait", RectTransform::TopRow(10, 40), Look::bodySize, TextAnchor::MiddleCenter,
+             AdventureSlot::waitText, Look::notLearnedGrey);
     slot.lockMask = &mask;
-    slot.unlockLevel = &AddLabel(mask, "UnlockLevel", RectTransform::Centred({0, -34}, {280, 48}),
+    slot.unlockLevel = &AddLabel(mask, "UnlockLevel", RectTransform::BottomRow(14, 40),
                                  Look::bodySize, TextAnchor::MiddleCenter);
     return Finish(root);
 }

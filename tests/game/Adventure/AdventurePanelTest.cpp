@@ -105,6 +105,8 @@ TEST_F(AdventurePanelTest, AFreshGameOpensOnlyTheFirstStage) {
 
     PressSlot("1-2");
     EXPECT_FALSE(InfoOpen()) << "a locked stage opens nothing";
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{"需先通关1-1"})
+        << "but says what it waits for";
     PressSlot("1-1");
     ASSERT_TRUE(InfoOpen());
     EXPECT_EQ(ReadText(std::string(kInfo) + "AdventureName"), "1-1 林间小径");
@@ -129,7 +131,12 @@ TEST_F(AdventurePanelTest, ALockedStageShowsItsLevelInGreenOnceReached) {
         EXPECT_EQ(Slot(c.stage).unlockLevel->text, c.text);
         EXPECT_EQ(Slot(c.stage).unlockLevel->color, c.color);
         EXPECT_TRUE(Shown(*Slot(c.stage).lockMask)) << "the level alone opens nothing";
+        EXPECT_FALSE(Shown(*Slot(c.stage).starRow));
     }
+    OpenScreen();
+    PressSlot("1-3");
+    EXPECT_EQ(VisibleTips(),
+              std::vector<std::string>{"需先通关1-2；推荐总等级120，即各职业等级之和"});
 }
 
 TEST_F(AdventurePanelTest, ALockedStageTurnsGreenWhileTheScreenIsOpenOnceTheLevelIsReached) {
