@@ -37,13 +37,13 @@ constexpr Color kBossTrail{0.95f, 0.85f, 0.85f, 1};
 constexpr int kWaveMarkers = 8;
 constexpr float kWaveBarWidth = 560;
 constexpr float kPortraitSpacing = 16;
-constexpr Vector2 kStarSize{96, 96};
+constexpr Vector2 kStarSize{96, 108};
 constexpr float kStarSpacing = 24;
 // The corners of the field that the panels keep clear of.
 constexpr float kEdge = 32;
 constexpr float kConditionLine = 52;
 constexpr float kDialogTitleTop = 36;
-constexpr float kDialogTitleHeight = 64;
+constexpr float kDialogTitleHeight = 72;
 constexpr float kDialogButtonsBottom = 72;
 // Pause, speed and leave, in from the upper right corner.
 constexpr float kButtonsRight = 104;
@@ -206,7 +206,8 @@ void BuildDialogs(GameObject& root, BattlePanel& panel) {
     panel.pausePanel = pause.parent();
 
     GameObject& success = BuildDialog(root, "SuccessPanel", "胜利");
-    GameObject& starRow = CreateUi(success, "Stars", RectTransform::Centred({0, 20}, {360, 110}));
+    GameObject& starRow =
+        CreateUi(success, "Stars", RectTransform::Centred({0, 20}, {360, kStarSize.y}));
     for (std::size_t i = 0; i < panel.stars.size(); ++i) {
         // Placed by hand: the pop scales their places with the window.
         const float x = (kStarSize.x + kStarSpacing) * (static_cast<float>(i) - 1);

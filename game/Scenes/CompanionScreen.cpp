@@ -82,14 +82,14 @@ GameObject& BuildCard(Scene& scene, GameObject* parent) {
     AddImage(face, Look::slate).raycastTarget = false;
     AddFace(face, HeadPortrait::FaceOf(slot));
     slot.companionName =
-        &AddLabel(root, "CompanionName", RectTransform::TopRow(164, 36, 8), Look::bodySize,
+        &AddLabel(root, "CompanionName", RectTransform::TopRow(158, 36, 8), Look::bodySize,
                   TextAnchor::MiddleCenter, {}, Look::learnedYellow);
     // The level line: its caption in the left half, the level in the right.
     constexpr float half = Layout::companionCard.x / 2;
     AddLabel(root, "LevelCaption",
-             RectTransform::BottomRow(10, 34, kCardPadding, half - kCardPadding), Look::bodySize,
+             RectTransform::BottomRow(6, 36, kCardPadding, half - kCardPadding), Look::bodySize,
              TextAnchor::MiddleLeft, "等级", Look::highlightGold);
-    slot.level = &AddLabel(root, "Level", RectTransform::BottomRow(10, 34, half, kCardPadding),
+    slot.level = &AddLabel(root, "Level", RectTransform::BottomRow(6, 36, half, kCardPadding),
                            Look::bodySize, TextAnchor::MiddleRight);
     root.SetActive(true);
     return root;
@@ -196,12 +196,12 @@ void BuildInfoFace(GameObject& window, CompanionPanel& panel) {
 }
 
 void BuildInfoNumbers(GameObject& window, CompanionPanel& panel) {
-    AddLabel(window, "AttributeCaption", RectTransform::TopLeft({400, -40}, {320, 44}),
+    AddLabel(window, "AttributeCaption", RectTransform::TopLeft({400, -40}, {320, 52}),
              Look::titleSize, TextAnchor::MiddleLeft, "属性", Look::highlightGold);
     panel.infoPanelText[2] =
         &AddLabel(window, "AttributeText", RectTransform::TopLeft({400, -96}, {360, 400}),
                   Look::bodySize, TextAnchor::UpperLeft);
-    AddLabel(window, "UpgradeCaption", RectTransform::TopLeft({800, -40}, {440, 44}),
+    AddLabel(window, "UpgradeCaption", RectTransform::TopLeft({800, -40}, {440, 52}),
              Look::titleSize, TextAnchor::MiddleLeft, "每级提升", Look::highlightGold);
     for (std::size_t column = 0; column < panel.upgradeText.size(); ++column) {
         const float x = 800 + 230 * static_cast<float>(column);

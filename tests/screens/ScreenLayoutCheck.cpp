@@ -15,7 +15,7 @@ namespace {
 // a line here.
 const std::vector<testsupport::LayoutCheck::AllowedOverlap> kAllowedOverlaps = {
     {"*/Stars/Socket*", "*/Stars/Star*", "a star earned is drawn over its empty socket"},
-    {"*/Stars/Socket*/Empty", "*/Stars/Socket*/Star", "a star earned is drawn over its empty one"},
+    {"*/Stars/Socket*/Empty", "*/Stars/Socket*/Star*", "a star earned is drawn over its empty one"},
 };
 
 // The deepest nesting a layout file has: the list of widgets and a rectangle in each.
