@@ -93,16 +93,18 @@ GameObject& BuildStageSlot(Scene& scene, GameObject* parent) {
     return Finish(root);
 }
 
-// A captioned row of reward slots whose top edge is `top` below the window's.
+// A captioned row of reward slots whose top edge is `top` below the window's, with room under
+// them for the number of pieces.
 GameObject& AddRewardRow(GameObject& window, const std::string& name, const std::string& caption,
                          float top) {
     AddLabel(window, name + "Caption",
              RectTransform::CentredOn(RectPoint::upperLeft, {140, -top - 66}, {180, 48}),
              Look::bodySize, TextAnchor::MiddleLeft, caption, Look::highlightGold);
-    GameObject& row = CreateUi(window, name, RectTransform::TopRow(top, 132, 240, kMargin));
+    GameObject& row =
+        CreateUi(window, name, RectTransform::TopRow(top, Layout::itemSlot.y, 240, kMargin));
     auto& grid = row.AddComponent<platform::GridLayoutGroup>();
     grid.cellSize = Layout::itemSlot;
-    grid.spacing = {kRewardSpacing, kRewardSpacing};
+    grid.spacing = {kRewardSpacing, kRewardSpacing + Layout::rewardCountHeight};
     return row;
 }
 
@@ -125,7 +127,7 @@ void BuildInfoPanel(GameObject& root, AdventurePanel& panel) {
     panel.skillExp = &AddCurrency(window, "SkillExp", "技能经验", 0);
     panel.coin = &AddCurrency(window, "Coin", "金币", 320);
     panel.infoPanelItemParent = &AddRewardRow(window, "Items", "物品掉落", 230);
-    panel.infoPanelAppearanceParent = &AddRewardRow(window, "Appearances", "外观掉落", 390);
+    panel.infoPanelAppearanceParent = &AddRewardRow(window, "Appearances", "外观掉落", 420);
 
     UiParts::ButtonRow buttons =
         UiParts::ButtonRow::AlongBottom(window, Layout::infoButtons, kButtonsBottom);

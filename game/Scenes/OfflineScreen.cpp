@@ -50,7 +50,7 @@ platform::Text& AddCurrency(GameObject& row, const std::string& name, const std:
                     TextAnchor::MiddleCenter, "0", Look::highlightGold);
 }
 
-// A captioned strip of reward slots.
+// A captioned strip of reward slots, with room under them for the number of pieces.
 GameObject& AddSlotStrip(GameObject& window, const std::string& name, const std::string& caption,
                          float top) {
     AddLabel(window, name + "Caption", Row(top, 40), Look::bodySize, TextAnchor::MiddleLeft,
@@ -58,7 +58,7 @@ GameObject& AddSlotStrip(GameObject& window, const std::string& name, const std:
     GameObject& strip = CreateUi(window, name, Row(top + 44, Layout::itemSlot.y));
     auto& grid = strip.AddComponent<platform::GridLayoutGroup>();
     grid.cellSize = Layout::itemSlot;
-    grid.spacing = {Layout::slotSpacing, Layout::slotSpacing};
+    grid.spacing = {Layout::slotSpacing, Layout::slotSpacing + Layout::rewardCountHeight};
     return strip;
 }
 
@@ -97,7 +97,7 @@ OfflinePanel& OfflineScreen::Build(GameObject& uiCanvas) {
     panel.skillExp = &AddCurrency(currencies, "SkillExp", "技能经验", 0);
     panel.coin = &AddCurrency(currencies, "Coin", "金币", kCurrencyX);
     panel.itemParent = &AddSlotStrip(window, "ItemParent", "物品", 360);
-    panel.appearanceParent = &AddSlotStrip(window, "AppearanceParent", "外观", 530);
+    panel.appearanceParent = &AddSlotStrip(window, "AppearanceParent", "外观", 580);
 
     UiParts::ButtonRow buttons =
         UiParts::ButtonRow::AlongBottom(window, Layout::offlineButtons, kButtonsBottom);

@@ -17,10 +17,17 @@ using platform::RectTransform;
 using platform::TextAnchor;
 
 constexpr float kIconInset = 12;
-constexpr float kCountHeight = 36;
 constexpr float kEdgeInset = 4;  // marks and lines from the tile's edges
-constexpr platform::Vector2 kMarkSize{44, 30};
-constexpr platform::Vector2 kRedDotSize{18, 18};
+// A line of the tile: the name along its top, the count or level along its bottom. A text's
+// line is about 1.2 times its size high.
+constexpr float kNameHeight = 30;
+constexpr float kCountHeight = 40;
+constexpr float kCountInset = 6;
+// The worn mark and the new dot sit in the corners under the name, clear of both lines.
+constexpr float kMarkTop = kEdgeInset + kNameHeight + 2;
+constexpr platform::Vector2 kMarkSize{48, 30};
+constexpr platform::Vector2 kRedDotSize{16, 16};
+constexpr platform::Vector2 kFocusMark{96, 40};
 constexpr platform::Color kLockShade{0, 0, 0, 0.55f};
 constexpr platform::Color kEquipMark{0.18f, 0.45f, 0.25f, 0.9f};
 constexpr platform::Color kFocusShade{0.95f, 0.8f, 0.3f, 0.35f};
@@ -43,14 +50,16 @@ GameObject& BuildShell(platform::Scene& scene, GameObject* parent, const char* n
 
 // Along the lower edge, over the icon.
 platform::Text& AddCount(GameObject& root, const char* name, TextAnchor alignment) {
-    return UiParts::AddLabel(root, name, RectTransform::BottomRow(kEdgeInset, kCountHeight, 6),
+    return UiParts::AddLabel(root, name,
+                             RectTransform::BottomRow(kEdgeInset, kCountHeight, kCountInset),
                              Look::bodySize, alignment);
 }
 
-// A corner mark of the tile.
-GameObject& AddMark(GameObject& root, const char* name, platform::Vector2 corner,
-                    platform::Color color, const char* caption) {
-    GameObject& mark = UiParts::CreateUi(root, name, RectTransform::Pinned(corner, {}, kMarkSize));
+// A mark in the upper left corner, under the name.
+GameObject& AddMark(GameObject& root, const char* name, platform::Color color,
+                    const char* caption) {
+    GameObject& mark =
+        UiParts::CreateUi(root, name, RectTransform::TopLeft({kEdgeInset, -kMarkTop}, kMarkSize));
     UiParts::AddImage(mark, color);
     UiParts::AddLabel(mark, "Text", RectTransform::Stretch(), Look::smallSize,
                       TextAnchor::MiddleCenter, caption);
@@ -72,22 +81,30 @@ GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
     slot.icon->preserveAspect = true;
     slot.frame = &UiParts::AddImage(UiParts::CreateUi(root, "Frame", RectTransform::Stretch()),
                                     platform::Color::White());
-    slot.text_Name =
-        &UiParts::AddLabel(root, "Text_Name", RectTransform::TopRow(kEdgeInset, 26, kEdgeInset),
-                           Look::smallSize, TextAnchor::MiddleCenter);
+    slot.text_Name = &UiParts::AddLabel(root, "Text_Name",
+                                        RectTransform::TopRow(kEdgeInset, kNameHeight, kEdgeInset),
+                                        Look::tileSize, TextAnchor::MiddleCenter);
     slot.text_Count = &AddCount(root, "Text_Count", TextAnchor::LowerRight);
-    slot.reward_Count = &AddCount(root, "Reward_Count", TextAnchor::LowerLeft);
-    slot.isEquip = &AddMark(root, "IsEquip", RectPoint::lowerLeft, kEquipMark, "已装");
+    // Under the tile, so that a count of hundreds and a level of three digits both have room.
+    slot.reward_Count = &UiParts::AddLabel(
+        root, "Reward_Count",
+        RectTransform::BottomRow(-Layout::rewardCountHeight, Layout::rewardCountHeight),
+        Look::bodySize, TextAnchor::UpperCenter);
+    slot.isEquip = &AddMark(root, "IsEquip", kEquipMark, "已装");
     slot.redDot =
         &UiParts::AddImage(
              UiParts::CreateUi(root, "RedDot",
-                               RectTransform::TopLeft({kEdgeInset, -kEdgeInset}, kRedDotSize)),
+                               RectTransform::Pinned(RectPoint::upperRight,
+                                                     {-kCountInset, -kMarkTop}, kRedDotSize)),
              platform::Color::Red())
              .gameObject();
     GameObject& focus = UiParts::CreateUi(root, "Focus", RectTransform::Stretch());
     UiParts::AddImage(focus, kFocusShade);
-    UiParts::AddLabel(focus, "Text", RectTransform::Inset(8), Look::bodySize,
-                      TextAnchor::UpperCenter, "已选", Look::highlightGold);
+    // Between the name and the level, which stay readable.
+    GameObject& chosen = UiParts::CreateUi(focus, "Mark", RectTransform::Centred({}, kFocusMark));
+    UiParts::AddImage(chosen, kLockShade);
+    UiParts::AddLabel(chosen, "Text", RectTransform::Stretch(), Look::bodySize,
+                      TextAnchor::MiddleCenter, "已选", Look::highlightGold);
     slot.focus = &focus;
     focus.SetActive(false);
     slot.isEquip->SetActive(false);

@@ -52,7 +52,9 @@ inline constexpr Size kindToggle{150, 60};  // the wardrobe's kinds of part
 
 // Slots and tiles.
 // An item or a wardrobe part in a list of rewards or in the bag, `slotSpacing` apart.
-inline constexpr Size itemSlot{112, 112};
+inline constexpr Size itemSlot{128, 128};
+// Under a reward's tile, the number of pieces.
+inline constexpr float rewardCountHeight = 40;
 inline constexpr float slotSpacing = 14;
 inline constexpr Size wardrobeSlot{168, 168};
 inline constexpr Size equipmentSlot{150, 150};
@@ -80,7 +82,7 @@ inline constexpr Size companionWindow{1300, 780};
 inline constexpr Size itemWindow{900, 660};
 inline constexpr Size decomposeWindow{1500, 760};
 inline constexpr Size paintWindow{1100, 560};
-inline constexpr Size offlineWindow{1240, 860};
+inline constexpr Size offlineWindow{1240, 920};
 inline constexpr Size announcementWindow{900, 520};
 inline constexpr Size savesWindow{1400, 940};
 
