@@ -47,8 +47,12 @@ constexpr float kCounterBarMargin = 16;
 constexpr float kCounterMargin = 8;  // above and below a counter, in the bar
 constexpr float kCounterInset = 14;  // a counter's texts from its sides
 constexpr float kIconWidth = 40;
-constexpr float kCaptionWidth = 100;
-constexpr float kValueLeft = 120;  // the value fills the cell from here to its right inset
+constexpr float kIconLeft = 8;
+// The caption over the value, each on a line of its own, so that the widest value the counters
+// show ("10000.9万亿") never meets the caption or wraps.
+constexpr float kCaptionLine = 30;
+constexpr float kValueLine = 36;
+constexpr float kLineInset = 3;  // from the cell's upper and lower edges
 constexpr float kSettingsMargin = 12;
 
 // Between the bars: what a main screen fills when it is shown.
@@ -79,19 +83,21 @@ GameObject& AddCounter(GameObject& bar, const std::string& name, const std::stri
     GameObject& cell =
         CreateUi(bar, name, RectTransform::LeftColumn(0, kCounterWidth, kCounterMargin));
     AddImage(cell, Look::raisedSlate);
-    float captionX = kCounterInset;
+    float textLeft = kCounterInset;
     if (auto icon = CurrencyIcons::Of(kind)) {
-        auto& picture = AddImage(CreateUi(cell, "Icon", RectTransform::LeftColumn(8, kIconWidth)),
-                                 platform::Color::White());
+        auto& picture =
+            AddImage(CreateUi(cell, "Icon", RectTransform::LeftColumn(kIconLeft, kIconWidth)),
+                     platform::Color::White());
         picture.sprite = std::move(icon);
         picture.preserveAspect = true;
-        captionX = 52;
+        textLeft = kIconLeft + kIconWidth + kIconLeft / 2;
     }
-    // A size under the body's, so that a four-character caption leaves the value its room.
-    AddLabel(cell, "Caption", RectTransform::LeftColumn(captionX, kCaptionWidth), Look::captionSize,
-             TextAnchor::MiddleLeft, caption, Look::highlightGold);
-    value = &AddLabel(cell, "Value", RectTransform::Inset({kValueLeft, kCounterInset, 0, 0}),
-                      Look::bodySize, TextAnchor::MiddleRight);
+    AddLabel(cell, "Caption",
+             RectTransform::TopRow(kLineInset, kCaptionLine, textLeft, kCounterInset),
+             Look::captionSize, TextAnchor::MiddleLeft, caption, Look::highlightGold);
+    value = &AddLabel(cell, "Value",
+                      RectTransform::BottomRow(kLineInset, kValueLine, textLeft, kCounterInset),
+                      Look::bodySize, TextAnchor::MiddleLeft);
     return cell;
 }
 
@@ -160,8 +166,9 @@ ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel,
     HomePanel& home = BuildHome(area, battlePanel);
     AdventurePanel& adventure = AdventureScreen::Build(area);
     SkillPanel& skill = SkillScreen::Build(area);
-    BagPanel& bag = BagScreen::Build(area, hero);
-    AppearanceScreen::AddOpenButton(bag.gameObject(),
+    const BagScreen::Parts bagScreen = BagScreen::Build(area, hero);
+    BagPanel& bag = bagScreen.panel;
+    AppearanceScreen::AddOpenButton(bagScreen.toolBar,
                                     AppearanceScreen::Build(bag.gameObject(), hero));
     CompanionPanel& companion = CompanionScreen::Build(area);
 
