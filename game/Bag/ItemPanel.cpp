@@ -81,7 +81,7 @@ void ItemPanel::ShowEquipment() {
     for (const auto& label : mainAttributes) {
         label->gameObject().SetActive(true);
     }
-    power->gameObject().SetActive(true);
+    ShowPower(true);
     power->text = std::to_string(item->power);
     attribute->SetActive(true);
     text_Count->text = std::to_string(save.Level) + "级";
@@ -134,7 +134,7 @@ void ItemPanel::ShowNormalItem() {
     for (const auto& label : mainAttributes) {
         label->gameObject().SetActive(false);
     }
-    power->gameObject().SetActive(false);
+    ShowPower(false);
     powerDifference->text.clear();
     attribute->SetActive(false);
     text_Count->text = CountText(item->itemSave->Count);
@@ -152,6 +152,16 @@ void ItemPanel::ShowQuality() {
 void ItemPanel::ShowDecomposeControls(bool shown) {
     decompose_Icon->gameObject().SetActive(shown);
     decompose_Count->gameObject().SetActive(shown);
+    if (decomposeCaption) {
+        decomposeCaption->SetActive(shown);
+    }
+}
+
+void ItemPanel::ShowPower(bool shown) {
+    power->gameObject().SetActive(shown);
+    if (powerCaption) {
+        powerCaption->SetActive(shown);
+    }
 }
 
 void ItemPanel::OnUseClick() {

@@ -40,6 +40,9 @@ public:
     platform::Ref<platform::Image> back;
     platform::Ref<platform::GameObject> isEquip;
     platform::Ref<platform::Text> useButton_Text;
+    // The captions of the power and of the decomposition yield, shown with what they name.
+    platform::Ref<platform::GameObject> powerCaption;
+    platform::Ref<platform::GameObject> decomposeCaption;
     // Handed over by the builder: the hero's fighter is hidden between battles.
     platform::Ref<CharacterEquipmet> characterEquipmet;
     platform::RectTransform* pos = nullptr;
@@ -65,4 +68,5 @@ private:
     void ShowPowerDifference();
     void ShowQuality();
     void ShowDecomposeControls(bool shown);
+    void ShowPower(bool shown);
 };

@@ -194,9 +194,9 @@ void BuildDecomposePanel(GameObject& root, BagPanel& panel) {
 }
 
 platform::Text& AddLine(GameObject& parent, const std::string& name, Vector2 place, float width,
-                        Color color = Color::White()) {
+                        Color color = Color::White(), const std::string& text = {}) {
     return AddLabel(parent, name, RectTransform::TopLeft(place, {width, kLineHeight}),
-                    Look::bodySize, TextAnchor::MiddleLeft, {}, color);
+                    Look::bodySize, TextAnchor::MiddleLeft, text, color);
 }
 
 void BuildItemPanelHeader(GameObject& window, ItemPanel& panel) {
@@ -214,7 +214,9 @@ void BuildItemPanelHeader(GameObject& window, ItemPanel& panel) {
                                 Look::titleSize, TextAnchor::MiddleLeft, {}, Look::highlightGold);
     panel.quality = &AddLine(window, "Quality", {230, -104}, 300);
     panel.text_Count = &AddLine(window, "Text_Count", {540, -104}, 200);
-    AddLine(window, "PowerCaption", {230, -154}, 100, Look::highlightGold).text = "战力";
+    panel.powerCaption =
+        &AddLine(window, "PowerCaption", {230, -154}, 100, Look::highlightGold, "战力")
+             .gameObject();
     panel.power = &AddLine(window, "Power", {320, -154}, 200);
     panel.powerDifference = &AddLine(window, "PowerDifference", {540, -154}, 200);
 }
@@ -226,7 +228,7 @@ void BuildItemPanelAttributes(GameObject& window, ItemPanel& panel) {
     }
     GameObject& group =
         CreateUi(window, "Attribute", RectTransform::TopLeft({40, -310}, {680, 200}));
-    AddLine(group, "Caption", {0, 0}, 300, Look::highlightGold).text = "随机属性";
+    AddLine(group, "Caption", {0, 0}, 300, Look::highlightGold, "随机属性");
     for (std::size_t i = 0; i < panel.attributeType.size(); ++i) {
         const Vector2 place{340 * static_cast<float>(i % 2), -48 - 48 * static_cast<float>(i / 2)};
         panel.attributeType[i] = &AddLine(group, "AttributeType" + std::to_string(i), place, 160);
@@ -234,7 +236,9 @@ void BuildItemPanelAttributes(GameObject& window, ItemPanel& panel) {
             &AddLine(group, "AttributeValue" + std::to_string(i), {place.x + 160, place.y}, 160);
     }
     panel.attribute = &group;
-    AddLine(window, "DecomposeCaption", {40, -470}, 160, Look::highlightGold).text = "分解可得";
+    panel.decomposeCaption =
+        &AddLine(window, "DecomposeCaption", {40, -470}, 160, Look::highlightGold, "分解可得")
+             .gameObject();
     panel.decompose_Icon =
         &AddImage(CreateUi(window, "Decompose_Icon", RectTransform::TopLeft({210, -460}, {60, 60})),
                   Color::White());
@@ -263,16 +267,16 @@ ItemPanel& BuildItemPanel(GameObject& root, CharacterEquipmet& hero) {
 
 }  // namespace
 
-BagPanel& BagScreen::Build(GameObject& screenArea, CharacterEquipmet& hero) {
+BagScreen::Parts BagScreen::Build(GameObject& screenArea, CharacterEquipmet& hero) {
     GameObject& root = CreateUi(screenArea, "BagPanel", RectTransform::Stretch());
     AddImage(root, Look::slate, true);
     auto& panel = root.AddComponent<BagPanel>();
     panel.characterEquipmet = &hero;
     ItemPanel& itemPanel = BuildItemPanel(root, hero);
-    BuildItems(root, panel);
+    GameObject& toolBar = BuildItems(root, panel);
     BuildEquipment(root, hero, itemPanel, panel);
     BuildDecomposePanel(root, panel);
     // The item panel opens over everything of the bag, also from the equipment slots.
     itemPanel.gameObject().SetAsLastSibling();
-    return panel;
+    return {panel, toolBar};
 }

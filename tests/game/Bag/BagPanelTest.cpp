@@ -261,6 +261,8 @@ TEST_F(BagPanelTest, TheItemPanelShowsAPieceAndPutsItOnAndOff) {
     EXPECT_EQ(ItemText("Decompose_Count"), "X1") << "the last entry of 4 ore and 1 ingot";
     EXPECT_EQ(ItemText("UseBtn/Text"), "装备");
     EXPECT_TRUE(Panel().decompose_Btn->interactable);
+    EXPECT_TRUE(Panel().powerCaption->activeSelf());
+    EXPECT_TRUE(Panel().decomposeCaption->activeSelf());
 
     const std::int64_t powerBefore = PowerManager::instance->power;
     Press(std::string(kItemWindow) + "UseBtn");
@@ -288,6 +290,8 @@ TEST_F(BagPanelTest, TheItemPanelShowsAPieceAndPutsItOnAndOff) {
     EXPECT_FALSE(Panel().use_Btn->interactable);
     EXPECT_FALSE(Panel().decompose_Btn->interactable);
     EXPECT_FALSE(Panel().attribute->activeSelf());
+    EXPECT_FALSE(Panel().powerCaption->activeSelf()) << "no caption without its figure";
+    EXPECT_FALSE(Panel().decomposeCaption->activeSelf());
 
     RestartGame();
     EXPECT_FALSE(StoredRecord().itemSave_List.front()->isNew) << "looked at, saved as seen";
