@@ -215,11 +215,8 @@ AppearancePanel& AppearanceScreen::Build(GameObject& bagScreen, CharacterEquipme
     return panel;
 }
 
-void AppearanceScreen::AddOpenButton(GameObject& bagScreen, AppearancePanel& panel) {
-    Wire(AddButton(bagScreen, "AppearanceBtn",
-                   RectTransform::Pinned(RectPoint::upperRight, {-kMargin, -24}, Layout::button),
-                   "外观"),
+void AppearanceScreen::AddOpenButton(GameObject& toolBar, AppearancePanel& panel) {
+    Wire(AddButton(toolBar, "AppearanceBtn",
+                   RectTransform::Pinned(RectPoint::middleRight, {}, Layout::button), "外观"),
          panel, &AppearancePanel::OnAppearancePanelClick);
-    // The open wardrobe covers the bag, this button too.
-    panel.gameObject().SetAsLastSibling();
 }

@@ -152,7 +152,7 @@ platform::Button& AddTab(UiParts::ButtonRow& tabs, const std::string& name, cons
     return tab;
 }
 
-void BuildItems(GameObject& root, BagPanel& panel) {
+GameObject& BuildItems(GameObject& root, BagPanel& panel) {
     GameObject& side = CreateUi(
         root, "Items",
         RectTransform::Inset({kMargin + kEquipmentWidth + kMargin, kMargin, kMargin, kMargin}));
@@ -164,7 +164,7 @@ void BuildItems(GameObject& root, BagPanel& panel) {
     Wire(*panel.tabArmor_Btn, panel, &BagPanel::OnTabArmorClick, true);
     panel.tabItem_Btn = &AddTab(tabs, "TabItem", "物品");
     Wire(*panel.tabItem_Btn, panel, &BagPanel::OnTabItemClick, true);
-    // The right end of the bar is left to the wardrobe's button.
+    // The right end of the bar is left to the wardrobe's button, which the wardrobe adds.
     panel.itemCount = &AddLabel(bar, "ItemCount",
                                 RectTransform::Pinned(RectPoint::middleRight, {-540, 0}, {180, 56}),
                                 Look::bodySize, TextAnchor::MiddleRight);
@@ -174,6 +174,7 @@ void BuildItems(GameObject& root, BagPanel& panel) {
          panel, &BagPanel::OnMultipleDecomposeClick);
     panel.transformParent =
         &AddScrollGrid(side, RectTransform::Inset({0, 0, kTabBarHeight + 16, 0}));
+    return bar;
 }
 
 void BuildDecomposePanel(GameObject& root, BagPanel& panel) {

@@ -13,5 +13,11 @@ class BagScreen {
 public:
     BagScreen() = delete;
 
-    static BagPanel& Build(platform::GameObject& screenArea, CharacterEquipmet& hero);
+    struct Parts {
+        BagPanel& panel;
+        // The row of the item grid's tabs and tools, whose right end is left free.
+        platform::GameObject& toolBar;
+    };
+
+    static Parts Build(platform::GameObject& screenArea, CharacterEquipmet& hero);
 };

@@ -30,10 +30,13 @@ bool InSight(const PlacedGraphic& placed) {
     return !seen.Intersection(Window()).IsEmpty();
 }
 
+bool TakesPointer(const PlacedGraphic& placed) {
+    return placed.graphic->raycastTarget && placed.blocksRaycasts;
+}
+
 bool CoversWindow(const PlacedGraphic& placed) {
     const PixelRect window = Window();
-    return placed.graphic->raycastTarget && placed.blocksRaycasts &&
-           placed.rect.Intersection(window) == window;
+    return TakesPointer(placed) && placed.rect.Intersection(window) == window;
 }
 
 LayoutSnapshot::Label LabelOf(const Text& text, const PlacedGraphic& placed, TextMetrics& metrics) {
@@ -90,6 +93,7 @@ LayoutSnapshot LayoutSnapshot::Take(TextMetrics& metrics, Scene* scene) {
             widget.pressable = !WhyNotClickable(*button);
         }
         widget.covered = visible.Covered(index);
+        widget.takesPointer = TakesPointer(graphic);
         widget.coversWindow = CoversWindow(graphic);
         snapshot.widgets.push_back(std::move(widget));
     }
@@ -114,6 +118,7 @@ Json LayoutSnapshot::ToJson() const {
             item["pressable"] = widget.pressable;
         }
         item["covered"] = widget.covered;
+        item["takesPointer"] = widget.takesPointer;
         item["coversWindow"] = widget.coversWindow;
         list.push_back(std::move(item));
     }
@@ -145,6 +150,7 @@ LayoutSnapshot LayoutSnapshot::FromJson(const Json& json) {
                 widget.pressable = item.at("pressable").get<bool>();
             }
             widget.covered = item.at("covered").get<bool>();
+            widget.takesPointer = item.at("takesPointer").get<bool>();
             widget.coversWindow = item.at("coversWindow").get<bool>();
             snapshot.widgets.push_back(std::move(widget));
         }

@@ -35,6 +35,8 @@ public:
         bool pressable = false;
         // Something drawn later takes the pointer at its centre.
         bool covered = false;
+        // A press on it stops here, unless something drawn later takes it first.
+        bool takesPointer = false;
         // Takes the pointer over the whole window, so that what lies below can be read but not
         // pressed: a modal panel's dimming layer, a full-screen overlay.
         bool coversWindow = false;

@@ -1,6 +1,7 @@
 #include "support/LayoutCheck.h"
 
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -128,6 +129,44 @@ void CheckModal(const LayoutSnapshot& layout, std::vector<std::string>& faults) 
     }
 }
 
+bool Contains(const PixelRect& rect, float x, float y) {
+    return x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
+}
+
+bool IsPartOf(const std::string& path, const std::string& whole) {
+    return path == whole || IsUnder(path, whole);
+}
+
+// What a button lies on is the topmost thing below it that takes the pointer at its centre: its
+// own panel or list. A button on something it is no part of (a panel opened over its screen)
+// takes the presses meant for that. Layers over the whole window are CheckModal's.
+void CheckLyingOnItsOwn(const LayoutSnapshot& layout, std::vector<std::string>& faults) {
+    std::set<std::string> named;
+    for (std::size_t index = 0; index < layout.widgets.size(); ++index) {
+        const Widget& widget = layout.widgets[index];
+        if (!widget.pressable || !widget.button || named.contains(*widget.button)) {
+            continue;
+        }
+        const PixelRect seen = SeenPart(widget, widget.rect);
+        const float x = seen.x + seen.w / 2;
+        const float y = seen.y + seen.h / 2;
+        for (std::size_t below = index; below-- > 0;) {
+            const Widget& surface = layout.widgets[below];
+            if (!surface.takesPointer || !Contains(SeenPart(surface, surface.rect), x, y)) {
+                continue;
+            }
+            const bool own = IsPartOf(*widget.button, surface.path) ||
+                             (surface.button && IsPartOf(*surface.button, *widget.button));
+            if (!own && !surface.coversWindow) {
+                named.insert(*widget.button);
+                faults.push_back(*widget.button + " can be pressed above " + surface.path +
+                                 ", which it is no part of");
+            }
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 bool LayoutCheck::Allowed(const std::string& first, const std::string& second) const {
@@ -166,6 +205,7 @@ std::vector<std::string> LayoutCheck::Faults(const LayoutSnapshot& layout) const
         }
     }
     CheckModal(layout, faults);
+    CheckLyingOnItsOwn(layout, faults);
     return faults;
 }
 

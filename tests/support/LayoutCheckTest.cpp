@@ -41,10 +41,20 @@ Widget Button(std::string path, PixelRect box) {
     return widget;
 }
 
+// Takes the pointer over part of the window, as a screen's backdrop or a panel's dimming does.
+Widget Surface(std::string path, PixelRect box) {
+    Widget widget;
+    widget.path = std::move(path);
+    widget.rect = box;
+    widget.takesPointer = true;
+    return widget;
+}
+
 Widget Covering(std::string path) {
     Widget widget;
     widget.path = std::move(path);
     widget.rect = {0, 0, 1280, 720};
+    widget.takesPointer = true;
     widget.coversWindow = true;
     return widget;
 }
@@ -127,7 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
              ""},
         Case{"AButtonAboveTheOpenPanel",
              Window({Covering("ItemPanel"), Button("Bag/Look", {10, 10, 60, 40})}),
-             "Bag/Look can be pressed above the open panel ItemPanel"}),
+             "Bag/Look can be pressed above the open panel ItemPanel"},
+        Case{"AButtonOnThePanelOverItsScreen",
+             Window({Surface("Bag", {0, 60, 1280, 560}), Button("Bag/Look", {10, 70, 60, 40}),
+                     Surface("Bag/Wardrobe", {0, 60, 1280, 560}),
+                     Button("Bag/Wardrobe/Close", {10, 70, 60, 40})}),
+             ""},
+        Case{"AButtonAboveAPanelOpenOverItsScreen",
+             Window({Surface("Bag", {0, 60, 1280, 560}), Surface("Bag/ItemPanel", {0, 60, 1280, 560}),
+                     Button("Bag/Look", {10, 70, 60, 40})}),
+             "Bag/Look can be pressed above Bag/ItemPanel, which it is no part of"}),
     testsupport::CaseName());
 
 TEST(LayoutCheckAllowList, NamesADeliberateOverlapEitherWayRound) {

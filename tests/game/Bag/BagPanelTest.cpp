@@ -530,7 +530,7 @@ TEST_F(BagPanelTest, LeavingTheBagClosesItsWardrobeAndItemPanel) {
     OpenBag();
     ASSERT_TRUE(Bag().appearance_Panel) << "the wardrobe is found by its tag";
     const platform::RectTransform& wardrobe = *Bag().appearance_Panel->pos;
-    Press(std::string(kBag) + "AppearanceBtn");
+    Press(std::string(kBag) + "Items/Tabs/AppearanceBtn");
     EXPECT_EQ(wardrobe.anchoredPosition, (platform::Vector2{0, 0}));
     Press("UI_Canvas/ButtonPanel/MiddleButtons/HomeBtn");
     EXPECT_EQ(wardrobe.anchoredPosition, Settings::ui_init_pos);

@@ -63,7 +63,7 @@ protected:
     }
     void OpenWardrobe() {
         Press("UI_Canvas/ButtonPanel/MiddleButtons/BagBtn");
-        Press(std::string(kBag) + "AppearanceBtn");
+        Press(std::string(kBag) + "Items/Tabs/AppearanceBtn");
     }
     void PressToggle(const std::string& caption) {
         Press(std::string(kPanel) + "Toggles/Toggle_" + caption);
