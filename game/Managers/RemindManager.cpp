@@ -98,15 +98,24 @@ void RemindManager::TakePlacedTips(platform::GameObject& container,
 }
 
 Tip& RemindManager::NextTip(std::vector<platform::Ref<Tip>>& pool, platform::GameObject& container,
-                            std::string_view prefab) {
+                            std::string_view prefab, std::size_t most,
+                            const std::function<bool(const Tip&)>& replaces) {
     std::erase_if(pool, [](const platform::Ref<Tip>& tip) { return !tip; });
+    const auto visible = [](const platform::Ref<Tip>& tip) {
+        return tip->gameObject().activeSelf();
+    };
     for (const auto& tip : pool) {
-        if (!tip->gameObject().activeSelf()) {
+        if (visible(tip) && replaces(*tip)) {
+            return *tip;
+        }
+    }
+    for (const auto& tip : pool) {
+        if (!visible(tip)) {
             tip->gameObject().SetActive(true);
             return *tip;
         }
     }
-    if (pool.size() >= maxVisibleTips) {
+    if (pool.size() >= most) {
         const auto oldest = std::min_element(
             pool.begin(), pool.end(),
             [](const auto& a, const auto& b) { return a->showStamp() < b->showStamp(); });
@@ -120,11 +129,17 @@ Tip& RemindManager::NextTip(std::vector<platform::Ref<Tip>>& pool, platform::Gam
     return *created;
 }
 
+// The power notices of one change (a companion moved takes its old place's power away and gives
+// the new one's) and a tip repeated while it shows read as one tip with the last word.
 void RemindManager::TipShow(const std::string& text, bool isPower, bool isPwoerUp) {
     if (!containersFound_) {
         FindContainers();
     }
-    Tip& tip = NextTip(tip_List, *tipPanel, Names::tipPrefab);
+    Tip& tip =
+        NextTip(tip_List, *tipPanel, Names::tipPrefab, Names::tipsAbreast, [&](const Tip& shown) {
+            return isPower ? shown.showsPower()
+                           : !shown.showsPower() && shown.content->text == text;
+        });
     if (isPower) {
         tip.SetPowerTip(text, isPwoerUp);
     } else {
@@ -137,7 +152,9 @@ void RemindManager::GetItemTipShow(std::shared_ptr<const platform::Sprite> icon,
     if (!containersFound_) {
         FindContainers();
     }
-    NextTip(getItemTip_List, *getItemPanel, Names::getItemTipPrefab)
+    // Every gain counts, so none stands in for another.
+    NextTip(getItemTip_List, *getItemPanel, Names::getItemTipPrefab, Names::getItemTipsAbreast,
+            [](const Tip&) { return false; })
         .SetTip(std::move(icon), "X" + std::to_string(count), isUnlock);
 }
 

@@ -29,10 +29,6 @@ public:
     std::vector<platform::Ref<Tip>> tip_List;
     std::vector<platform::Ref<Tip>> getItemTip_List;
 
-    // Beyond this many tips on screen at once the oldest one is reused, so a screen left
-    // running for hours never piles up tip objects.
-    static constexpr std::size_t maxVisibleTips = 8;
-
     void TipShow(const std::string& text, bool isPower, bool isPwoerUp);
     void GetItemTipShow(std::shared_ptr<const platform::Sprite> icon, std::int64_t count,
                         bool isUnlock);
@@ -47,10 +43,12 @@ private:
     void FindContainers();
     static void TakePlacedTips(platform::GameObject& container,
                                std::vector<platform::Ref<Tip>>& pool);
-    // An inactive pooled tip, activated; a new one while the pool is under the cap; else the
-    // oldest visible one.
+    // The visible tip that `replaces` picks, shown again in its place, so that the notices of
+    // one action read as one; else an inactive pooled tip, activated; a new one while fewer than
+    // `most` are in the pool; else the oldest visible one.
     static Tip& NextTip(std::vector<platform::Ref<Tip>>& pool, platform::GameObject& container,
-                        std::string_view prefab);
+                        std::string_view prefab, std::size_t most,
+                        const std::function<bool(const Tip&)>& replaces);
 
     bool containersFound_ = false;
     platform::Subscription storeRefused_;

@@ -13,9 +13,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace {
 
@@ -29,14 +29,20 @@ using Names = NotificationNames;
 
 using platform::RectPoint;
 
-constexpr float kTipSpacing = 6;
-constexpr Vector2 kTipSize{720, 56};
-constexpr Vector2 kGetItemTipSize{360, 72};
-// The tips hang below the top bar, the plain ones left of the middle, the items' right of it.
-constexpr float kTipColumnTop = 110;
-constexpr float kTipColumnHeight = 600;
-constexpr float kTipColumnX = -200;
-constexpr float kGetItemColumnX = 420;
+// The two rows share the band, the plain tips above the gains.
+constexpr float kRowGap = (Layout::tipBand - Layout::tip.y - Layout::getItemTip.y) / 3;
+static_assert(kRowGap >= 2, "both rows of tips fit in the band");
+constexpr float kTipPadding = 16;  // a tip's texts from its sides
+constexpr float kIconSize = 34;
+
+constexpr float RowWidth(std::size_t abreast, float width) {
+    return static_cast<float>(abreast) * (width + Layout::tipSpacing) - Layout::tipSpacing;
+}
+static_assert(RowWidth(Names::tipsAbreast, Layout::tip.x) <= platform::Canvas::referenceWidth &&
+                  RowWidth(Names::getItemTipsAbreast, Layout::getItemTip.x) <=
+                      platform::Canvas::referenceWidth,
+              "a full row of tips fits across the window");
+
 constexpr float kTitleTop = 28;
 constexpr float kTitleHeight = 56;
 constexpr float kButtonsBottom = 32;
@@ -61,24 +67,29 @@ Tip& CreateTipShell(Scene& scene, GameObject* parent, const std::string& name, V
 }
 
 GameObject& BuildTip(Scene& scene, GameObject* parent) {
-    Tip& tip = CreateTipShell(scene, parent, "Tip", kTipSize);
-    tip.content = &AddLabel(*tip.body, "Content", RectTransform::Inset(16), Look::bodySize,
-                            TextAnchor::MiddleCenter);
+    Tip& tip = CreateTipShell(scene, parent, "Tip", Layout::tip);
+    tip.content =
+        &AddLabel(*tip.body, "Content", RectTransform::Inset({kTipPadding, kTipPadding, 0, 0}),
+                  Look::bodySize, TextAnchor::MiddleCenter);
     return tip.gameObject();
 }
 
+// The picture, then "获得" or "解锁", then the count.
 GameObject& BuildGetItemTip(Scene& scene, GameObject* parent) {
-    Tip& tip = CreateTipShell(scene, parent, "GetItemTip", kGetItemTipSize);
-    const auto leftAt = [](float x, float width) {
-        return RectTransform::Pinned(RectPoint::middleLeft, {x, 0}, {width, 56});
-    };
-    GameObject& icon = CreateUi(*tip.body, "Icon", leftAt(16, 56));
+    Tip& tip = CreateTipShell(scene, parent, "GetItemTip", Layout::getItemTip);
+    constexpr float wordWidth = 60;
+    constexpr float wordX = kTipPadding + kIconSize + 6;
+    constexpr float countX = wordX + wordWidth;
+    GameObject& icon = CreateUi(
+        *tip.body, "Icon",
+        RectTransform::Pinned(RectPoint::middleLeft, {kTipPadding, 0}, {kIconSize, kIconSize}));
     tip.icon = &AddImage(icon, Color::White());
     tip.icon->preserveAspect = true;
-    tip.getText =
-        &AddLabel(*tip.body, "GetText", leftAt(88, 80), Look::bodySize, TextAnchor::MiddleLeft);
+    tip.getText = &AddLabel(*tip.body, "GetText", RectTransform::LeftColumn(wordX, wordWidth),
+                            Look::bodySize, TextAnchor::MiddleLeft);
     tip.content =
-        &AddLabel(*tip.body, "Content", leftAt(176, 168), Look::bodySize, TextAnchor::MiddleLeft);
+        &AddLabel(*tip.body, "Content", RectTransform::Inset({countX, kTipPadding / 2, 0, 0}),
+                  Look::bodySize, TextAnchor::MiddleLeft);
     return tip.gameObject();
 }
 
@@ -125,15 +136,14 @@ GameObject& BuildDeterminePanel(Scene& scene, GameObject* parent) {
     return shell.panel.gameObject();
 }
 
-GameObject& AddTipColumn(GameObject& parent, const std::string& name, float centreX, float width) {
-    GameObject& column =
-        CreateUi(parent, name,
-                 RectTransform::Pinned(RectPoint::upperCenter, {centreX, -kTipColumnTop},
-                                       {width, kTipColumnHeight}));
-    auto& layout = column.AddComponent<platform::VerticalLayoutGroup>();
-    layout.childAlignment = TextAnchor::UpperCenter;
-    layout.spacing = kTipSpacing;
-    return column;
+// A row across the band, `top` below the window's upper edge, its tips side by side from the
+// middle out.
+GameObject& AddTipRow(GameObject& parent, const std::string& name, float top, float height) {
+    GameObject& row = CreateUi(parent, name, RectTransform::TopRow(top, height));
+    auto& layout = row.AddComponent<platform::HorizontalLayoutGroup>();
+    layout.childAlignment = TextAnchor::MiddleCenter;
+    layout.spacing = Layout::tipSpacing;
+    return row;
 }
 
 }  // namespace
@@ -147,8 +157,8 @@ GameObject& NotificationLayer::Build(GameObject& uiCanvas) {
     // An error (a failed save, say) shows above a confirmation that is still open.
     CreateUi(remindPanel, Names::determinePanel, RectTransform::Stretch());
     CreateUi(remindPanel, Names::errorPanel, RectTransform::Stretch());
-    AddTipColumn(remindPanel, Names::tipPanel, kTipColumnX, kTipSize.x);
-    AddTipColumn(remindPanel, Names::getItemPanel, kGetItemColumnX, kGetItemTipSize.x);
+    AddTipRow(remindPanel, Names::tipPanel, kRowGap, Layout::tip.y);
+    AddTipRow(remindPanel, Names::getItemPanel, 2 * kRowGap + Layout::tip.y, Layout::getItemTip.y);
     return remindPanel;
 }
 

@@ -72,6 +72,13 @@ inline constexpr float cellPadding = 14;
 // A line of a form: a caption with its slider or switch.
 inline constexpr Size settingRow{760, 72};
 
+// Tips: a row of plain tips over a row of gains in the strip along the window's top, as high as
+// the top bar, that no window reaches, so that a tip never covers what a panel says.
+inline constexpr float tipBand = 90;
+inline constexpr Size tip{480, 40};
+inline constexpr Size getItemTip{240, 40};
+inline constexpr float tipSpacing = 8;
+
 // Windows: framed panels over a dimming layer.
 inline constexpr float windowPadding = 32;     // a window's title and text from its sides
 inline constexpr Size noticeWindow{800, 440};  // errors and confirmations

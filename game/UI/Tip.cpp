@@ -19,37 +19,40 @@ void Tip::SetTip(std::shared_ptr<const platform::Sprite> sprite, const std::stri
         getText->text = isUnlock ? "解锁" : "获得";
     }
     content->text = text;
+    showsPower_ = false;
     Begin();
 }
 
 void Tip::SetPowerTip(const std::string& text, bool isPwoerUp) {
     content->text = "战力" + text;
     content->color = isPwoerUp ? platform::Color::Green() : platform::Color::Red();
+    showsPower_ = true;
     Begin();
 }
 
 platform::Routine Tip::TipEnd() {
-    co_await platform::WaitForSeconds{Settings::tipShowTime};
+    co_await platform::WaitForSecondsRealtime{Settings::tipShowTime};
     gameObject().SetActive(false);
 }
 
 void Tip::Begin() {
     // A tip shown again while visible starts its two seconds over instead of hiding early.
     StopAllCoroutines();
-    shownAt_ = platform::Time::time;
+    shownAt_ = platform::Time::realtimeSinceStartup;
     showStamp_ = ++lastStamp_;
     ShowMotion(0);
     StartCoroutine(TipEnd());
 }
 
 void Tip::Update() {
-    ShowMotion(static_cast<float>(platform::Time::time - shownAt_));
+    ShowMotion(static_cast<float>(platform::Time::realtimeSinceStartup - shownAt_));
 }
 
 void Tip::ShowMotion(float elapsed) {
-    const float progress = std::clamp(elapsed / Settings::tipShowTime, 0.0f, 1.0f);
+    const float rise = std::clamp(elapsed / riseSeconds, 0.0f, 1.0f);
     if (body && body->rectTransform()) {
-        body->rectTransform()->anchoredPosition.y = riseDistance * progress;
+        // Eased out: quick at first, settling into its place.
+        body->rectTransform()->anchoredPosition.y = -riseDistance * (1 - rise) * (1 - rise);
     }
     if (fade) {
         const float left = Settings::tipShowTime - elapsed;

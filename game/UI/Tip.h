@@ -32,8 +32,12 @@ public:
 
     // Rises with every show, so the pool can tell which visible tip came first.
     std::uint64_t showStamp() const { return showStamp_; }
+    bool showsPower() const { return showsPower_; }
 
-    static constexpr float riseDistance = 24;
+    // A tip rises this far into its place as it appears, and fades out over its last moments;
+    // it counts real time, so a paused battle does not freeze it on the screen.
+    static constexpr float riseDistance = 12;
+    static constexpr float riseSeconds = 0.25f;
     static constexpr float fadeSeconds = 0.4f;
 
 protected:
@@ -45,5 +49,6 @@ private:
 
     double shownAt_ = 0;
     std::uint64_t showStamp_ = 0;
+    bool showsPower_ = false;
     static inline std::uint64_t lastStamp_ = 0;
 };

@@ -133,7 +133,8 @@ TEST_F(CompanionManagerTest, UpgradesArePaidAndAResetRefundsButKeepsThePartySlot
     EXPECT_EQ(At(ailin.attribute_List, AttributeType::hp), 1840);
     // Two levels: attack +65 (worth 65), defence +48 and hp +840 (worth 84).
     EXPECT_EQ(Power().power, partyOfOne + 65 + 48 + 84);
-    ASSERT_EQ(PowerTips().size(), 2u);
+    ASSERT_EQ(PowerTips().size(), 1u) << "the notices of both levels read as one";
+    EXPECT_EQ(PowerTips()[0]->content->text, "战力" + std::to_string(Power().power));
 
     const std::int64_t withAilin = Power().power;
     Companions().UpgradeCompanion(Of(kFengge));

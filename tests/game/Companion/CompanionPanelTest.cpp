@@ -224,7 +224,7 @@ TEST_F(CompanionPanelTest, TheScreenShowsACardForEveryCompanionAndAnEmptyPartyOf
                                     [](const auto& companion) { return !companion; }));
 }
 
-TEST_F(CompanionPanelTest, AnAddSignThenACardPlacesTheCompanionAndMovingItShowsTwoPowerTips) {
+TEST_F(CompanionPanelTest, AnAddSignThenACardPlacesTheCompanionAndMovingItShowsOnePowerTip) {
     StartWith({});
     OpenScreen();
     const std::int64_t alone = PowerManager::instance->power;
@@ -251,7 +251,9 @@ TEST_F(CompanionPanelTest, AnAddSignThenACardPlacesTheCompanionAndMovingItShowsT
     EXPECT_EQ(PlaceLines(3), "等级0 艾琳");
     EXPECT_EQ(InParty(0), 0);
     EXPECT_EQ(InParty(2), kAilin);
-    EXPECT_EQ(PowerTips(), 2u) << "one for leaving place 1, one for taking place 3";
+    EXPECT_EQ(VisibleTips(),
+              std::vector<std::string>{"战力" + std::to_string(PowerManager::instance->power)})
+        << "leaving place 1 and taking place 3 read as one notice";
 
     Press(Place(3) + "Figure/RemoveBtn");
     EXPECT_FALSE(PlaceHeld(3));

@@ -14,6 +14,7 @@
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/SoundObjects.h"
 #include "Scenes/UiParts.h"
+#include "Static/Layout.h"
 #include "UI/ErrorPanel.h"
 #include "UI/Tip.h"
 #include "platform/audio/AudioClip.h"
@@ -51,7 +52,8 @@ void BuildNotifiedScene(Scene& scene, int placedTips) {
     }
     // A screen button where tips appear, to tell what a notice lets through.
     GameObject& under = scene.CreateObject("ScreenBtn", &canvas);
-    under.AddRectTransform({{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-200, -110}, {400, 56}});
+    under.AddRectTransform(
+        platform::RectTransform::Pinned(platform::RectPoint::upperCenter, {0, -10}, {400, 30}));
     under.AddComponent<platform::Image>();
     under.AddComponent<platform::Button>();
     under.SetSiblingIndex(0);
@@ -101,13 +103,13 @@ TEST_F(RemindManagerTest, TipsShowTogetherHideAfterTwoSecondsAndAreReused) {
     RemindManager& remind = Open();
 
     remind.TipShow("金币不足", false, true);
-    runner.RunGameSeconds(0.5);
+    runner.RunRealSeconds(0.5);
     remind.TipShow("背包已满", false, true);
     EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"金币不足", "背包已满"}));
 
-    runner.RunGameSeconds(1.5 + 1.0 / 64);
+    runner.RunRealSeconds(1.5 + 1.0 / 64);
     EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"背包已满"}));
-    runner.RunGameSeconds(0.5);
+    runner.RunRealSeconds(0.5);
     EXPECT_TRUE(VisibleTipTexts(kTipPanel).empty());
 
     remind.TipShow("已装备", false, true);
@@ -140,25 +142,54 @@ TEST_F(RemindManagerTest, ATipAskedForBeforeTheFirstFrameIsShownAndPooledOnce) {
     EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"加载中"}));
 }
 
-TEST_F(RemindManagerTest, BeyondEightVisibleTipsTheOldestAreReusedAndRestarted) {
+TEST_F(RemindManagerTest, BeyondAFullRowTheOldestVisibleTipsAreReusedAndRestarted) {
     RemindManager& remind = Open();
-    for (int i = 0; i < 8; ++i) {
-        remind.TipShow("旧" + std::to_string(i), false, true);
+    const std::size_t abreast = NotificationNames::tipsAbreast;
+    std::vector<std::string> old;
+    for (std::size_t i = 0; i < abreast; ++i) {
+        old.push_back("旧" + std::to_string(i));
+        remind.TipShow(old.back(), false, true);
     }
-    runner.RunGameSeconds(1);
+    runner.RunRealSeconds(1);
     // Shown in one frame: the second must not land on the tip the first just took.
     remind.TipShow("新0", false, true);
     remind.TipShow("新1", false, true);
 
-    EXPECT_EQ(remind.tip_List.size(), RemindManager::maxVisibleTips);
-    EXPECT_EQ(Container(kTipPanel).children().size(), RemindManager::maxVisibleTips);
-    EXPECT_EQ(VisibleTipTexts(kTipPanel),
-              (std::vector<std::string>{"新0", "新1", "旧2", "旧3", "旧4", "旧5", "旧6", "旧7"}));
+    EXPECT_EQ(remind.tip_List.size(), abreast);
+    EXPECT_EQ(Container(kTipPanel).children().size(), abreast);
+    std::vector<std::string> shown{"新0", "新1"};
+    shown.insert(shown.end(), old.begin() + 2, old.end());
+    EXPECT_EQ(VisibleTipTexts(kTipPanel), shown);
 
-    runner.RunGameSeconds(1.5);
+    runner.RunRealSeconds(1.5);
     EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"新0", "新1"}));
-    runner.RunGameSeconds(0.5 + 1.0 / 64);
+    runner.RunRealSeconds(0.5 + 1.0 / 64);
     EXPECT_TRUE(VisibleTipTexts(kTipPanel).empty());
+}
+
+// A companion moved from one place to another takes its power away and gives it back: the
+// player reads one notice with the power it ends at.
+TEST_F(RemindManagerTest, TheNoticesOfOneChangeReadAsOneTipWithTheLastWord) {
+    RemindManager& remind = Open();
+    remind.TipShow("1230", true, true);
+    remind.TipShow("615", true, false);
+    remind.TipShow("1230", true, true);
+    remind.TipShow("游戏已保存", false, true);
+    runner.RunRealSeconds(1.5);
+    remind.TipShow("游戏已保存", false, true);
+    remind.TipShow("设置已保存", false, true);
+
+    EXPECT_EQ(VisibleTipTexts(kTipPanel),
+              (std::vector<std::string>{"战力1230", "游戏已保存", "设置已保存"}));
+    EXPECT_EQ(remind.tip_List.at(0)->content->color, platform::Color::Green());
+    // The repeated tip starts its two seconds over; the power notice's are up.
+    runner.RunRealSeconds(0.5 + 1.0 / 64);
+    EXPECT_EQ(VisibleTipTexts(kTipPanel), (std::vector<std::string>{"游戏已保存", "设置已保存"}));
+
+    // Every gain counts, the same one twice too.
+    remind.GetItemTipShow(nullptr, 5, false);
+    remind.GetItemTipShow(nullptr, 5, false);
+    EXPECT_EQ(VisibleTipTexts(kGetItemPanel), (std::vector<std::string>{"X5", "X5"}));
 }
 
 TEST_F(RemindManagerTest, PowerNoticeIsGreenOnRiseRedOnDropAndAPlainTipIsWhiteAgain) {
@@ -182,7 +213,7 @@ TEST_F(RemindManagerTest, PowerNoticeIsGreenOnRiseRedOnDropAndAPlainTipIsWhiteAg
         const platform::Text& content = *remind.tip_List[0]->content;
         EXPECT_EQ(content.text, c.shown);
         EXPECT_EQ(content.color, c.color) << c.shown;
-        runner.RunGameSeconds(2.125);
+        runner.RunRealSeconds(2.125);
     }
 }
 
@@ -208,7 +239,7 @@ TEST_F(RemindManagerTest, GainNoticeSaysUnlockedOrGainedWithTheCount) {
         EXPECT_EQ(platform::ReadText(tip + "GetText"), c.word);
         EXPECT_EQ(platform::ReadText(tip + "Content"), c.countText);
         EXPECT_EQ(remind.getItemTip_List.at(0)->icon->sprite, icon);
-        runner.RunGameSeconds(2.125);
+        runner.RunRealSeconds(2.125);
     }
     EXPECT_EQ(remind.getItemTip_List.size(), 1u);
 
@@ -218,40 +249,37 @@ TEST_F(RemindManagerTest, GainNoticeSaysUnlockedOrGainedWithTheCount) {
     EXPECT_EQ(remind.getItemTip_List[0]->icon->sprite, icon);
 }
 
-TEST_F(RemindManagerTest, TipsStandStillWhileGameTimeIsStoppedThenRiseAndFade) {
+// A tip shown as a battle is won stays while the victory panel freezes the game, and is gone
+// when the player leaves it.
+TEST_F(RemindManagerTest, TipsCountRealTimeSoAStoppedGameDoesNotHoldThem) {
     RemindManager& remind = Open();
     platform::Time::timeScale = 0;
-    remind.TipShow("战斗暂停", false, true);
+    remind.TipShow("1-1设置为挂机关卡", false, true);
     Tip& tip = *remind.tip_List.at(0);
+    EXPECT_EQ(tip.body->rectTransform()->anchoredPosition.y, -Tip::riseDistance);
 
-    runner.RunRealSeconds(30);
-    EXPECT_TRUE(tip.gameObject().activeSelf());
-    EXPECT_EQ(tip.body->rectTransform()->anchoredPosition.y, 0);
+    runner.RunRealSeconds(1);
+    EXPECT_EQ(tip.body->rectTransform()->anchoredPosition.y, 0) << "risen into its place";
     EXPECT_EQ(tip.fade->alpha, 1);
-
-    platform::Time::timeScale = 1;
-    runner.RunGameSeconds(1);
-    EXPECT_GT(tip.body->rectTransform()->anchoredPosition.y, 0);
-    EXPECT_EQ(tip.fade->alpha, 1);
-    runner.RunGameSeconds(0.875);
+    runner.RunRealSeconds(0.875);
     EXPECT_TRUE(tip.gameObject().activeSelf());
     EXPECT_LT(tip.fade->alpha, 1);
-    runner.RunGameSeconds(0.25);
+    runner.RunRealSeconds(0.25);
     EXPECT_FALSE(tip.gameObject().activeSelf());
 }
 
-TEST_F(RemindManagerTest, TipsSitInTheUpperMiddleAndLetClicksThroughWhilePanelsBlock) {
+TEST_F(RemindManagerTest, TipsStayInTheBandAlongTheTopAndLetClicksThroughWhilePanelsBlock) {
     RemindManager& remind = Open();
     remind.TipShow("金币不足", false, true);
     remind.GetItemTipShow(nullptr, 3, false);
-    runner.RunFrames(1);
+    runner.RunRealSeconds(Tip::riseSeconds);
 
     for (const auto& tip : {remind.tip_List.at(0), remind.getItemTip_List.at(0)}) {
-        const auto rect = platform::RectLayout::CanvasSpaceRect(tip->gameObject());
+        const auto rect = platform::RectLayout::CanvasSpaceRect(*tip->body);
         ASSERT_TRUE(rect);
-        EXPECT_GT(rect->y, platform::Canvas::referenceHeight / 2);
-        EXPECT_LT(rect->y + rect->h, platform::Canvas::referenceHeight);
-        EXPECT_LT(std::abs(rect->center().x - platform::Canvas::referenceWidth / 2), 700);
+        EXPECT_GE(rect->y, platform::Canvas::referenceHeight - Layout::tipBand);
+        EXPECT_LE(rect->y + rect->h, platform::Canvas::referenceHeight);
+        EXPECT_LT(std::abs(rect->center().x - platform::Canvas::referenceWidth / 2), 1);
     }
     EXPECT_NO_THROW(platform::PressButton("UI_Canvas/ScreenBtn"));
 

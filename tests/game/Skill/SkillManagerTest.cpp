@@ -158,7 +158,8 @@ TEST_F(SkillManagerTest, APrerequisiteBelowItsMaximumIsNamedAndNothingIsPaid) {
     EXPECT_EQ(Of(kBerserker).professionSave->totalUpgradePrice.countPrice,
               (std::vector<std::int64_t>{1000, 0, 2500}));
     EXPECT_EQ(Power().totalLevel, 21);
-    EXPECT_EQ(PowerTips().size(), 2u) << "a power tip for each level";
+    ASSERT_EQ(PowerTips().size(), 1u) << "the notices of both levels read as one";
+    EXPECT_EQ(PowerTips()[0]->content->text, "战力" + std::to_string(Power().power));
     EXPECT_EQ(OpenConfirmations().size(), 1u);
 
     Of(kWarrior).professionSave->Level = 5;
