@@ -25,7 +25,7 @@
 #include "platform/ui/Text.h"
 
 void AdventurePanel::Awake() {
-    adventureInfoPanel = gameObject().Find(infoPanelName)->rectTransform();
+    adventureInfoPanel = gameObject().Child(infoPanelName).rectTransform();
     panelPos = gameObject().rectTransform();
 }
 

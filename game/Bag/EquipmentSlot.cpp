@@ -33,7 +33,7 @@ void EquipmentSlot::Awake() {
         block->SetActive(false);
     }
     icon = gameObject().Find(placeholderName);
-    equipIcon = gameObject().Find(equipIconName)->GetComponent<platform::Image>();
+    equipIcon = gameObject().Child(equipIconName).GetComponent<platform::Image>();
     equipIcon->sprite = nullptr;
     equipIcon->gameObject().SetActive(false);
     if (characterEquipmet) {

@@ -17,15 +17,6 @@ namespace {
 
 using Names = NotificationNames;
 
-platform::GameObject& RequireChild(const platform::GameObject& parent, std::string_view name) {
-    platform::GameObject* child = parent.Find(name);
-    if (!child) {
-        throw std::runtime_error("The notification layer has no \"" + std::string(name) +
-                                 "\" under \"" + parent.name + "\"");
-    }
-    return *child;
-}
-
 platform::Button* ButtonOf(const platform::GameObject& panel, std::string_view name) {
     platform::GameObject* object = panel.FindInDescendants(name);
     return object ? object->GetComponent<platform::Button>() : nullptr;
@@ -77,11 +68,11 @@ void RemindManager::FindContainers() {
                                  SceneTags::uiCanvas + "\"");
     }
     ui_Canvas = canvas;
-    platform::GameObject& remindPanel = RequireChild(*canvas, Names::remindPanel);
-    determinePanel = RequireChild(remindPanel, Names::determinePanel);
-    tipPanel = RequireChild(remindPanel, Names::tipPanel);
-    getItemPanel = RequireChild(remindPanel, Names::getItemPanel);
-    errorPanel = RequireChild(remindPanel, Names::errorPanel);
+    platform::GameObject& remindPanel = canvas->Child(Names::remindPanel);
+    determinePanel = remindPanel.Child(Names::determinePanel);
+    tipPanel = remindPanel.Child(Names::tipPanel);
+    getItemPanel = remindPanel.Child(Names::getItemPanel);
+    errorPanel = remindPanel.Child(Names::errorPanel);
     TakePlacedTips(*tipPanel, tip_List);
     TakePlacedTips(*getItemPanel, getItemTip_List);
     containersFound_ = true;

@@ -50,7 +50,7 @@ constexpr Color kPlaceholder{0.45f, 0.47f, 0.55f, 1};
 constexpr Color kBlockShade{0.05f, 0.05f, 0.08f, 0.85f};
 
 platform::Text& ButtonCaption(platform::Button& button) {
-    return *button.gameObject().Find("Text")->GetComponent<platform::Text>();
+    return *button.gameObject().Child("Text").GetComponent<platform::Text>();
 }
 
 // A view of `content`'s grid that scrolls, with its bar at the right edge.

@@ -113,7 +113,7 @@ OfflinePanel& OfflineScreen::Build(GameObject& uiCanvas) {
             owner->OnAdRewardClick();
         }
     });
-    panel.btn_Text = panel.adButton->gameObject().Find("Text")->GetComponent<platform::Text>();
+    panel.btn_Text = panel.adButton->gameObject().Child("Text").GetComponent<platform::Text>();
     // Over the second button: the middle of the row and a half button and gap to its right.
     const Layout::ButtonRow& row = Layout::offlineButtons;
     panel.adCount =

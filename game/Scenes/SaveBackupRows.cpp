@@ -45,7 +45,7 @@ SaveBackupList& SaveBackupRows::Build(platform::GameObject& window, float top) {
             UiParts::AddButton(area, "Backup" + std::to_string(row + 1),
                                Strip(top + 70 + row * kRowSpacing, kRowHeight), "");
         UiParts::Wire(button, list, &SaveBackupList::OnBackupClick, row);
-        platform::GameObject& caption = *button.gameObject().Find("Text");
+        platform::GameObject& caption = button.gameObject().Child("Text");
         *caption.rectTransform() = RectTransform::Inset({kCaptionInset, kCaptionInset, 0, 0});
         auto* text = caption.GetComponent<platform::Text>();
         text->fontSize = Look::bodySize;

@@ -152,7 +152,7 @@ GameObject& BuildAppearanceSlot(platform::Scene& scene, GameObject* parent) {
     // The whole square takes the press.
     UiParts::AddImage(root, platform::Color::Clear(), true);
     auto& button = UiParts::MakeButton(root);
-    button.targetGraphic = root.Find("Fill")->GetComponent<platform::Image>();
+    button.targetGraphic = root.Child("Fill").GetComponent<platform::Image>();
     auto& slot = root.AddComponent<AppearanceSlot>();
     UiParts::Wire(button, slot, &AppearanceSlot::OnAppearanceSlotClick);
     slot.icon = icon;

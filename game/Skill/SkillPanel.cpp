@@ -142,7 +142,7 @@ void SkillPanel::LeaveEquipMode() {
     selectIndex = 0;
     screenDim->SetActive(false);
     for (const auto& slot : skillEquipList) {
-        slot->Find(focusName)->SetActive(false);
+        slot->Child(focusName).SetActive(false);
     }
 }
 
@@ -165,7 +165,7 @@ void SkillPanel::PanelDeInit() {
 }
 
 platform::GameObject& SkillPanel::EquipPart(std::int32_t index, const char* part) const {
-    return *skillEquipList[static_cast<std::size_t>(index - 1)]->Find(part);
+    return skillEquipList[static_cast<std::size_t>(index - 1)]->Child(part);
 }
 
 void SkillPanel::OnAddSkillClick(std::int32_t index) {
@@ -210,7 +210,7 @@ void SkillPanel::SkillEquip(std::int32_t index, const std::shared_ptr<Skill>& sk
         held = skill;
     }
     for (const auto& slot : skillEquipList) {
-        slot->Find(focusName)->SetActive(false);
+        slot->Child(focusName).SetActive(false);
     }
 }
 

@@ -141,6 +141,22 @@ GameObject* GameObject::Find(std::string_view path) const {
     return nullptr;
 }
 
+GameObject& GameObject::Child(std::string_view path) const {
+    GameObject* found = Find(path);
+    if (!found) {
+        throw std::runtime_error(Path() + " has no \"" + std::string(path) + "\"");
+    }
+    return *found;
+}
+
+std::string GameObject::Path() const {
+    std::string path = name;
+    for (const GameObject* up = parent_; up; up = up->parent_) {
+        path = up->name + "/" + path;
+    }
+    return path;
+}
+
 GameObject* GameObject::FindInDescendants(std::string_view childName) const {
     for (GameObject* child : children_) {
         if (child->destroyRequested_) {

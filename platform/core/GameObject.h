@@ -52,6 +52,11 @@ public:
 
     // A direct child by name, or a path of names separated by "/".
     GameObject* Find(std::string_view path) const;
+    // As Find, for an object the caller cannot do without: throws std::runtime_error naming
+    // this object's path and the path it lacks.
+    GameObject& Child(std::string_view path) const;
+    // "UI_Canvas/RemindPanel/Btn": the names from the root down.
+    std::string Path() const;
     // The first descendant (depth first, in child order) with this name.
     GameObject* FindInDescendants(std::string_view childName) const;
 

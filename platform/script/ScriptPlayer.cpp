@@ -164,7 +164,7 @@ void ScriptPlayer::Click(const std::string& text) {
     std::vector<std::string> refused;
     for (Selectable* widget : VisibleUi().WidgetsLabelled(text)) {
         if (const auto why = WhyNotClickable(*widget)) {
-            refused.push_back(ObjectPath(widget->gameObject()) + ": " + *why);
+            refused.push_back(widget->gameObject().Path() + ": " + *why);
         } else {
             pressable.push_back(widget);
         }
@@ -172,7 +172,7 @@ void ScriptPlayer::Click(const std::string& text) {
     if (pressable.size() > 1) {
         std::vector<std::string> paths;
         for (const Selectable* widget : pressable) {
-            paths.push_back(ObjectPath(widget->gameObject()));
+            paths.push_back(widget->gameObject().Path());
         }
         throw std::runtime_error(
             std::to_string(pressable.size()) + " buttons read " + Quoted(text) +
@@ -271,7 +271,7 @@ void ScriptPlayer::ScrollTo(const std::string& text) {
                                  Quoted(text) + LabelList());
     }
     const auto& [label, view] = *entry;
-    const std::string path = ObjectPath(view->gameObject());
+    const std::string path = view->gameObject().Path();
     for (float towards = 0;; Settle()) {
         if (!view || !label) {
             ListFails(path, "went away while scrolling to " + Quoted(text));

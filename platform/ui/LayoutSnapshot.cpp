@@ -82,14 +82,14 @@ LayoutSnapshot LayoutSnapshot::Take(TextMetrics& metrics, Scene* scene) {
             continue;
         }
         Widget widget;
-        widget.path = ObjectPath(graphic.graphic->gameObject());
+        widget.path = graphic.graphic->gameObject().Path();
         widget.rect = graphic.rect;
         widget.clip = graphic.clip;
         if (const auto* text = dynamic_cast<const Text*>(graphic.graphic)) {
             widget.label = LabelOf(*text, graphic, metrics);
         }
         if (const Selectable* button = UiInput::SelectableAbove(graphic.graphic->gameObject())) {
-            widget.button = ObjectPath(button->gameObject());
+            widget.button = button->gameObject().Path();
             widget.pressable = !WhyNotClickable(*button);
         }
         widget.covered = visible.Covered(index);

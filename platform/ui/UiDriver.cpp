@@ -50,14 +50,6 @@ std::optional<Vector2> CentreOf(const GameObject& object) {
     return Vector2{rect->x + rect->w / 2, rect->y + rect->h / 2};
 }
 
-std::string ObjectPath(const GameObject& object) {
-    std::string path = object.name;
-    for (const GameObject* up = object.parent(); up; up = up->parent()) {
-        path = up->name + "/" + path;
-    }
-    return path;
-}
-
 std::optional<std::string> WhyNotClickable(const Selectable& widget) {
     const GameObject& object = widget.gameObject();
     if (!object.activeInHierarchy()) {
@@ -81,7 +73,7 @@ std::optional<std::string> WhyNotClickable(const Selectable& widget) {
         return "nothing at the widget's centre catches the pointer";
     }
     if (UiInput::SelectableAt(*centre, &in) != &widget) {
-        return "the widget is covered by " + ObjectPath(hit->gameObject());
+        return "the widget is covered by " + hit->gameObject().Path();
     }
     return std::nullopt;
 }

@@ -32,9 +32,6 @@ void Click(Selectable& widget);
 // nothing when it is not under a canvas.
 std::optional<Vector2> CentreOf(const GameObject& object);
 
-// "UI_Canvas/RemindPanel/Btn": the names from the root down.
-std::string ObjectPath(const GameObject& object);
-
 // The string of the Text at `path`; throws std::runtime_error when there is none.
 std::string ReadText(std::string_view path, Scene* scene = nullptr);
 

@@ -136,7 +136,7 @@ std::vector<VisibleUi::PressableButton> VisibleUi::PressableButtons() const {
     std::vector<PressableButton> buttons;
     for (Selectable* widget : ActiveWidgets()) {
         if (!WhyNotClickable(*widget)) {
-            buttons.push_back({widget, ObjectPath(widget->gameObject()), LabelsOf(*widget)});
+            buttons.push_back({widget, widget->gameObject().Path(), LabelsOf(*widget)});
         }
     }
     return buttons;

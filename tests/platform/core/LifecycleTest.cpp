@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,14 @@ TEST_F(LifecycleTest, LookupsByTagNameAndHierarchyOrder) {
     EXPECT_EQ(scene.Find("Root/A/Deep"), &deep);
     EXPECT_EQ(root.Find("Deep"), nullptr) << "Find looks at direct children only";
     EXPECT_EQ(root.FindInDescendants("Deep"), &deep);
+    EXPECT_EQ(&root.Child("A/Deep"), &deep);
+    EXPECT_EQ(deep.Path(), "Root/A/Deep");
+    try {
+        root.Child("A/Shallow");
+        ADD_FAILURE() << "a missing child was found";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Root has no \"A/Shallow\"");
+    }
     EXPECT_EQ(scene.FindWithTag("Player"), nullptr) << "inactive objects are not found by tag";
     EXPECT_EQ(root.GetComponentsInChildren<Recorder>(), (std::vector<Recorder*>{&r1, &r2}));
     EXPECT_EQ(root.GetComponentsInChildren<Recorder>(true),

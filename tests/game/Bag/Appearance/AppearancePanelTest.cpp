@@ -385,7 +385,7 @@ TEST_F(AppearancePanelTest, OnlyHairBeardAndEyesCanBePainted) {
         if (platform::WhyNotClickable(toggle)) {
             continue;
         }
-        const std::string caption = ReadText(platform::ObjectPath(toggle.gameObject()) + "/Text");
+        const std::string caption = ReadText(toggle.gameObject().Path() + "/Text");
         PressToggle(caption);
         EXPECT_TRUE(toggle.isOn()) << caption;
         EXPECT_EQ(PaintUsable(), paintable.contains(caption)) << caption;
@@ -502,7 +502,7 @@ TEST_F(AppearancePanelTest, ARewardSlotShowsItsAmountAndIsOnlyLookedAt) {
         }
         EXPECT_EQ(slot.equiped->activeSelf(), c.ownedMark);
         if (c.ownedMark) {
-            EXPECT_EQ(ReadText(platform::ObjectPath(*slot.equiped) + "/Text"), "解锁");
+            EXPECT_EQ(ReadText(slot.equiped->Path() + "/Text"), "解锁");
         }
         EXPECT_FALSE(slot.locked->activeSelf()) << "a reward never shows the lock";
         EXPECT_FALSE(slot.nameplate->activeSelf());
