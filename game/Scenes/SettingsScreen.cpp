@@ -19,12 +19,16 @@ using UiParts::CreateUi;
 using UiParts::Wire;
 
 // The rows stand one under another from the first, centred `kFirstRowY` above the middle.
-constexpr float kFirstRowY = 160;
+constexpr float kFirstRowY = 200;
 constexpr float kRowStep = 90;
 constexpr float kTitleTop = 36;
 constexpr float kTitleHeight = 64;
 constexpr float kButtonsBottom = 40;
 constexpr Vector2 kVolumeSlider{440, 24};
+constexpr float kValueWidth = 120;
+constexpr float kChosenMark = 8;
+// Up to where the choices begin, as wide as a volume slider in the middle of the row.
+constexpr float kTextSizeCaption = (Layout::settingRow.x - kVolumeSlider.x) / 2;
 
 RectTransform RowAt(int index) {
     return RectTransform::Centred({0, kFirstRowY - kRowStep * static_cast<float>(index)},
@@ -43,7 +47,7 @@ VolumeRow AddVolumeRow(GameObject& window, const std::string& name, const std::s
              TextAnchor::MiddleLeft, caption);
     platform::Slider& slider =
         UiParts::AddSlider(row, "Slider", RectTransform::Centred({}, kVolumeSlider), 0, 100);
-    platform::Text& value = AddLabel(row, "Value", RectTransform::RightColumn(0, 120),
+    platform::Text& value = AddLabel(row, "Value", RectTransform::RightColumn(0, kValueWidth),
                                      Look::buttonSize, TextAnchor::MiddleRight, "100");
     return {slider, value};
 }
@@ -69,6 +73,25 @@ std::pair<GameObject*, GameObject*> AddSwitch(GameObject& window, SettingsPanel&
     platform::Button& off = UiParts::AddButton(line, "SwitchOff", place, row.offLabel);
     Wire(off, panel, row.handler, 1);
     return {&on.gameObject(), &off.gameObject()};
+}
+
+// The text sizes side by side where a volume row has its slider, the chosen one underlined and
+// its percentage where a volume row has its value.
+void AddTextSizeRow(GameObject& window, SettingsPanel& panel, int index) {
+    GameObject& line = CreateUi(window, "TextSize", RowAt(index));
+    AddLabel(line, "Caption", RectTransform::LeftColumn(0, kTextSizeCaption), Look::buttonSize,
+             TextAnchor::MiddleLeft, "文字大小");
+    UiParts::ButtonRow choices(line, Layout::choiceButtons, TextAnchor::MiddleCenter, {});
+    for (std::size_t choice = 0; choice < SettingsPanel::textSizes.size(); ++choice) {
+        const auto [percent, name] = SettingsPanel::textSizes[choice];
+        platform::Button& button = choices.Add("Size" + std::to_string(percent), name);
+        Wire(button, panel, &SettingsPanel::OnTextSizeClick, percent);
+        panel.textSizeMarks[choice] =
+            &CreateUi(button.gameObject(), "Chosen", RectTransform::BottomRow(0, kChosenMark));
+        UiParts::AddImage(*panel.textSizeMarks[choice], Look::highlightGold);
+    }
+    panel.textSize_Text = &AddLabel(line, "Value", RectTransform::RightColumn(0, kValueWidth),
+                                    Look::buttonSize, TextAnchor::MiddleRight);
 }
 
 }  // namespace
@@ -107,6 +130,7 @@ SettingsPanel& SettingsScreen::Build(GameObject& uiCanvas) {
                                   "不限帧率", &SettingsPanel::OnPowerSavingClick});
     panel.powerSavingOn = power.first;
     panel.powerSavingOff = power.second;
+    AddTextSizeRow(window, panel, 4);
 
     UiParts::ButtonRow buttons =
         UiParts::ButtonRow::AlongBottom(window, Layout::dialogButtons, kButtonsBottom);

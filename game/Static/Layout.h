@@ -44,6 +44,8 @@ inline constexpr ButtonRow startMenuButtons{tallButton, 30};  // under the start
 inline constexpr ButtonRow battleButtons{{150, 72}, 18};      // pause, speed and leave
 inline constexpr ButtonRow menuButtons{{216, 112}, 16};       // the main screens, in the menu bar
 inline constexpr ButtonRow gameButtons{{180, 96}, 16};        // save and exit, at its right end
+// One of a few choices on a line of a form, three as wide as a volume slider.
+inline constexpr ButtonRow choiceButtons{{140, 66}, 10};
 
 // Tabs.
 inline constexpr ButtonRow bagTabs{{160, 72}, 16};
@@ -82,7 +84,7 @@ inline constexpr float tipSpacing = 8;
 // Windows: framed panels over a dimming layer.
 inline constexpr float windowPadding = 32;     // a window's title and text from its sides
 inline constexpr Size noticeWindow{800, 440};  // errors and confirmations
-inline constexpr Size settingsWindow{900, 600};
+inline constexpr Size settingsWindow{900, 700};
 inline constexpr Size battleWindow{760, 460};  // pause, victory, defeat
 inline constexpr Size infoWindow{1100, 720};   // a stage's and a profession's
 inline constexpr Size companionWindow{1300, 780};

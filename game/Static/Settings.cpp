@@ -12,6 +12,7 @@ const std::string& Settings::gameID() {
 platform::Vector2 Settings::ui_init_pos{99999.0f, 0.0f};
 int Settings::isSoundOn = 1;
 int Settings::isPowerSaving = 0;
+int Settings::textSize = 100;
 float Settings::soundFx = 0.0f;
 float Settings::music = 0.0f;
 

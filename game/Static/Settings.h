@@ -47,6 +47,8 @@ public:
     static platform::Vector2 ui_init_pos;
     static int isSoundOn;
     static int isPowerSaving;
+    // The labels' size in percent of the size the screens are laid out for.
+    static int textSize;
     static float soundFx;
     static float music;
     static std::string jsonDir_Path;

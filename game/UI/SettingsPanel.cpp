@@ -1,5 +1,6 @@
 #include "UI/SettingsPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Managers/MusicManager.h"
@@ -10,6 +11,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextSize.h"
 
 namespace {
 
@@ -29,7 +31,8 @@ void SettingsPanel::Awake() {
 void SettingsPanel::Start() {
     MusicManager::ReadSoundPreferences();
     ReadPowerSaving();
-    ShowSwitch();
+    ReadTextSize();
+    ShowChoices();
 }
 
 void SettingsPanel::ReadPowerSaving() {
@@ -41,17 +44,33 @@ void SettingsPanel::ApplyPowerSaving() {
     platform::FrameRate::cap = Settings::isPowerSaving == 1 ? powerSavingRate : 0;
 }
 
+void SettingsPanel::ReadTextSize() {
+    const int stored = platform::PlayerPrefs::GetInt(textSizeKey, textSizes.front().percent);
+    const bool offered =
+        std::ranges::find(textSizes, stored, &TextSizeChoice::percent) != textSizes.end();
+    Settings::textSize = offered ? stored : textSizes.front().percent;
+    ApplyTextSize();
+}
+
+void SettingsPanel::ApplyTextSize() {
+    platform::TextSize::scale = static_cast<float>(Settings::textSize) / 100;
+}
+
 void SettingsPanel::UpdateSound() {
     if (auto music = MusicManager::instance) {
         music->UpdateSettings();
     }
 }
 
-void SettingsPanel::ShowSwitch() {
+void SettingsPanel::ShowChoices() {
     switchOn->SetActive(Settings::isSoundOn == 1);
     switchOff->SetActive(Settings::isSoundOn != 1);
     powerSavingOn->SetActive(Settings::isPowerSaving == 1);
     powerSavingOff->SetActive(Settings::isPowerSaving != 1);
+    for (std::size_t index = 0; index < textSizes.size(); ++index) {
+        textSizeMarks[index]->SetActive(textSizes[index].percent == Settings::textSize);
+    }
+    textSize_Text->text = std::to_string(Settings::textSize) + "%";
 }
 
 void SettingsPanel::OnSettingsClick() {
@@ -79,14 +98,20 @@ void SettingsPanel::OnMusicSliderChanged() {
 
 void SettingsPanel::OnSoundSwitchClick(int temp) {
     Settings::isSoundOn = temp;
-    ShowSwitch();
+    ShowChoices();
     UpdateSound();
 }
 
 void SettingsPanel::OnPowerSavingClick(int temp) {
     Settings::isPowerSaving = temp;
-    ShowSwitch();
+    ShowChoices();
     ApplyPowerSaving();
+}
+
+void SettingsPanel::OnTextSizeClick(int percent) {
+    Settings::textSize = percent;
+    ShowChoices();
+    ApplyTextSize();
 }
 
 void SettingsPanel::OnSettingsSaveClick() {
@@ -94,6 +119,7 @@ void SettingsPanel::OnSettingsSaveClick() {
     platform::PlayerPrefs::SetFloat(MusicManager::musicKey, Settings::music);
     platform::PlayerPrefs::SetInt(MusicManager::isSoundOnKey, Settings::isSoundOn);
     platform::PlayerPrefs::SetInt(powerSavingKey, Settings::isPowerSaving);
+    platform::PlayerPrefs::SetInt(textSizeKey, Settings::textSize);
     if (auto remind = RemindManager::instance) {
         remind->TipShow("设置已保存", false, true);
     }
@@ -102,7 +128,8 @@ void SettingsPanel::OnSettingsSaveClick() {
 void SettingsPanel::OnSettingsCloseClick() {
     MusicManager::ReadSoundPreferences();
     ReadPowerSaving();
+    ReadTextSize();
     settingsPanel->anchoredPosition = defaultPostion;
-    ShowSwitch();
+    ShowChoices();
     UpdateSound();
 }

@@ -72,7 +72,9 @@ struct DrawCommand {
     std::optional<PixelRect> clip;
     // Text: the string wrapped and aligned inside dest.
     std::string text;
-    float fontSize = 0;  // window pixels
+    float fontSize = 0;  // window pixels, as laid out
+    // The player's text size: the text grows by it as far as dest has room (TextFit).
+    float textScale = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
 
     friend bool operator==(const DrawCommand&, const DrawCommand&) = default;

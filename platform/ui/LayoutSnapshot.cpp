@@ -9,6 +9,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextFit.h"
+#include "platform/ui/TextSize.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/VisibleUi.h"
@@ -43,8 +45,10 @@ LayoutSnapshot::Label LabelOf(const Text& text, const PlacedGraphic& placed, Tex
     LayoutSnapshot::Label label;
     label.text = text.text;
     label.fontSize = text.fontSize;
-    label.fontPixels = static_cast<int>(std::lround(text.fontSize * placed.pixelScale));
     const int wrapWidth = std::max(0, static_cast<int>(std::lround(placed.rect.w)));
+    label.fontPixels =
+        TextFit::PixelSize(metrics, text.text, text.fontSize * placed.pixelScale, TextSize::scale,
+                           wrapWidth, static_cast<int>(std::lround(placed.rect.h)));
     const TextExtent extent = metrics.Measure(text.text, label.fontPixels, wrapWidth);
     const auto width = static_cast<float>(extent.width);
     const auto height = static_cast<float>(extent.height);

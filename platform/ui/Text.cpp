@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include "platform/ui/TextSize.h"
+
 namespace platform {
 
 void Text::AppendTo(DrawList& list, const PixelRect& rect, float alpha, float pixelScale) const {
@@ -14,6 +16,7 @@ void Text::AppendTo(DrawList& list, const PixelRect& rect, float alpha, float pi
     command.color = shown;
     command.text = text;
     command.fontSize = fontSize * pixelScale;
+    command.textScale = TextSize::scale;
     command.alignment = alignment;
     list.push_back(std::move(command));
 }

@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/TextSize.h"
 
 namespace testsupport {
 
@@ -34,6 +35,7 @@ void SceneTest::TearDown() {
     platform::Resources::Reset();
     platform::Time::Reset();
     platform::FrameRate::cap = 0;
+    platform::TextSize::scale = 1;
     platform::Clock::UseSystem();
     platform::Random::Reseed();
     platform::PlayerPrefs::Close();

@@ -20,6 +20,9 @@ TextExtent FontMetrics::Measure(const std::string& text, int pixelSize, int wrap
         fonts_->RenderWrapped(text, pixelSize, wrapWidth, TTF_WRAPPED_ALIGN_LEFT);
     const TextExtent extent{surface->w, surface->h};
     SDL_FreeSurface(surface);
+    if (measured_.size() >= kMostKept) {
+        measured_.clear();
+    }
     return measured_.emplace(key, extent).first->second;
 }
 

@@ -39,7 +39,7 @@ std::unique_ptr<SdlAudioDevice> OpenAudio() {
 SdlApp::SdlApp(const WindowOptions& options)
     : fonts_(FontLocator::FindChineseFont()),
       window_(options, RememberedPlace(options)),
-      renderer_(window_.renderer(), fonts_),
+      renderer_(window_.renderer(), fonts_, metrics_),
       audio_(OpenAudio()),
       remember_(options.remember),
       displayRate_(FramePacer::DisplayRate()),

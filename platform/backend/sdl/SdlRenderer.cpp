@@ -9,6 +9,7 @@
 
 #include "platform/backend/sdl/SdlError.h"
 #include "platform/core/Log.h"
+#include "platform/ui/TextFit.h"
 
 namespace platform {
 
@@ -43,8 +44,8 @@ struct SurfaceDeleter {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer& renderer, FontSet& fonts)
-    : renderer_(&renderer), sprites_(renderer), texts_(renderer, fonts) {
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, FontSet& fonts, TextMetrics& metrics)
+    : renderer_(&renderer), metrics_(&metrics), sprites_(renderer), texts_(renderer, fonts) {
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_ == nullptr) {
         throw SdlError::Last("The renderer cannot make textures");
@@ -154,8 +155,10 @@ void SdlRenderer::DrawSprite(const DrawCommand& command) {
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command) {
-    const auto pixelSize = static_cast<int>(std::lround(command.fontSize));
     const auto wrapWidth = std::max(0, static_cast<int>(std::lround(command.dest.w)));
+    const int pixelSize =
+        TextFit::PixelSize(*metrics_, command.text, command.fontSize, command.textScale, wrapWidth,
+                           static_cast<int>(std::lround(command.dest.h)));
     const TextTexture text =
         texts_.Get(command.text, pixelSize, wrapWidth, LineAlignment(command.alignment));
     if (text.texture == nullptr) {

@@ -13,12 +13,14 @@ struct SDL_Texture;
 namespace platform {
 
 class FontSet;
+class TextMetrics;
 
 // Draws draw lists into a window. A list equal to the one on screen is not drawn again unless
 // the window lost its picture (Invalidate), so a screen at rest costs almost nothing.
 class SdlRenderer {
 public:
-    SdlRenderer(SDL_Renderer& renderer, FontSet& fonts);
+    // `metrics` measures in `fonts`, for labels grown by the player's text size.
+    SdlRenderer(SDL_Renderer& renderer, FontSet& fonts, TextMetrics& metrics);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer();
@@ -44,6 +46,7 @@ private:
     void Copy(SDL_Texture* texture, const DrawCommand& command, const PixelRect& where);
 
     SDL_Renderer* renderer_;
+    TextMetrics* metrics_;
     SpriteTextures sprites_;
     TextTextures texts_;
     SDL_Texture* white_ = nullptr;  // one pixel, for rotated fills

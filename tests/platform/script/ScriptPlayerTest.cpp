@@ -28,6 +28,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextSize.h"
 #include "support/CaseName.h"
 #include "support/SceneTest.h"
 
@@ -494,6 +495,32 @@ TEST_F(ScriptPlayerTest, ALayoutWritesWhatShowsWhereForTheWindowSizeGiven) {
     ASSERT_NE(cover, nullptr);
     EXPECT_TRUE(cover->coversWindow);
     EXPECT_FALSE(FindWidget(under, "UI_Canvas/Cover/Title")->coversWindow);
+}
+
+TEST_F(ScriptPlayerTest, ALayoutMeasuresLabelsAtThePlayersTextSizeAsFarAsTheirBoxesHoldThem) {
+    const auto laidOut = dataFolder / "laid-out.json";
+    const auto larger = dataFolder / "larger.json";
+    Play("window 1280x720\nlayout " + laidOut.string());
+    TextSize::scale = 1.5f;
+    Play("window 1280x720\nlayout " + larger.string());
+    const LayoutSnapshot before = ReadLayout(laidOut);
+    const LayoutSnapshot after = ReadLayout(larger);
+    const auto* start = FindWidget(after, "UI_Canvas/Menu/Start/Text");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->label->fontPixels, 28) << "19 px half as large again, in a box with room";
+    for (const auto& widget : after.widgets) {
+        if (!widget.label) {
+            continue;
+        }
+        const auto* was = FindWidget(before, widget.path);
+        ASSERT_NE(was, nullptr) << widget.path;
+        EXPECT_GE(widget.label->fontPixels, was->label->fontPixels) << widget.path;
+        // No more than its box, or than it spilled already.
+        EXPECT_LE(widget.label->drawn.w, std::max(widget.rect.w + 1, was->label->drawn.w))
+            << widget.path;
+        EXPECT_LE(widget.label->drawn.h, std::max(widget.rect.h + 1, was->label->drawn.h))
+            << widget.path;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend/sdl/FontLocator.h"
+#include "platform/backend/sdl/FontMetrics.h"
 #include "platform/backend/sdl/FontSet.h"
 #include "platform/backend/sdl/SdlLibrary.h"
 #include "platform/backend/sdl/SdlRenderer.h"
@@ -96,7 +97,8 @@ protected:
     SdlLibrary library;
     FontSet fonts{FontLocator::FindChineseFont()};
     SdlWindow window{WindowOptions{"Quillmere", kWidth, kHeight, true}};
-    SdlRenderer renderer{window.renderer(), fonts};
+    FontMetrics metrics{fonts};
+    SdlRenderer renderer{window.renderer(), fonts, metrics};
     std::filesystem::path folder;
 };
 
