@@ -4,10 +4,12 @@
 
 #include "Adventure/AdventureManager.h"
 #include "Adventure/AdventureSlot.h"
+#include "Adventure/StageEnemySlot.h"
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/Appearance/AppearanceSlot.h"
 #include "Bag/BagManager.h"
 #include "Bag/ItemSlot.h"
+#include "Battle/BattleManager.h"
 #include "Battle/BattlePanel.h"
 #include "DataBase/Adventure.h"
 #include "DataBase/IdRange.h"
@@ -15,8 +17,10 @@
 #include "DataBase/ItemSave.h"
 #include "DataBase/ItemType.h"
 #include "DataBase/TextSyntax.h"
+#include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "Static/ContentError.h"
+#include "Static/NumberText.h"
 #include "Static/Settings.h"
 #include "UI/ButtonPanel.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -154,6 +158,32 @@ void AdventurePanel::ShowReward(std::int32_t id, const std::string& rest) {
     }
 }
 
+void AdventurePanel::ShowForces(const AdventureType& stage) {
+    const auto battle = BattleManager::instance;
+    const auto power = PowerManager::instance;
+    if (!battle || !power) {
+        return;
+    }
+    ownPower->text = NumberText::NumToNumAndChinese(power->power);
+    ownPower->color = platform::Color::White();
+    recommendedPower->text = "—";
+    BattleManager::StageForces forces;
+    try {
+        forces = battle->ForcesOf(stage);
+    } catch (const ContentError&) {
+        // Entering the battle reports the stage; until then it shows no enemies.
+        return;
+    }
+    for (const auto& foe : forces.foes) {
+        TakeSlot(*infoPanelEnemyParent, StageEnemySlot::prefab)
+            .GetComponent<StageEnemySlot>()
+            ->SetEnemy(foe);
+    }
+    recommendedPower->text = NumberText::NumToNumAndChinese(forces.recommendedPower);
+    ownPower->color =
+        power->power >= forces.recommendedPower ? platform::Color::Green() : platform::Color::Red();
+}
+
 void AdventurePanel::OpenInfoPanel(const std::shared_ptr<Adventure>& shown) {
     const AdventureType& type = *shown->adventureType;
     try {
@@ -175,13 +205,15 @@ void AdventurePanel::OpenInfoPanel(const std::shared_ptr<Adventure>& shown) {
         }
         ShowReward(std::stoi(entry.substr(0, arrow)), entry.substr(arrow + 1));
     }
+    ShowForces(type);
     adventureInfoPanel->anchoredPosition = {0, 0};
 }
 
 void AdventurePanel::InfoPanelDeInit() {
     enter_Btn->interactable = false;
     guaji_Btn->interactable = false;
-    for (const auto& parent : {infoPanelItemParent, infoPanelAppearanceParent}) {
+    for (const auto& parent :
+         {infoPanelItemParent, infoPanelAppearanceParent, infoPanelEnemyParent}) {
         for (platform::GameObject* child : parent->children()) {
             child->SetActive(false);
         }

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 
 class Adventure;
+struct AdventureType;
 class AdventureSlot;
 class BattlePanel;
 class ButtonPanel;
@@ -32,6 +33,11 @@ public:
     platform::Ref<platform::Text> coin;
     platform::Ref<platform::GameObject> infoPanelItemParent;
     platform::Ref<platform::GameObject> infoPanelAppearanceParent;
+    // Information panel: the enemies the stage fields, the power it is recommended for and the
+    // party's own.
+    platform::Ref<platform::GameObject> infoPanelEnemyParent;
+    platform::Ref<platform::Text> recommendedPower;
+    platform::Ref<platform::Text> ownPower;
     platform::Ref<ButtonPanel> buttonPanel;
     platform::Ref<BattlePanel> battlePanel;
     platform::Ref<platform::GameObject> transformParent;
@@ -68,5 +74,6 @@ private:
     void UpdatePanel();
     void ShowChapter(std::int32_t chapter, bool store);
     void ShowReward(std::int32_t id, const std::string& rest);
+    void ShowForces(const AdventureType& stage);
     static platform::GameObject& TakeSlot(platform::GameObject& parent, const char* prefab);
 };

@@ -10,6 +10,7 @@
 
 #include "platform/art/ArtError.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/core/Log.h"
 #include "platform/core/TextFile.h"
 #include "platform/resources/Resources.h"
 
@@ -134,6 +135,27 @@ const LookTable& ShippedLooks() {
     return loaded.looks;
 }
 
+constexpr platform::Vector2 kBlobPixels{120, 100};
+
+// A monster that art has not drawn yet still fights, as a plain blob.
+std::shared_ptr<const platform::MonsterLook> StandInLook(const std::string& path) {
+    platform::Log::Warning("No monster look for \"" + path + "\"; a plain shape stands in");
+    auto blob = std::make_shared<platform::Sprite>(
+        "Monster/" + path, kBlobPixels,
+        [] {
+            const int w = static_cast<int>(kBlobPixels.x);
+            const int h = static_cast<int>(kBlobPixels.y);
+            return platform::PixelImage{
+                w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), 0x6A8F4AFFu)};
+        },
+        platform::Vector2{0.5f, 0});
+    platform::MonsterLook look;
+    look.name = path;
+    look.parts = {{"Body", blob, {}, 1, {}, 4}};
+    look.motions = platform::MonsterLook::DefaultMotions();
+    return std::make_shared<const platform::MonsterLook>(std::move(look));
+}
+
 }  // namespace
 
 platform::MonsterLook MonsterLooks::Read(const Json& definition,
@@ -190,6 +212,22 @@ std::shared_ptr<const platform::MonsterLook> MonsterLooks::Find(std::string_view
     return found == looks.end() ? nullptr : found->second;
 }
 
+std::shared_ptr<const platform::MonsterLook> MonsterLooks::LookOf(const std::string& path) {
+    // A look that had to be stood in for is reported once, not at every enemy made.
+    static LookTable standIns;
+    if (const auto found = standIns.find(path); found != standIns.end()) {
+        return found->second;
+    }
+    try {
+        if (auto look = Find(path)) {
+            return look;
+        }
+    } catch (const ArtError& error) {
+        platform::Log::Error(error.what());
+    }
+    return standIns.emplace(path, StandInLook(path)).first->second;
+}
+
 std::vector<std::string> MonsterLooks::Names() {
     std::vector<std::string> names;
     for (const auto& [name, look] : ShippedLooks()) {
@@ -207,4 +245,17 @@ float MonsterLooks::Height(const platform::MonsterLook& look) {
         }
     }
     return height;
+}
+
+float MonsterLooks::HalfWidth(const platform::MonsterLook& look) {
+    float half = 0;
+    for (const platform::MonsterPart& part : look.parts) {
+        if (part.sprite) {
+            const float x = part.pivot.x + part.offset.x;
+            const float width = part.sprite->worldSize().x;
+            const float left = x - part.sprite->pivot().x * width;
+            half = std::max({half, std::abs(left), std::abs(left + width)});
+        }
+    }
+    return half;
 }

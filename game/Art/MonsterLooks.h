@@ -26,10 +26,15 @@ public:
 
     // Null when no monster has that name; throws platform::ArtError for a broken definition.
     static std::shared_ptr<const platform::MonsterLook> Find(std::string_view path);
+    // The look an enemy of `path` fights in: its own, or a plain shape standing in for one that
+    // art has not drawn yet or whose definition is broken, reported once.
+    static std::shared_ptr<const platform::MonsterLook> LookOf(const std::string& path);
     // Every monster's name, in name order.
     static std::vector<std::string> Names();
-    // How far the look's highest part reaches above the feet, at rest.
+    // How far the look's highest part reaches above the feet, and its farthest to either side
+    // of them, at rest.
     static float Height(const platform::MonsterLook& look);
+    static float HalfWidth(const platform::MonsterLook& look);
 
     // One definition, its pictures looked up in `library`. Throws platform::ArtError naming
     // `where` and the problem.

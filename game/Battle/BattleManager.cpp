@@ -13,6 +13,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
 #include "Static/ContentError.h"
+#include "Static/Saturating.h"
 #include "Static/SceneTags.h"
 #include "platform/core/QuitRequest.h"
 #include "platform/core/Scene.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kColumnSize = 5;
 constexpr float kBossInset = 0.1f;
-
-enum EnemyKind : std::int32_t { kNormal = 0, kElite = 1, kBoss = 2 };
 
 template <class Unit>
 void SortByScreenHeight(std::vector<platform::Ref<Unit>>& units) {
@@ -94,16 +93,50 @@ BattleManager::StagePlan BattleManager::ReadStage(const AdventureType& stage) co
     plan.boss = read("Boss", [&] { return TextSyntax::ParseEnemyAttributes(stage.Boss); });
     for (const auto& wave : plan.waves) {
         for (const auto& group : wave) {
-            const EnemyType* enemy = FindEnemyType(group.id);
+            const auto* enemy = FindEnemyType(group.id);
             if (enemy && group.count > 0 &&
-                !platform::Resources::HasPrefab(EnemyPrefabPath(*enemy))) {
+                !platform::Resources::HasPrefab(EnemyPrefabPath(**enemy))) {
                 throw ContentError("AdventureDB", row, "Enemys",
                                    "enemy " + std::to_string(group.id) + " has no template \"" +
-                                       EnemyPrefabPath(*enemy) + "\"");
+                                       EnemyPrefabPath(**enemy) + "\"");
             }
         }
     }
     return plan;
+}
+
+const AttributeVector& BattleManager::StagePlan::AttributesOf(std::int32_t kind) const {
+    return kind == bossKind ? boss : kind == eliteKind ? elite : normal;
+}
+
+BattleManager::StageForces BattleManager::ForcesOf(const AdventureType& stage) const {
+    const StagePlan plan = ReadStage(stage);
+    StageForces forces;
+    for (const auto& wave : plan.waves) {
+        std::int64_t wavePower = 0;
+        for (const auto& group : wave) {
+            const auto* enemy = FindEnemyType(group.id);
+            if (!enemy || group.count <= 0) {
+                continue;
+            }
+            const double groupPower =
+                static_cast<double>(PowerManager::PowerOf(plan.AttributesOf(group.kind))) *
+                group.count;
+            wavePower = SaturatingAdd(wavePower, SaturatingCast<std::int64_t>(groupPower));
+            const auto rank = group.kind == bossKind || group.kind == eliteKind
+                                  ? static_cast<EnemyKind>(group.kind)
+                                  : normalKind;
+            auto foe = std::ranges::find(forces.foes, *enemy, &StageForces::Foe::type);
+            if (foe == forces.foes.end()) {
+                forces.foes.push_back({*enemy, 0, rank});
+                foe = std::prev(forces.foes.end());
+            }
+            foe->count = SaturatingAdd(foe->count, group.count);
+            foe->rank = std::max(foe->rank, rank);
+        }
+        forces.recommendedPower = std::max(forces.recommendedPower, wavePower);
+    }
+    return forces;
 }
 
 void BattleManager::AttributeListInit(AttributeVector& attribute_List) {
@@ -162,24 +195,20 @@ void BattleManager::InitCharacters() {
     battleCharacterNum = static_cast<std::int32_t>(curCharacter_List.size());
 }
 
-const EnemyType* BattleManager::FindEnemyType(std::int32_t id) const {
-    for (const auto& enemy : enemyType_List) {
-        if (enemy->ID == id) {
-            return enemy.get();
-        }
-    }
-    return nullptr;
+const std::shared_ptr<const EnemyType>* BattleManager::FindEnemyType(std::int32_t id) const {
+    const auto found = std::ranges::find(enemyType_List, id, &EnemyType::ID);
+    return found == enemyType_List.end() ? nullptr : &*found;
 }
 
 bool BattleManager::CreateEnemies(const StagePlan& plan) {
     for (std::size_t w = 0; w < plan.waves.size(); ++w) {
         for (const auto& group : plan.waves[w]) {
-            const EnemyType* enemy = FindEnemyType(group.id);
+            const auto* enemy = FindEnemyType(group.id);
             for (std::int32_t n = 0; enemy && n < group.count; ++n) {
                 if (platform::QuitRequest::Raised()) {
                     return false;
                 }
-                BattleUnit& unit = CreateEnemy(*enemy, group.kind, plan);
+                BattleUnit& unit = CreateEnemy(**enemy, group.kind, plan);
                 unit.wave = static_cast<std::int32_t>(w);
                 enemy_List.emplace_back(&unit);
                 if (w == 0) {
@@ -197,10 +226,10 @@ BattleUnit& BattleManager::CreateEnemy(const EnemyType& enemy, std::int32_t kind
                                        const StagePlan& plan) {
     auto& object = platform::Resources::Instantiate(EnemyPrefabPath(enemy), enemyParent.get());
     auto& unit = *object.GetComponent<BattleUnit>();
-    if (kind == kBoss && bossHpSlider) {
+    if (kind == bossKind && bossHpSlider) {
         unit.SetBoss(*bossHpSlider, enemy.Name);
     }
-    unit.Init(kind == kBoss ? plan.boss : kind == kElite ? plan.elite : plan.normal);
+    unit.Init(plan.AttributesOf(kind));
     return unit;
 }
 

@@ -34,6 +34,24 @@ public:
         AttributeVector normal{};
         AttributeVector elite{};
         AttributeVector boss{};
+
+        // Kind 2 a boss's, 1 an elite's, any other a normal enemy's.
+        const AttributeVector& AttributesOf(std::int32_t kind) const;
+    };
+    enum EnemyKind : std::int32_t { normalKind = 0, eliteKind = 1, bossKind = 2 };
+    // What a stage fields, as the player is shown it before the fight.
+    struct StageForces {
+        // One kind of enemy, in the order the stage first fields it.
+        struct Foe {
+            std::shared_ptr<const EnemyType> type;
+            std::int32_t count = 0;
+            // The strongest rank it comes in: a boss over an elite over a normal enemy.
+            EnemyKind rank = normalKind;
+        };
+        std::vector<Foe> foes;
+        // The power of its strongest wave, each enemy rated as the hero's power is: the party
+        // meets one wave at a time.
+        std::int64_t recommendedPower = 0;
     };
 
     std::vector<std::shared_ptr<const EnemyType>> enemyType_List;
@@ -57,6 +75,8 @@ public:
     // A ContentError naming the stage and the field when a text cannot be read or names an
     // enemy without a template.
     StagePlan ReadStage(const AdventureType& stage) const;
+    // The same errors as ReadStage.
+    StageForces ForcesOf(const AdventureType& stage) const;
 
     // Set-up of a battle and start of its loop; a loop of an earlier battle ends here.
     void Init(const Adventure& adventure);
@@ -81,7 +101,7 @@ private:
     // False when a quit request stopped it part way.
     bool CreateEnemies(const StagePlan& plan);
     BattleUnit& CreateEnemy(const EnemyType& enemy, std::int32_t kind, const StagePlan& plan);
-    const EnemyType* FindEnemyType(std::int32_t id) const;
+    const std::shared_ptr<const EnemyType>* FindEnemyType(std::int32_t id) const;
     void DestroyEnemies();
     void SortLayers();
     // True when the battle was decided in this pass.

@@ -176,12 +176,7 @@ void PowerManager::AttributeUpdate(bool needTipShow) {
     attribute_List = baseAttributes;
     SumWornPieces();
     SumProfessions();
-    power = 0;
-    for (std::size_t kind = 0; kind < attribute_List.size(); ++kind) {
-        power = SaturatingAdd(
-            power, PowerValueCal(static_cast<AttributeType>(kind), attribute_List[kind]));
-    }
-    power = SaturatingAdd(power, PartyPower());
+    power = SaturatingAdd(PowerOf(attribute_List), PartyPower());
     if (needTipShow) {
         if (const auto remind = RemindManager::instance) {
             remind->TipShow(std::to_string(power), true, power >= oldPower);
@@ -242,6 +237,15 @@ std::int64_t PowerManager::CompanionPower(const Companion& companion) const {
         if (value > 0) {
             worth = SaturatingAdd(worth, PowerValueCal(static_cast<AttributeType>(kind), value));
         }
+    }
+    return worth;
+}
+
+std::int64_t PowerManager::PowerOf(const AttributeVector& totals) {
+    std::int64_t worth = 0;
+    for (std::size_t kind = 0; kind < totals.size(); ++kind) {
+        worth = SaturatingAdd(worth, SaturatingCast<std::int64_t>(Worth(
+                                         static_cast<AttributeType>(kind), totals[kind], totals)));
     }
     return worth;
 }

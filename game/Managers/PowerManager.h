@@ -59,6 +59,9 @@ public:
     AttributeVector& GetAttributeList() { return attribute_List; }
     // The power worth of one attribute value, percent kinds weighed by attribute_List.
     std::int64_t PowerValueCal(AttributeType type, float value) const;
+    // The power of a fighter whose totals are `totals`, rated as the hero's is: percent kinds
+    // weighed by those same totals. An enemy's too.
+    static std::int64_t PowerOf(const AttributeVector& totals);
     // What a companion at its current level adds to the party's power.
     std::int64_t CompanionPower(const Companion& companion) const;
     // NumberText's reading of a large number, under the name the screens know.

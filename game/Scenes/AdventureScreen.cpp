@@ -4,14 +4,17 @@
 
 #include "Adventure/AdventurePanel.h"
 #include "Adventure/AdventureSlot.h"
+#include "Adventure/StageEnemySlot.h"
 #include "Scenes/UiParts.h"
 #include "Static/Layout.h"
 #include "Static/Look.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
+#include "platform/rig/MonsterAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SpriteView.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ constexpr Vector2 kStageSpacing{40, 60};
 constexpr int kStagesPerRow = 5;
 constexpr Vector2 kStarCell{64, 64};
 constexpr float kStarStep = 80;
-constexpr float kRewardSpacing = 12;
+constexpr float kRewardSpacing = 14;
 // The header's parts stand on one line this far below the screen's top.
 constexpr float kHeaderLine = 60;
 constexpr float kMargin = 40;
@@ -93,41 +96,135 @@ GameObject& BuildStageSlot(Scene& scene, GameObject* parent) {
     return Finish(root);
 }
 
-// A captioned row of reward slots whose top edge is `top` below the window's, with room under
-// them for the number of pieces.
-GameObject& AddRewardRow(GameObject& window, const std::string& name, const std::string& caption,
-                         float top) {
-    AddLabel(window, name + "Caption",
-             RectTransform::CentredOn(RectPoint::upperLeft, {140, -top - 66}, {180, 48}),
+constexpr float kCountHeight = 36;
+constexpr Vector2 kRankSize{64, 34};
+constexpr Color kRankShade{0, 0, 0, 0.6f};
+
+GameObject& BuildEnemySlot(Scene& scene, GameObject* parent) {
+    GameObject& root = CreateSlotRoot(scene, "StageEnemySlot", parent, Layout::enemyCard);
+    auto& slot = root.AddComponent<StageEnemySlot>();
+    // A square picture with the name below it.
+    GameObject& picture = CreateUi(root, "Picture", RectTransform::TopRow(0, Layout::enemyCard.x));
+    GameObject& fill = AddFrame(picture, Look::slate);
+    GameObject& view = CreateUi(fill, "View", RectTransform::Stretch());
+    slot.view = &view.AddComponent<platform::SpriteView>();
+    slot.monster = &view.CreateChild("Monster").AddComponent<platform::MonsterAnimation>();
+    slot.count =
+        &AddLabel(picture, "Count", RectTransform::BottomRow(Look::border, kCountHeight, 8),
+                  Look::bodySize, TextAnchor::LowerRight);
+    GameObject& rank =
+        CreateUi(picture, "Rank", RectTransform::TopLeft({Look::border, -Look::border}, kRankSize));
+    AddImage(rank, kRankShade);
+    slot.rankText = &AddLabel(rank, "Text", RectTransform::Stretch(), Look::smallSize,
+                              TextAnchor::MiddleCenter);
+    slot.rank = &rank;
+    slot.enemyName = &AddLabel(
+        root, "Name", RectTransform::BottomRow(0, Layout::enemyCard.y - Layout::enemyCard.x),
+        Look::tileSize, TextAnchor::MiddleCenter, {}, Look::learnedYellow);
+    return Finish(root);
+}
+
+// The top and bottom of the window's two columns: below its title, above its buttons.
+constexpr float kColumnsTop = 108;
+constexpr float kColumnsBottom = 164;
+constexpr float kEnemiesWidth = 640;
+constexpr float kRewardsWidth = 808;
+constexpr float kCaptionHeight = 44;
+// Below a column's caption.
+constexpr float kColumnBody = 64;
+constexpr float kRewardCaptionWidth = 150;
+constexpr float kCurrencyWidth = 252;
+constexpr float kCurrencyCaptionWidth = 130;
+constexpr float kPowerCellHeight = 56;
+
+// A part of the window with its gold caption along the top.
+GameObject& AddColumn(GameObject& window, const std::string& name, const std::string& caption,
+                      const RectTransform& rect) {
+    GameObject& column = CreateUi(window, name, rect);
+    AddImage(column, Look::raisedSlate);
+    AddLabel(column, "Caption", RectTransform::TopRow(12, kCaptionHeight, Layout::cellPadding),
              Look::bodySize, TextAnchor::MiddleLeft, caption, Look::highlightGold);
-    GameObject& row =
-        CreateUi(window, name, RectTransform::TopRow(top, Layout::itemSlot.y, 240, kMargin));
+    return column;
+}
+
+// A captioned row of reward slots whose top edge is `top` below the column's, with room under
+// them for the number of pieces.
+GameObject& AddRewardRow(GameObject& column, const std::string& name, const std::string& caption,
+                         float top) {
+    AddLabel(column, name + "Caption",
+             RectTransform::TopLeft({Layout::cellPadding, -top},
+                                    {kRewardCaptionWidth, Layout::itemSlot.y}),
+             Look::bodySize, TextAnchor::MiddleLeft, caption, Look::highlightGold);
+    GameObject& row = CreateUi(
+        column, name,
+        RectTransform::TopRow(top, Layout::itemSlot.y, Layout::cellPadding + kRewardCaptionWidth,
+                              Layout::cellPadding));
     auto& grid = row.AddComponent<platform::GridLayoutGroup>();
     grid.cellSize = Layout::itemSlot;
     grid.spacing = {kRewardSpacing, kRewardSpacing + Layout::rewardCountHeight};
     return row;
 }
 
-platform::Text& AddCurrency(GameObject& window, const std::string& name, const std::string& caption,
-                            float x) {
-    return UiParts::AddValueCell(
-        window, name + "Cell", RectTransform::Pinned(RectPoint::upperCenter, {x, -140}, {280, 56}),
-        caption, 160, name);
+platform::Text& AddCurrency(GameObject& column, const std::string& name, const std::string& caption,
+                            int place) {
+    const float x =
+        Layout::cellPadding + (kCurrencyWidth + kRewardSpacing) * static_cast<float>(place);
+    platform::Text& value = UiParts::AddValueCell(
+        column, name + "Cell",
+        RectTransform::TopLeft({x, -kColumnBody}, {kCurrencyWidth, kPowerCellHeight}), caption,
+        kCurrencyCaptionWidth, name);
+    value.gameObject().parent()->GetComponent<platform::Image>()->color = Look::slate;
+    return value;
+}
+
+platform::Text& AddPowerCell(GameObject& column, const std::string& name,
+                             const std::string& caption, float top) {
+    platform::Text& value = UiParts::AddValueCell(
+        column, name + "Cell", RectTransform::TopRow(top, kPowerCellHeight, Layout::cellPadding),
+        caption, 200, name);
+    value.gameObject().parent()->GetComponent<platform::Image>()->color = Look::slate;
+    return value;
+}
+
+void BuildEnemies(GameObject& window, AdventurePanel& panel) {
+    GameObject& column = AddColumn(window, "Enemies", "敌人",
+                                   RectTransform::LeftColumn(Layout::windowPadding, kEnemiesWidth,
+                                                             kColumnsTop, kColumnsBottom));
+    GameObject& row =
+        CreateUi(column, "Foes",
+                 RectTransform::TopRow(kColumnBody, Layout::enemyCard.y, Layout::cellPadding));
+    auto& grid = row.AddComponent<platform::GridLayoutGroup>();
+    grid.cellSize = Layout::enemyCard;
+    grid.spacing = {Layout::slotSpacing, Layout::slotSpacing};
+    panel.infoPanelEnemyParent = &row;
+    const float powerTop = kColumnBody + Layout::enemyCard.y + 24;
+    panel.recommendedPower = &AddPowerCell(column, "RecommendedPower", "推荐战力", powerTop);
+    panel.ownPower =
+        &AddPowerCell(column, "OwnPower", "我的战力", powerTop + kPowerCellHeight + 14);
+}
+
+void BuildRewards(GameObject& window, AdventurePanel& panel) {
+    GameObject& column = AddColumn(window, "Rewards", "每分钟收益",
+                                   RectTransform::RightColumn(Layout::windowPadding, kRewardsWidth,
+                                                              kColumnsTop, kColumnsBottom));
+    panel.professionExp = &AddCurrency(column, "ProfessionExp", "职业经验", 0);
+    panel.skillExp = &AddCurrency(column, "SkillExp", "技能经验", 1);
+    panel.coin = &AddCurrency(column, "Coin", "金币", 2);
+    const float itemsTop = kColumnBody + kPowerCellHeight + 20;
+    panel.infoPanelItemParent = &AddRewardRow(column, "Items", "物品掉落", itemsTop);
+    panel.infoPanelAppearanceParent =
+        &AddRewardRow(column, "Appearances", "外观掉落",
+                      itemsTop + Layout::itemSlot.y + Layout::rewardCountHeight + 12);
 }
 
 void BuildInfoPanel(GameObject& root, AdventurePanel& panel) {
     GameObject& layer = CreateUi(root, AdventurePanel::infoPanelName, RectTransform::Stretch());
-    GameObject& window = UiParts::AddModalWindow(layer, Layout::infoWindow);
+    GameObject& window = UiParts::AddModalWindow(layer, Layout::stageWindow);
     panel.adventureName =
         &AddLabel(window, "AdventureName", RectTransform::TopRow(24, 64, Layout::windowPadding),
                   Look::titleSize, TextAnchor::MiddleCenter, {}, Look::highlightGold);
-    AddLabel(window, "PerMinute", RectTransform::TopRow(88, 40, Layout::windowPadding),
-             Look::bodySize, TextAnchor::MiddleCenter, "每分钟收益");
-    panel.professionExp = &AddCurrency(window, "ProfessionExp", "职业经验", -320);
-    panel.skillExp = &AddCurrency(window, "SkillExp", "技能经验", 0);
-    panel.coin = &AddCurrency(window, "Coin", "金币", 320);
-    panel.infoPanelItemParent = &AddRewardRow(window, "Items", "物品掉落", 230);
-    panel.infoPanelAppearanceParent = &AddRewardRow(window, "Appearances", "外观掉落", 420);
+    BuildEnemies(window, panel);
+    BuildRewards(window, panel);
 
     UiParts::ButtonRow buttons =
         UiParts::ButtonRow::AlongBottom(window, Layout::infoButtons, kButtonsBottom);
@@ -181,4 +278,5 @@ AdventurePanel& AdventureScreen::Build(GameObject& screenArea) {
 
 void AdventureScreen::RegisterPrefabs() {
     platform::Resources::RegisterPrefab(AdventurePanel::slotPrefab, BuildStageSlot);
+    platform::Resources::RegisterPrefab(StageEnemySlot::prefab, BuildEnemySlot);
 }

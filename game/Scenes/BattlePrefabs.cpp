@@ -1,6 +1,5 @@
 #include "Scenes/BattlePrefabs.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -15,7 +14,6 @@
 #include "DataBase/DataBaseID.h"
 #include "Scenes/UiParts.h"
 #include "Static/Settings.h"
-#include "platform/art/ArtError.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -51,7 +49,6 @@ constexpr Vector3 kCharacterBarOffset{0, 1.9f, 0};
 constexpr float kEnemyBarGap = 0.35f;
 constexpr Vector3 kLaunchOffset{0.5f, 1.2f, 0};
 constexpr float kUnitRadius = 0.6f;
-constexpr Vector2 kBlobPixels{120, 100};
 constexpr Vector3 kShadowScale{1.4f, 1.4f, 1};
 // Above the backdrop, below every unit: units sort from 1 up.
 constexpr int kShadowOrder = -1;
@@ -142,47 +139,11 @@ GameObject& BuildDamageShow(Scene& scene, GameObject* parent) {
     return Activated(root);
 }
 
-// A monster that art has not drawn yet still fights, as a plain blob.
-std::shared_ptr<const platform::MonsterLook> StandInLook(const std::string& path) {
-    platform::Log::Warning("No monster look for \"" + path + "\"; a plain shape stands in");
-    auto blob = std::make_shared<platform::Sprite>(
-        "Monster/" + path, kBlobPixels,
-        [] {
-            const int w = static_cast<int>(kBlobPixels.x);
-            const int h = static_cast<int>(kBlobPixels.y);
-            return platform::PixelImage{
-                w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), 0x6A8F4AFFu)};
-        },
-        Vector2{0.5f, 0});
-    platform::MonsterLook look;
-    look.name = path;
-    look.parts = {{"Body", blob, {}, 1, {}, 4}};
-    look.motions = platform::MonsterLook::DefaultMotions();
-    return std::make_shared<const platform::MonsterLook>(std::move(look));
-}
-
-// A look that had to be stood in for is reported once, not at every enemy made.
-std::shared_ptr<const platform::MonsterLook> LookOf(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<const platform::MonsterLook>, std::less<>>
-        standIns;
-    if (const auto found = standIns.find(path); found != standIns.end()) {
-        return found->second;
-    }
-    try {
-        if (auto look = MonsterLooks::Find(path)) {
-            return look;
-        }
-    } catch (const platform::ArtError& error) {
-        platform::Log::Error(error.what());
-    }
-    return standIns.emplace(path, StandInLook(path)).first->second;
-}
-
 GameObject& BuildEnemy(Scene& scene, GameObject* parent, const std::string& path) {
     GameObject& root = Inactive(scene.CreateObject(path, parent));
     AddShadow(root);
     GameObject& monster = root.CreateChild("Monster");
-    const auto look = LookOf(path);
+    const auto look = MonsterLooks::LookOf(path);
     monster.AddComponent<platform::MonsterAnimation>().Build(look);
     platform::Slider& bar =
         BuildHpBar(root, "UICanvas", {0, MonsterLooks::Height(*look) + kEnemyBarGap, 0}, kEnemyHp);

@@ -61,6 +61,7 @@ inline constexpr float slotSpacing = 14;
 inline constexpr Size wardrobeSlot{168, 168};
 inline constexpr Size equipmentSlot{150, 150};
 inline constexpr Size stageTile{320, 200};
+inline constexpr Size enemyCard{140, 190};  // an enemy a stage fields: its picture, its name below
 inline constexpr Size companionCard{190, 240};
 inline constexpr Size professionGroup{400, 285};  // a profession with its skills below
 inline constexpr Size skillSlot{124, 135};
@@ -86,7 +87,8 @@ inline constexpr float windowPadding = 32;     // a window's title and text from
 inline constexpr Size noticeWindow{800, 440};  // errors and confirmations
 inline constexpr Size settingsWindow{900, 700};
 inline constexpr Size battleWindow{760, 460};  // pause, victory, defeat
-inline constexpr Size infoWindow{1100, 720};   // a stage's and a profession's
+inline constexpr Size infoWindow{1100, 720};   // a profession's
+inline constexpr Size stageWindow{1560, 790};  // a stage's: its enemies beside its rewards
 inline constexpr Size companionWindow{1300, 780};
 inline constexpr Size itemWindow{900, 660};
 inline constexpr Size decomposeWindow{1500, 760};

@@ -95,7 +95,11 @@ struct RectTransform {
     }
     // The same down the right: its right edge `right` left of the parent's.
     static RectTransform RightColumn(float right, float width, float endMargin = 0) {
-        return {{1, 0}, {1, 1}, {1, 0.5f}, {-right, 0}, {width, -2 * endMargin}};
+        return RightColumn(right, width, endMargin, endMargin);
+    }
+    // The same, `top` and `bottom` in from the parent's upper and lower edges.
+    static RectTransform RightColumn(float right, float width, float top, float bottom) {
+        return {{1, 0}, {1, 1}, {1, 0.5f}, {-right, (bottom - top) / 2}, {width, -(top + bottom)}};
     }
 };
 

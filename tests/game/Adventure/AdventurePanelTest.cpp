@@ -7,11 +7,13 @@
 #include "Adventure/AdventureManager.h"
 #include "Adventure/AdventurePanel.h"
 #include "Adventure/AdventureSlot.h"
+#include "Adventure/StageEnemySlot.h"
 #include "Battle/BattleManager.h"
 #include "Battle/BattlePanel.h"
 #include "Battle/BattleUnit.h"
 #include "DataBase/Adventure.h"
 #include "Json/JsonUse.h"
+#include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
 #include "Skill/SkillManager.h"
 #include "Static/CountType.h"
@@ -211,16 +213,16 @@ TEST_F(AdventurePanelTest, TheInfoPanelShowsTheRewardsAndReusesItsSlots) {
     StartGame();
     OpenScreen();
     PressSlot("1-1");
-    EXPECT_EQ(ReadText(std::string(kInfo) + "CoinCell/Coin"), "24");
-    EXPECT_EQ(ReadText(std::string(kInfo) + "SkillExpCell/SkillExp"), "5");
-    EXPECT_EQ(ReadText(std::string(kInfo) + "ProfessionExpCell/ProfessionExp"), "8");
-    EXPECT_EQ(ActiveChildren("Items"), 3u);
-    EXPECT_EQ(ActiveChildren("Appearances"), 1u);
-    EXPECT_EQ(ReadText(std::string(kInfo) + "Items/ItemSlot/Text_Count"), "1") << "a count";
-    EXPECT_EQ(ReadText(std::string(kInfo) + "Appearances/AppearanceSlot/Text_Count"), "5%");
+    EXPECT_EQ(ReadText(std::string(kInfo) + "Rewards/CoinCell/Coin"), "24");
+    EXPECT_EQ(ReadText(std::string(kInfo) + "Rewards/SkillExpCell/SkillExp"), "5");
+    EXPECT_EQ(ReadText(std::string(kInfo) + "Rewards/ProfessionExpCell/ProfessionExp"), "8");
+    EXPECT_EQ(ActiveChildren("Rewards/Items"), 3u);
+    EXPECT_EQ(ActiveChildren("Rewards/Appearances"), 1u);
+    EXPECT_EQ(ReadText(std::string(kInfo) + "Rewards/Items/ItemSlot/Text_Count"), "1") << "a count";
+    EXPECT_EQ(ReadText(std::string(kInfo) + "Rewards/Appearances/AppearanceSlot/Text_Count"), "5%");
     Press(std::string(kInfo) + "CloseBtn");
     EXPECT_FALSE(InfoOpen());
-    EXPECT_EQ(ActiveChildren("Items"), 0u);
+    EXPECT_EQ(ActiveChildren("Rewards/Items"), 0u);
 
     // Two items and one part this time.
     auto& stage = *AdventureManager::instance->adventure_List.front();
@@ -228,11 +230,52 @@ TEST_F(AdventurePanelTest, TheInfoPanelShowsTheRewardsAndReusesItsSlots) {
     type->Value = "0>1;1>2;2>3;101000001>C:4;101000002>C:5;102000033>%:6";
     stage.adventureType = type;
     PressSlot("1-1");
-    EXPECT_EQ(ActiveChildren("Items"), 2u);
-    EXPECT_EQ(scene().Find(std::string(kInfo) + "Items")->children().size(), 3u) << "reused";
-    EXPECT_EQ(ActiveChildren("Appearances"), 1u);
-    EXPECT_EQ(scene().Find(std::string(kInfo) + "Appearances")->children().size(), 1u);
-    EXPECT_EQ(ReadText(std::string(kInfo) + "CoinCell/Coin"), "3");
+    EXPECT_EQ(ActiveChildren("Rewards/Items"), 2u);
+    EXPECT_EQ(scene().Find(std::string(kInfo) + "Rewards/Items")->children().size(), 3u)
+        << "reused";
+    EXPECT_EQ(ActiveChildren("Rewards/Appearances"), 1u);
+    EXPECT_EQ(scene().Find(std::string(kInfo) + "Rewards/Appearances")->children().size(), 1u);
+    EXPECT_EQ(ReadText(std::string(kInfo) + "Rewards/CoinCell/Coin"), "3");
+}
+
+TEST_F(AdventurePanelTest, TheInfoPanelShowsTheEnemiesAndThePowerTheStageIsRecommendedFor) {
+    StartGame();
+    OpenScreen();
+    const auto& enemies = GameManager::instance->GetDataBaseID().EnemyDB;
+    auto& stage = *AdventureManager::instance->adventure_List.front();
+    const auto fielding = [&](const std::string& enemys, const std::string& boss) {
+        auto type = std::make_shared<AdventureType>(*stage.adventureType);
+        type->Enemys = enemys;
+        type->Normal = "attack>300";
+        type->Boss = boss;
+        stage.adventureType = type;
+        PressSlot("1-1");
+    };
+    const std::string first = std::to_string(enemies[0]->ID);
+    const std::string second = std::to_string(enemies[1]->ID);
+    fielding(first + "*0>2;" + second + "*2>1", "attack>1000");
+    const auto foes = scene()
+                          .Find(std::string(kInfo) + "Enemies/Foes")
+                          ->GetComponentsInChildren<StageEnemySlot>();
+    ASSERT_EQ(foes.size(), 2u);
+    EXPECT_EQ(foes[0]->enemyName->text, enemies[0]->Name);
+    EXPECT_EQ(foes[0]->count->text, "×2");
+    EXPECT_FALSE(Shown(*foes[0]->rank)) << "a normal enemy has no mark";
+    EXPECT_EQ(foes[1]->enemyName->text, enemies[1]->Name);
+    EXPECT_EQ(foes[1]->rankText->text, "首领");
+    EXPECT_TRUE(Shown(*foes[1]->rank));
+    EXPECT_EQ(ReadText(std::string(kInfo) + "Enemies/RecommendedPowerCell/RecommendedPower"),
+              "1000");
+    EXPECT_EQ(ReadText(std::string(kInfo) + "Enemies/OwnPowerCell/OwnPower"), "615");
+    EXPECT_EQ(panel().ownPower->color, platform::Color::Red()) << "short of it";
+    Press(std::string(kInfo) + "CloseBtn");
+
+    fielding(first + "*2>1", "attack>600");
+    EXPECT_EQ(ActiveChildren("Enemies/Foes"), 1u);
+    EXPECT_EQ(scene().Find(std::string(kInfo) + "Enemies/Foes")->children().size(), 2u) << "reused";
+    EXPECT_EQ(ReadText(std::string(kInfo) + "Enemies/RecommendedPowerCell/RecommendedPower"),
+              "600");
+    EXPECT_EQ(panel().ownPower->color, platform::Color::Green()) << "615 is enough";
 }
 
 TEST_F(AdventurePanelTest, AWonStageOpensTheNextAndLeavingGoesHome) {

@@ -12,6 +12,7 @@
 #include "Character/CharacterBattle.h"
 #include "DataBase/Adventure.h"
 #include "Managers/GameManager.h"
+#include "Static/ContentError.h"
 #include "platform/core/QuitRequest.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Slider.h"
@@ -245,3 +246,37 @@ TEST_F(BattleManagerTest, SetUpClearsTheEnemiesOfTheLastBattle) {
 }
 
 }  // namespace
+
+TEST_F(BattleManagerTest, AStageShowsItsEnemiesAndIsRecommendedThePowerOfItsStrongestWave) {
+    const auto& enemies = GameManager::instance->GetDataBaseID().EnemyDB;
+    const auto group = [&](std::size_t enemy, int kind, int count) {
+        return std::to_string(enemies[enemy]->ID) + "*" + std::to_string(kind) + ">" +
+               std::to_string(count);
+    };
+    // Normal 10, elite 30, boss 100 power; an enemy of no row and a group of none field nothing.
+    auto stage = Stage(group(0, 0, 2) + "/" + group(1, 1, 1) + "/42*2>9;" + group(2, 2, 1) + "/" +
+                           group(0, 1, 1) + "/" + group(1, 0, 0),
+                       "attack>10", "attack>100");
+    auto type = std::make_shared<AdventureType>(*stage->adventureType);
+    type->Elite = "attack>30";
+    const BattleManager::StageForces forces = manager().ForcesOf(*type);
+
+    ASSERT_EQ(forces.foes.size(), 3u) << "in the order the stage first fields them";
+    const struct {
+        std::size_t enemy;
+        std::int32_t count;
+        BattleManager::EnemyKind rank;
+    } expected[] = {{0, 3, BattleManager::eliteKind},
+                    {1, 1, BattleManager::eliteKind},
+                    {2, 1, BattleManager::bossKind}};
+    for (std::size_t i = 0; i < forces.foes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(forces.foes[i].type, enemies[expected[i].enemy]);
+        EXPECT_EQ(forces.foes[i].count, expected[i].count);
+        EXPECT_EQ(forces.foes[i].rank, expected[i].rank) << "the strongest rank it comes in";
+    }
+    EXPECT_EQ(forces.recommendedPower, 130) << "the second wave's 100 + 30 over the first's 50";
+
+    type->Normal = "attack>";
+    EXPECT_THROW(manager().ForcesOf(*type), ContentError) << "as unreadable as its battle";
+}

@@ -146,6 +146,17 @@ TEST_F(PowerManagerTest, AttributeWorthIsWeighedByTheHerosTotalsAndTruncated) {
     EXPECT_EQ(Power().PowerValueCal(AttributeType::attack_per, 10), 30) << "read live";
 }
 
+TEST(PowerOfTest, AnyFightersTotalsAreRatedAsTheHerosWithTheirOwnPercents) {
+    AttributeVector totals{};
+    At(totals, AttributeType::attack) = 100;
+    At(totals, AttributeType::defence) = 40;
+    At(totals, AttributeType::hp) = 1000;
+    At(totals, AttributeType::critical) = 10;
+    At(totals, AttributeType::criticalDamage) = 50;
+    EXPECT_EQ(PowerManager::PowerOf(totals), 100 + 40 + 100 + 10 + 50);
+    EXPECT_EQ(PowerManager::PowerOf(PowerManager::baseAttributes), 615) << "the bare hero";
+}
+
 TEST_F(PowerManagerTest, LargeNumbersAreShownInTenThousandsAndHundredMillions) {
     const std::vector<std::pair<std::int64_t, std::string>> cases{
         {0, "0"},
