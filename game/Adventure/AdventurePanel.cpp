@@ -235,6 +235,10 @@ void AdventurePanel::OnEnterClick() {
     }
 }
 
+std::string AdventurePanel::GuajiRefusal() const {
+    return adventure && adventure->adventureSave->Stars == 0 ? "通关后才能设为挂机关卡" : "";
+}
+
 void AdventurePanel::OnGuajiClick() {
     if (!adventure || !adventure->isUnlock || adventure->adventureSave->Stars <= 0) {
         return;

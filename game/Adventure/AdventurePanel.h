@@ -62,6 +62,8 @@ public:
     // A battle that cannot start leaves the menu and this screen as they were.
     void OnEnterClick();
     void OnGuajiClick();
+    // Why the idle button of the stage shown is disabled: it has not been cleared.
+    std::string GuajiRefusal() const;
     // Below 0 the previous chapter, otherwise the next.
     void OnChangeChapterClick(std::int32_t flag);
 

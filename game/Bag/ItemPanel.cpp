@@ -179,6 +179,23 @@ void ItemPanel::OnUseClick() {
     PanelDeInit();
 }
 
+std::string ItemPanel::UseRefusal() const {
+    return item && !IsEquipment(*item) ? "材料不能直接使用" : "";
+}
+
+std::string ItemPanel::DecomposeRefusal() const {
+    if (!item) {
+        return {};
+    }
+    if (!IsEquipment(*item)) {
+        return "材料不能分解";
+    }
+    if (item->itemSave->isEquiped) {
+        return "穿戴中的装备不能分解，请先卸下";
+    }
+    return item->itemType->Price.empty() ? "这件装备不能分解" : "";
+}
+
 void ItemPanel::OnDecomposeClick() {
     if (!item || !IsEquipment(*item) || item->itemSave->isEquiped) {
         return;

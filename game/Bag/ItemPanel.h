@@ -56,6 +56,9 @@ public:
 
     void OnUseClick();
     void OnDecomposeClick();
+    // Why the use or the decompose button of the piece shown is disabled.
+    std::string UseRefusal() const;
+    std::string DecomposeRefusal() const;
     void OnItemPanelCloseClick();
 
 protected:

@@ -21,6 +21,7 @@
 #include "Managers/RemindManager.h"
 #include "Skill/SkillManager.h"
 #include "Static/NumberText.h"
+#include "Static/Refusals.h"
 #include "Static/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -359,6 +360,19 @@ void CompanionPanel::OnCompanionUpgradeClick() {
     manager->UpgradeCompanion(*curCompanion);
     CompanionSlotClick(curCompanion);
     UpdatePlaceLines(*curCompanion);
+}
+
+std::string CompanionPanel::UpgradeRefusal() const {
+    if (!curCompanion) {
+        return {};
+    }
+    if (curCompanion->companionSave->Level >= curCompanion->companionType->MaxLevel) {
+        return Refusals::maxLevel;
+    }
+    const auto manager = CompanionManager::instance;
+    const auto power = PowerManager::instance;
+    const auto cost = manager ? manager->UpgradePriceCal(*curCompanion) : std::nullopt;
+    return cost && power ? power->Shortfall(*cost).value_or("") : "";
 }
 
 void CompanionPanel::OnCompanionResetClick() {

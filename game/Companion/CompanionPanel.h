@@ -77,6 +77,9 @@ public:
     void OnEquipedCompanionClick(std::int32_t index);
     void OnCompanionInfoPanelCloseClick();
     void OnCompanionUpgradeClick();
+    // Why the upgrade button of the open companion is disabled: the highest level reached or a
+    // currency short; nothing when it is not.
+    std::string UpgradeRefusal() const;
     void OnCompanionResetClick();
 
     // Staff wielders fight with the one-handed firearm kind, which has the staff's reach.

@@ -8,6 +8,7 @@
 #include "Managers/GameManager.h"
 #include "Managers/RemindManager.h"
 #include "Skill/SkillManager.h"
+#include "Static/CountNames.h"
 #include "Static/NumberText.h"
 #include "Static/Saturating.h"
 
@@ -153,6 +154,17 @@ void PowerManager::DecreaseCount(CountType countType, std::int64_t count) {
 bool PowerManager::CanPay(const UpgradePrice& cost) const {
     return professionExp >= AmountAt(cost, 0) && skillExp >= AmountAt(cost, 1) &&
            coin >= AmountAt(cost, 2);
+}
+
+std::optional<std::string> PowerManager::Shortfall(const UpgradePrice& cost) const {
+    for (const CountType kind : {CountType::professionExp, CountType::skillExp, CountType::coin}) {
+        const std::int64_t needed = AmountAt(cost, static_cast<std::size_t>(kind));
+        const std::int64_t held = GetCount(kind);
+        if (held < needed) {
+            return CountNames::Name(kind) + "不足，还差" + NumToNumAndChinese(needed - held);
+        }
+    }
+    return std::nullopt;
 }
 
 void PowerManager::Pay(const UpgradePrice& cost, UpgradePrice& paidTotal) {

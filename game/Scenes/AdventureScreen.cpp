@@ -232,6 +232,7 @@ void BuildInfoPanel(GameObject& root, AdventurePanel& panel) {
     Wire(*panel.enter_Btn, panel, &AdventurePanel::OnEnterClick);
     panel.guaji_Btn = &buttons.Add("GuaJiBtn", "设为挂机");
     Wire(*panel.guaji_Btn, panel, &AdventurePanel::OnGuajiClick);
+    UiParts::ExplainRefusal(*panel.guaji_Btn, panel, &AdventurePanel::GuajiRefusal);
     Wire(buttons.Add("CloseBtn", "关闭"), panel, &AdventurePanel::OnInfoPanelCloseClick);
 }
 

@@ -79,10 +79,12 @@ GameObject& AddToggle(GameObject& row, platform::ToggleGroup& group, AppearanceP
     auto& fill = *UiParts::AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
     auto& mark =
         UiParts::AddImage(CreateUi(object, "On", RectTransform::Inset(Look::border)), kToggleOn);
-    AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize, TextAnchor::MiddleCenter,
-             kKindNames[kind]);
+    auto& caption = AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize,
+                             TextAnchor::MiddleCenter, kKindNames[kind]);
     auto& toggle = object.AddComponent<platform::Toggle>();
     toggle.targetGraphic = &fill;
+    UiParts::GreyWhenDisabled(toggle, caption);
+    UiParts::ExplainRefusal(toggle, "需先装备这类武器");
     toggle.graphic = &mark;
     toggle.SetGroup(&group);
     toggle.SetIsOnWithoutNotify(kind == 0);
@@ -108,8 +110,10 @@ void BuildToggles(GameObject& root, AppearancePanel& panel) {
     grid.constraintCount = kTogglesPerRow;
     grid.padding = {kMargin, 0, kTogglesTop, 0};
     // Opening the paint panel makes no sound.
-    Wire(AddButton(row, "PaintBtn", SideButton(2), "调色", UiParts::PressSound::Silent), panel,
-         &AppearancePanel::OnPaintClick);
+    platform::Button& paint =
+        AddButton(row, "PaintBtn", SideButton(2), "调色", UiParts::PressSound::Silent);
+    Wire(paint, panel, &AppearancePanel::OnPaintClick);
+    UiParts::ExplainRefusal(paint, "只有头发、胡子和眼睛可以调色");
     for (std::size_t kind = 0; kind < AppearancePanel::toggleCount; ++kind) {
         grid.members.emplace_back(&AddToggle(row, group, panel, kind));
     }

@@ -260,8 +260,10 @@ ItemPanel& BuildItemPanel(GameObject& root, CharacterEquipmet& hero) {
     panel.use_Btn = &buttons.Add("UseBtn", "装备");
     panel.useButton_Text = &ButtonCaption(*panel.use_Btn);
     Wire(*panel.use_Btn, panel, &ItemPanel::OnUseClick);
+    UiParts::ExplainRefusal(*panel.use_Btn, panel, &ItemPanel::UseRefusal);
     panel.decompose_Btn = &buttons.Add("DecomposeBtn", "分解");
     Wire(*panel.decompose_Btn, panel, &ItemPanel::OnDecomposeClick);
+    UiParts::ExplainRefusal(*panel.decompose_Btn, panel, &ItemPanel::DecomposeRefusal);
     Wire(buttons.Add("CloseBtn", "关闭"), panel, &ItemPanel::OnItemPanelCloseClick);
     return panel;
 }

@@ -229,6 +229,7 @@ void BuildInfoPanel(GameObject& root, CompanionPanel& panel) {
         UiParts::ButtonRow::AlongBottom(window, Layout::companionButtons, kButtonsBottom);
     panel.upgradeButton = &buttons.Add("UpgradeBtn", "升级");
     Wire(*panel.upgradeButton, panel, &CompanionPanel::OnCompanionUpgradeClick);
+    UiParts::ExplainRefusal(*panel.upgradeButton, panel, &CompanionPanel::UpgradeRefusal);
     Wire(buttons.Add("ResetBtn", "重置"), panel, &CompanionPanel::OnCompanionResetClick);
     Wire(buttons.Add("CloseBtn", "关闭"), panel, &CompanionPanel::OnCompanionInfoPanelCloseClick);
 }

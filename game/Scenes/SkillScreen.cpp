@@ -233,6 +233,7 @@ void BuildInfoPanel(GameObject& root, SkillPanel& panel) {
         UiParts::ButtonRow::AlongBottom(window, Layout::infoButtons, kButtonsBottom);
     panel.upgradeButton = &buttons.Add("UpgradeBtn", "升级");
     Wire(*panel.upgradeButton, panel, &SkillPanel::OnProfessionUpgradeClick);
+    UiParts::ExplainRefusal(*panel.upgradeButton, panel, &SkillPanel::UpgradeRefusal);
     Wire(buttons.Add("ResetBtn", "重置"), panel, &SkillPanel::OnProfessionResetClick);
     Wire(buttons.Add("CloseBtn", "关闭"), panel, &SkillPanel::OnProfessionInfoPanelClose);
 }

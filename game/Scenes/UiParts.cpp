@@ -1,6 +1,7 @@
 #include "Scenes/UiParts.h"
 
 #include "Managers/MusicManager.h"
+#include "Managers/RemindManager.h"
 #include "Static/Look.h"
 #include "UI/HpBar.h"
 #include "platform/core/Scene.h"
@@ -9,6 +10,8 @@ namespace UiParts {
 
 using platform::GameObject;
 using platform::RectTransform;
+
+constexpr const char* kEdgeName = "Edge";
 
 GameObject& CreateUi(GameObject& parent, const std::string& name, const RectTransform& rect) {
     GameObject& object = parent.CreateChild(name);
@@ -50,7 +53,7 @@ GameObject& AddFrame(GameObject& object, platform::Color fill) {
         RectTransform::RightColumn(0, Look::border, Look::border),
     };
     for (const RectTransform& edge : edges) {
-        AddImage(CreateUi(object, "Edge", edge), Look::borderGold);
+        AddImage(CreateUi(object, kEdgeName, edge), Look::borderGold);
     }
     GameObject& inside = CreateUi(object, "Fill", RectTransform::Inset(Look::border));
     AddImage(inside, fill);
@@ -94,11 +97,21 @@ platform::Button& AddButton(GameObject& parent, const std::string& name, const R
     GameObject& object = CreateUi(parent, name, rect);
     AddImage(object, platform::Color::Clear(), true);
     auto& fill = *AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
-    AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize,
-             platform::TextAnchor::MiddleCenter, caption);
+    auto& label = AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize,
+                           platform::TextAnchor::MiddleCenter, caption);
     auto& button = MakeButton(object, sound);
     button.targetGraphic = &fill;
+    GreyWhenDisabled(button, label);
     return button;
+}
+
+void GreyWhenDisabled(platform::Selectable& widget, platform::Text& caption) {
+    widget.greyedParts.emplace_back(&caption);
+    for (GameObject* edge : widget.gameObject().children()) {
+        if (edge->name == kEdgeName) {
+            widget.greyedParts.emplace_back(edge->GetComponent<platform::Image>());
+        }
+    }
 }
 
 ButtonRow::ButtonRow(GameObject& parent, const Layout::ButtonRow& preset,
@@ -124,6 +137,21 @@ platform::Button& ButtonRow::Add(const std::string& name, const std::string& cap
     // Placed at once: a press by path finds the button where the row puts it.
     group_.Arrange();
     return button;
+}
+
+void TellRefusal(const std::string& why) {
+    // Held disabled for no reason a player could act on: the press stays silent.
+    if (why.empty()) {
+        return;
+    }
+    MusicManager::PlayClick();
+    if (const auto remind = RemindManager::instance) {
+        remind->TipShow(why, false, true);
+    }
+}
+
+void ExplainRefusal(platform::Selectable& widget, const std::string& why) {
+    widget.AddRefusalListener([why] { TellRefusal(why); });
 }
 
 platform::Slider& AddSlider(GameObject& parent, const std::string& name, const RectTransform& rect,

@@ -57,10 +57,15 @@ enum class PressSound { Click, Silent };
 // Makes `object` a button.
 platform::Button& MakeButton(platform::GameObject& object, PressSound sound = PressSound::Click);
 
-// A framed button with a caption; the whole rectangle takes the press.
+// A framed button with a caption; the whole rectangle takes the press. Disabled, its fill dims
+// and its caption and edges turn grey.
 platform::Button& AddButton(platform::GameObject& parent, const std::string& name,
                             const platform::RectTransform& rect, const std::string& caption,
                             PressSound sound = PressSound::Click);
+
+// The caption and the frame's edges (of AddFrame on the widget's own object) turn grey while
+// the widget is disabled, so that a disabled widget does not read as one to press.
+void GreyWhenDisabled(platform::Selectable& widget, platform::Text& caption);
 
 // Buttons of one size side by side, placed by a horizontal layout group on `parent` that lays
 // out only them: the row shares its parent with the parent's other parts.
@@ -93,6 +98,23 @@ void Wire(platform::Button& button, Owner& owner, void (Owner::*handler)(Args...
         }
     });
 }
+
+// Plays the click and tells the player in a tip why what they pressed does nothing.
+void TellRefusal(const std::string& why);
+
+// A press on `widget` while the game holds it disabled tells why, as `why` says it then: the
+// press changes nothing.
+template <class Owner>
+void ExplainRefusal(platform::Selectable& widget, Owner& owner, std::string (Owner::*why)() const) {
+    platform::Ref<Owner> ref = &owner;
+    widget.AddRefusalListener([ref, why] {
+        if (ref) {
+            TellRefusal((ref.get()->*why)());
+        }
+    });
+}
+// The same with a reason that does not change.
+void ExplainRefusal(platform::Selectable& widget, const std::string& why);
 
 // A draggable bar from `minValue` to `maxValue` in whole steps, with a fill and a handle.
 platform::Slider& AddSlider(platform::GameObject& parent, const std::string& name,

@@ -15,6 +15,7 @@
 #include "Static/ContentError.h"
 #include "Static/Look.h"
 #include "Static/NumberText.h"
+#include "Static/Refusals.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -308,6 +309,19 @@ void SkillPanel::OnProfessionUpgradeClick() {
         manager->UpgradeProfession(*curProfession);
     }
     OpenProfession(curProfession);
+}
+
+std::string SkillPanel::UpgradeRefusal() const {
+    if (!curProfession) {
+        return {};
+    }
+    if (curProfession->professionSave->Level >= curProfession->professionType->MaxLevel) {
+        return Refusals::maxLevel;
+    }
+    const auto manager = SkillManager::instance;
+    const auto power = PowerManager::instance;
+    const auto cost = manager ? manager->UpgradePriceCal(*curProfession) : std::nullopt;
+    return cost && power ? power->Shortfall(*cost).value_or("") : "";
 }
 
 void SkillPanel::OnProfessionResetClick() {

@@ -61,6 +61,9 @@ public:
     void OpenProfession(const std::shared_ptr<Profession>& profession);
     void OnProfessionInfoPanelClose();
     void OnProfessionUpgradeClick();
+    // Why the upgrade button of the open profession is disabled: the highest level reached or
+    // a currency short; nothing when it is not.
+    std::string UpgradeRefusal() const;
     void OnProfessionResetClick();
     void OnToggleClick(std::int32_t index);
     void OnAddSkillClick(std::int32_t index);

@@ -56,7 +56,7 @@ std::string Listing(const VisibleUi::PressableButton& button) {
     for (const std::string& label : button.labels) {
         shown += Quoted(label) + " ";
     }
-    return shown + "(" + button.path + ")";
+    return shown + "(" + button.path + (button.refuses ? ", disabled" : "") + ")";
 }
 
 std::string PressableList() {
@@ -163,7 +163,7 @@ void ScriptPlayer::Click(const std::string& text) {
     std::vector<Selectable*> pressable;
     std::vector<std::string> refused;
     for (Selectable* widget : VisibleUi().WidgetsLabelled(text)) {
-        if (const auto why = WhyNotClickable(*widget)) {
+        if (const auto why = WhyNotReached(*widget)) {
             refused.push_back(widget->gameObject().Path() + ": " + *why);
         } else {
             pressable.push_back(widget);
@@ -197,7 +197,7 @@ void ScriptPlayer::ClickPath(const std::string& path) {
     if (!widget) {
         throw std::runtime_error("/" + path + " is not a button" + PressableList());
     }
-    if (const auto why = WhyNotClickable(*widget)) {
+    if (const auto why = WhyNotReached(*widget)) {
         throw std::runtime_error("/" + path + " cannot be pressed: " + *why + PressableList());
     }
     platform::Click(*widget);

@@ -9,6 +9,8 @@ void Button::AddListener(std::function<void()> handler) {
 void Button::Click() {
     if (IsInteractable()) {
         onClick.Raise();
+    } else if (Refuses()) {
+        onRefused.Raise();
     }
 }
 

@@ -15,7 +15,8 @@ public:
 
     // A handler that lives as long as the button (for scene builders).
     void AddListener(std::function<void()> handler);
-    // What a click does, also for code that clicks on the player's behalf.
+    // What a click does, also for code that clicks on the player's behalf: the handlers, or
+    // the refusal's while the game holds the button disabled.
     void Click();
 
 protected:

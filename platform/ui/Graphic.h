@@ -16,7 +16,8 @@ public:
     Color color = Color::White();
     bool raycastTarget = true;
 
-    // The colour drawn: `color` tinted by the selectable that uses this graphic as its target.
+    // The colour drawn: `color` tinted by the selectable that uses this graphic as its target
+    // or greys it with itself.
     Color drawColor() const;
 
     // Adds this graphic's commands for its rectangle in window pixels. `alpha` comes from the

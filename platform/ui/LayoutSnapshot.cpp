@@ -94,7 +94,8 @@ LayoutSnapshot LayoutSnapshot::Take(TextMetrics& metrics, Scene* scene) {
         }
         if (const Selectable* button = UiInput::SelectableAbove(graphic.graphic->gameObject())) {
             widget.button = button->gameObject().Path();
-            widget.pressable = !WhyNotClickable(*button);
+            widget.pressable = !WhyNotReached(*button);
+            widget.refuses = widget.pressable && !button->IsInteractable();
         }
         widget.covered = visible.Covered(index);
         widget.takesPointer = TakesPointer(graphic);
@@ -120,6 +121,9 @@ Json LayoutSnapshot::ToJson() const {
         if (widget.button) {
             item["button"] = *widget.button;
             item["pressable"] = widget.pressable;
+            if (widget.refuses) {
+                item["refuses"] = true;
+            }
         }
         item["covered"] = widget.covered;
         item["takesPointer"] = widget.takesPointer;
@@ -152,6 +156,7 @@ LayoutSnapshot LayoutSnapshot::FromJson(const Json& json) {
             if (item.contains("button")) {
                 widget.button = item["button"].get<std::string>();
                 widget.pressable = item.at("pressable").get<bool>();
+                widget.refuses = item.value("refuses", false);
             }
             widget.covered = item.at("covered").get<bool>();
             widget.takesPointer = item.at("takesPointer").get<bool>();

@@ -30,9 +30,11 @@ public:
         PixelRect rect;                 // window pixels
         std::optional<PixelRect> clip;  // the part a list's view lets show
         std::optional<Label> label;
-        // The button a press here reaches (its path), and whether a press would click it.
+        // The button a press here reaches (its path), whether a press would reach it, and
+        // whether it is disabled, so that a press only tells why.
         std::optional<std::string> button;
         bool pressable = false;
+        bool refuses = false;
         // Something drawn later takes the pointer at its centre.
         bool covered = false;
         // A press on it stops here, unless something drawn later takes it first.

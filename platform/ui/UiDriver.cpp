@@ -32,7 +32,7 @@ GameObject& FindOrFail(std::string_view action, std::string_view path, Scene* sc
     return *object;
 }
 
-// Only once WhyNotClickable has found nothing in the way.
+// Only once WhyNotReached has found nothing in the way.
 void PressAtCentre(Selectable& widget) {
     Scene& in = widget.gameObject().scene();
     const Vector2 centre = *CentreOf(widget.gameObject());
@@ -50,12 +50,12 @@ std::optional<Vector2> CentreOf(const GameObject& object) {
     return Vector2{rect->x + rect->w / 2, rect->y + rect->h / 2};
 }
 
-std::optional<std::string> WhyNotClickable(const Selectable& widget) {
+std::optional<std::string> WhyNotReached(const Selectable& widget) {
     const GameObject& object = widget.gameObject();
     if (!object.activeInHierarchy()) {
         return "the widget is inactive";
     }
-    if (!widget.IsInteractable()) {
+    if (!widget.IsInteractable() && !widget.Refuses()) {
         return "the widget is not interactable";
     }
     const auto centre = CentreOf(object);
@@ -78,8 +78,18 @@ std::optional<std::string> WhyNotClickable(const Selectable& widget) {
     return std::nullopt;
 }
 
+std::optional<std::string> WhyNotClickable(const Selectable& widget) {
+    if (auto why = WhyNotReached(widget)) {
+        return why;
+    }
+    if (!widget.IsInteractable()) {
+        return "the widget is disabled: a press only tells why";
+    }
+    return std::nullopt;
+}
+
 void Click(Selectable& widget) {
-    if (const auto why = WhyNotClickable(widget)) {
+    if (const auto why = WhyNotReached(widget)) {
         throw std::runtime_error(*why);
     }
     PressAtCentre(widget);
@@ -92,7 +102,7 @@ void PressButton(std::string_view path, Scene* scene) {
     if (!widget) {
         Fail(action, path, "the object has no Button, Toggle or Slider");
     }
-    if (const auto why = WhyNotClickable(*widget)) {
+    if (const auto why = WhyNotReached(*widget)) {
         Fail(action, path, *why);
     }
     PressAtCentre(*widget);

@@ -16,16 +16,18 @@ class Selectable;
 // (null: Scene::Current()), e.g. "UI_Canvas/RemindPanel/Btn".
 
 // Presses and releases at the centre of the widget at `path` through the same ray cast as the
-// mouse. Throws std::runtime_error naming the path and why when that cannot click it: not
-// found, no button, inactive, not interactable, outside the window, or covered by another
-// widget.
+// mouse. Throws std::runtime_error naming the path and why when the press cannot reach it: not
+// found, no button, inactive, not interactable (and not telling why, see Selectable), outside
+// the window, or covered by another widget.
 void PressButton(std::string_view path, Scene* scene = nullptr);
 
-// Why a press at the widget's centre would not click it now (the reasons above), or nothing
-// when it would.
+// Why a press at the widget's centre would not reach it now (the reasons above), or nothing
+// when it would: a disabled widget that tells why is reached.
+std::optional<std::string> WhyNotReached(const Selectable& widget);
+// Why a press at the widget's centre would not click it now: not reached, or disabled.
 std::optional<std::string> WhyNotClickable(const Selectable& widget);
 // Presses and releases at the widget's centre; throws std::runtime_error with the reason when
-// that would not click it.
+// that would not reach it.
 void Click(Selectable& widget);
 
 // Where a press or the wheel reaches the object: the centre of its rectangle in the window;

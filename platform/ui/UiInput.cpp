@@ -89,7 +89,7 @@ void UiInput::PointerDown(Vector2 windowPoint, Scene* scene) {
     dragView_ = ScrollRectAbove(hit->gameObject());
     dragFrom_ = windowPoint;
     Selectable* target = SelectableAbove(hit->gameObject());
-    if (!target || !target->IsInteractable()) {
+    if (!target || (!target->IsInteractable() && !target->Refuses())) {
         return;
     }
     pressed_ = Ref<Selectable>(target);
@@ -126,8 +126,13 @@ void UiInput::PointerUp(Vector2 windowPoint, Scene* scene) {
         return;
     }
     target->OnPointerUp(windowPoint);
-    if (target->IsInteractable() && SelectableAt(windowPoint, scene) == target) {
+    if (SelectableAt(windowPoint, scene) != target) {
+        return;
+    }
+    if (target->IsInteractable()) {
         target->OnClick();
+    } else if (target->Refuses()) {
+        target->onRefused.Raise();
     }
 }
 

@@ -21,9 +21,10 @@ class Selectable;
 // (half open: left and top edges inside, right and bottom outside), in draw order (see
 // Canvas.h). Graphics of inactive objects, disabled components or CanvasGroups that do not
 // block raycasts are skipped; widgets parked off the canvas are outside the window. The press
-// goes to the nearest Selectable up the hierarchy from the hit graphic, if it is interactable;
-// a hit graphic with no interactable selectable above it swallows the press.
-// A click happens on release over the same selectable that was pressed.
+// goes to the nearest Selectable up the hierarchy from the hit graphic, if it is interactable or
+// refuses (see Selectable); a hit graphic with no such selectable above it swallows the press.
+// A click, or for a refusing selectable its refusal, happens on release over the same
+// selectable that was pressed.
 //
 // A press over a ScrollRect (on its view or anything inside it) that then moves further than
 // dragThreshold up or down becomes a drag of that view: the press is let go without a click and

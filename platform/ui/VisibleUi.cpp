@@ -135,8 +135,9 @@ std::vector<std::string> VisibleUi::LabelsOf(const Selectable& widget) {
 std::vector<VisibleUi::PressableButton> VisibleUi::PressableButtons() const {
     std::vector<PressableButton> buttons;
     for (Selectable* widget : ActiveWidgets()) {
-        if (!WhyNotClickable(*widget)) {
-            buttons.push_back({widget, widget->gameObject().Path(), LabelsOf(*widget)});
+        if (!WhyNotReached(*widget)) {
+            buttons.push_back({widget, widget->gameObject().Path(), LabelsOf(*widget),
+                               !widget->IsInteractable()});
         }
     }
     return buttons;

@@ -17,14 +17,17 @@ class Text;
 
 // What a player sees and can press on a scene now, decided as the pointer decides. A label
 // shows when its canvas draws it inside the window and no graphic drawn above it takes the
-// pointer at its centre; a button is pressable when a press at its centre would click it. A
-// button's labels are the texts below it that belong to no nearer widget.
+// pointer at its centre; a button is pressable when a press at its centre would reach it (a
+// disabled one that tells why included). A button's labels are the texts below it that belong
+// to no nearer widget.
 class VisibleUi {
 public:
     struct PressableButton {
         Selectable* widget = nullptr;
         std::string path;
         std::vector<std::string> labels;
+        // Disabled: a press only tells why.
+        bool refuses = false;
     };
 
     // A label in a list, shown or scrolled out of sight.

@@ -3,7 +3,6 @@
 #include "Bag/Appearance/AppearanceManager.h"
 #include "Bag/Appearance/AppearanceSlot.h"
 #include "Managers/MusicManager.h"
-#include "Static/Look.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -82,14 +81,6 @@ void ChangeLook(AppearanceChange change, const AppearanceObject& obj = {}) {
     }
 }
 
-// Greyed as well, since a dimmed frame alone is hard to tell on the dark panel.
-void SetUsable(platform::Toggle& toggle, bool usable) {
-    toggle.interactable = usable;
-    if (auto* caption = toggle.gameObject().GetComponentInChildren<platform::Text>()) {
-        caption->color = usable ? platform::Color::White() : Look::notLearnedGrey;
-    }
-}
-
 void ShowValue(platform::Slider& slider, std::uint8_t value) {
     slider.gameObject().GetComponentInChildren<platform::Text>()->text = std::to_string(value);
 }
@@ -137,7 +128,7 @@ void AppearancePanel::SetWeaponType(WeaponType kind) {
             continue;
         }
         for (std::size_t i = 0; i < kWeaponToggles.size(); ++i) {
-            SetUsable(*toggles_Arr[Index(kWeaponToggles[i])], row.usable[i]);
+            toggles_Arr[Index(kWeaponToggles[i])]->interactable = row.usable[i];
         }
     }
     toggles_Arr[Index(AppearanceEnum::Helmet)]->SetIsOn(true);

@@ -114,6 +114,9 @@ TEST_F(AdventurePanelTest, AFreshGameOpensOnlyTheFirstStage) {
     EXPECT_EQ(ReadText(std::string(kInfo) + "AdventureName"), "1-1 林间小径");
     EXPECT_TRUE(panel().enter_Btn->interactable);
     EXPECT_FALSE(panel().guaji_Btn->interactable) << "never won: not an idle stage yet";
+    Press(std::string(kInfo) + "GuaJiBtn");
+    EXPECT_EQ(VisibleTips().back(), "通关后才能设为挂机关卡");
+    EXPECT_EQ(AdventureManager::instance->guaJiAdventureID, 0);
 }
 
 TEST_F(AdventurePanelTest, ALockedStageShowsItsLevelInGreenOnceReached) {

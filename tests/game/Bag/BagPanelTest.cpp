@@ -280,6 +280,9 @@ TEST_F(BagPanelTest, TheItemPanelShowsAPieceAndPutsItOnAndOff) {
     ASSERT_TRUE(PanelOpen());
     EXPECT_EQ(ItemText("UseBtn/Text"), "卸下");
     EXPECT_FALSE(Panel().decompose_Btn->interactable);
+    Press(std::string(kItemWindow) + "DecomposeBtn");
+    EXPECT_EQ(VisibleTips().back(), "穿戴中的装备不能分解，请先卸下");
+    EXPECT_TRUE(OpenConfirmations().empty()) << "no question asked";
     Press(std::string(kItemWindow) + "UseBtn");
     EXPECT_EQ(WornName(CharacterEquipmet::MainHand), "");
     EXPECT_EQ(PowerManager::instance->power, powerBefore);
@@ -289,6 +292,14 @@ TEST_F(BagPanelTest, TheItemPanelShowsAPieceAndPutsItOnAndOff) {
     EXPECT_EQ(ItemText("UseBtn/Text"), "使用");
     EXPECT_FALSE(Panel().use_Btn->interactable);
     EXPECT_FALSE(Panel().decompose_Btn->interactable);
+    Press(std::string(kItemWindow) + "UseBtn");
+    Press(std::string(kItemWindow) + "DecomposeBtn");
+    const auto tips = VisibleTips();
+    for (const char* said : {"材料不能直接使用", "材料不能分解"}) {
+        EXPECT_NE(std::ranges::find(tips, said), tips.end()) << said;
+    }
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_EQ(ItemText("Text_Count"), "7");
     EXPECT_FALSE(Panel().attribute->activeSelf());
     EXPECT_FALSE(Panel().powerCaption->activeSelf()) << "no caption without its figure";
     EXPECT_FALSE(Panel().decomposeCaption->activeSelf());

@@ -393,6 +393,10 @@ TEST_F(CompanionPanelTest, TheInformationPanelShowsNumbersGainsAndTheNextLevelsC
     EXPECT_FALSE(UpgradeOpen()) << "not affordable";
     EXPECT_TRUE(scene().Find(std::string(kInfo) + "Face/Helmet")->activeSelf())
         << "Moyan's hat is shown";
+    Click("升级");
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{"技能经验不足，还差1"});
+    EXPECT_EQ(Of(kMoyan).companionSave->Level, 1);
+    EXPECT_EQ(PowerManager::instance->coin, 1000) << "nothing paid";
 
     Click("关闭");
     PowerManager::instance->AddCount(CountType::skillExp, 1);
@@ -446,6 +450,9 @@ TEST_F(CompanionPanelTest, AtItsMaxLevelACompanionHasNoUpgradeAndNoCostLines) {
     for (const char* cost : {"UpgradeExp", "UpgradeSkillExp", "UpgradeCoin"}) {
         EXPECT_FALSE(CostShown(cost)) << cost;
     }
+    Click("升级");
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{"已达最高等级"});
+    EXPECT_EQ(PowerManager::instance->coin, 100000);
     Press(std::string(kInfo) + "CloseBtn");
     Click("风歌");
     EXPECT_TRUE(UpgradeOpen()) << "the next companion's panel is open again";

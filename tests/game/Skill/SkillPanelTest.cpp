@@ -280,6 +280,9 @@ TEST_F(SkillPanelTest, AMaxedProfessionWithoutPrerequisitesShowsNoCost) {
     EXPECT_FALSE(Panel().upgradeButton->interactable);
     EXPECT_FALSE(InfoPartShown("ExpCost"));
     EXPECT_FALSE(InfoPartShown("CoinCost"));
+    Tap("升级");
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{"已达最高等级"});
+    EXPECT_EQ(Info("ProfessionLevel"), "等级:20");
     EXPECT_TRUE(Panel().professionFocus->activeSelf());
     EXPECT_EQ(Panel().professionText[0]->color, Look::learnedYellow);
     EXPECT_EQ(Panel().professionIcon->color, Look::highlightGold);
@@ -296,16 +299,20 @@ TEST_F(SkillPanelTest, AMaxedProfessionWithoutPrerequisitesShowsNoCost) {
     EXPECT_EQ(Info("CoinCost/Value"), "2500");
 }
 
-TEST_F(SkillPanelTest, TheUpgradeButtonNeedsEveryCurrencyOfTheCost) {
+// A player short of any currency may still press 升级: a tip names what is missing and nothing
+// is paid.
+TEST_F(SkillPanelTest, TheUpgradeButtonNeedsEveryCurrencyOfTheCostAndTellsWhatIsShort) {
     platform::Json content = ShippedDataBase();
     content["ProfessionDB"][0]["UpgradePrice"] = "0:0>40/1>5/2>100;20:0>40/1>5/2>100";
     UseDataBase(content);
     struct Case {
         std::int64_t professionExp, skillExp, coin;
-        bool pressable;
+        std::string refusal;
     };
-    for (const Case& c : {Case{40, 5, 100, true}, Case{40, 4, 100, false}, Case{39, 5, 100, false},
-                          Case{40, 5, 99, false}}) {
+    for (const Case& c :
+         {Case{40, 5, 100, ""}, Case{40, 4, 100, "技能经验不足，还差1"},
+          Case{39, 5, 100, "职业经验不足，还差1"}, Case{0, 5, 99, "职业经验不足，还差40"},
+          Case{40, 5, 99, "金币不足，还差1"}}) {
         SCOPED_TRACE(std::to_string(c.professionExp) + " " + std::to_string(c.skillExp) + " " +
                      std::to_string(c.coin));
         J_Data record;
@@ -317,7 +324,15 @@ TEST_F(SkillPanelTest, TheUpgradeButtonNeedsEveryCurrencyOfTheCost) {
         Tap("战士\n等级:0");
         EXPECT_EQ(Info("ExpCost/Value"), "40");
         EXPECT_EQ(Info("CoinCost/Value"), "100") << "skill experience counts but is not shown";
-        EXPECT_EQ(Panel().upgradeButton->interactable, c.pressable);
+        EXPECT_EQ(Panel().upgradeButton->interactable, c.refusal.empty());
+        if (!c.refusal.empty()) {
+            Tap("升级");
+            EXPECT_EQ(VisibleTips(), std::vector<std::string>{c.refusal});
+            EXPECT_EQ(Info("ProfessionLevel"), "等级:0");
+            EXPECT_EQ(PowerManager::instance->professionExp, c.professionExp);
+            EXPECT_EQ(PowerManager::instance->skillExp, c.skillExp);
+            EXPECT_EQ(PowerManager::instance->coin, c.coin);
+        }
         runner.Quit();
         GameManager::ResetProcessValues();
     }

@@ -200,6 +200,54 @@ TEST_F(UiInputTest, ButtonLockedWhilePressedDoesNotClick) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A player presses what they see: a button the game holds disabled takes the press once the game
+// listens for it, to say why, and still does nothing of its own.
+TEST_F(UiInputTest, ADisabledButtonThatTellsWhyTakesThePressInsteadOfClicking) {
+    int refusals = 0;
+    button->interactable = false;
+    Click({150, 150}, {150, 150});
+    EXPECT_EQ(refusals, 0) << "no one listens: the press is swallowed";
+
+    button->AddRefusalListener([&] { ++refusals; });
+    Click({150, 150}, {150, 150});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(WhyNotReached(*button));
+    EXPECT_TRUE(WhyNotClickable(*button));
+    PressButton("UI_Canvas/Panel/Btn", &scene);
+    button->Click();
+    EXPECT_EQ(refusals, 3) << "a press by path and a click in code say why too";
+
+    Click({150, 150}, {450, 450});
+    EXPECT_EQ(refusals, 3) << "released elsewhere";
+    CanvasGroup& group = panel->AddComponent<CanvasGroup>();
+    group.interactable = false;
+    Click({150, 150}, {150, 150});
+    EXPECT_EQ(refusals, 3) << "a panel that takes no presses keeps its buttons quiet";
+    group.interactable = true;
+
+    button->interactable = true;
+    Click({150, 150}, {150, 150});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refusals, 3);
+}
+
+// The fill dims, the caption and edges turn grey; each keeps its own colour once enabled again.
+TEST_F(UiInputTest, ADisabledWidgetGreysItsPartsAndEnabledItShowsTheirOwnColours) {
+    Text& caption = *button->gameObject().Find("Text")->GetComponent<Text>();
+    caption.color = {1, 0.9f, 0.5f, 0.8f};
+    button->greyedParts.emplace_back(&caption);
+    Image& fill = *button->GetComponent<Image>();
+    button->LinkTint();
+
+    button->interactable = false;
+    EXPECT_EQ(caption.drawColor(), (Color{0.5f, 0.5f, 0.5f, 0.8f}));
+    EXPECT_EQ(fill.drawColor(), button->disabledColor);
+    button->interactable = true;
+    EXPECT_EQ(caption.drawColor(), caption.color);
+    EXPECT_EQ(fill.drawColor(), Color::White());
+}
+
 TEST_F(UiInputTest, PressButtonSaysWhyItCannotPress) {
     GameObject& cover = panel->CreateChild("Cover");
     cover.AddRectTransform({{0, 1}, {0, 1}, {0, 1}, {0, 0}, {400, 400}});

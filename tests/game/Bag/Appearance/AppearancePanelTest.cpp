@@ -390,6 +390,22 @@ TEST_F(AppearancePanelTest, OnlyHairBeardAndEyesCanBePainted) {
         EXPECT_TRUE(toggle.isOn()) << caption;
         EXPECT_EQ(PaintUsable(), paintable.contains(caption)) << caption;
     }
+    Press(std::string(kPanel) + "Toggles/PaintBtn");
+    EXPECT_FALSE(PaintPanelOpen());
+    EXPECT_EQ(VisibleTips().back(), "只有头发、胡子和眼睛可以调色");
+}
+
+// A kind of weapon the hero does not hold is shown greyed; pressed, it says why and stays off.
+TEST_F(AppearancePanelTest, AWeaponKindTheHeroDoesNotHoldSaysWhyAndShowsNothing) {
+    StartGame();
+    OpenWardrobe();
+    auto& twoHanded = *Panel().toggles_Arr[static_cast<std::size_t>(AppearanceEnum::Melee2H)];
+    ASSERT_TRUE(platform::WhyNotClickable(twoHanded));
+    PressToggle("双手武器");
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{"需先装备这类武器"});
+    EXPECT_FALSE(twoHanded.isOn());
+    EXPECT_EQ(Panel().currentType, AppearanceEnum::Helmet);
+    EXPECT_EQ(ShownSlots().front(), "无头盔");
 }
 
 TEST_F(AppearancePanelTest, PaintingShowsAtOnceCancellingRestoresAndConfirmingStores) {
