@@ -21,7 +21,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->leaving_ = destroyRequested_;
     Component& attached = *component;
     components_.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
+    if (auto* behaviour = attached.As<Behaviour>()) {
         scene_->Register(*behaviour);
     }
 }
@@ -50,7 +50,7 @@ void GameObject::RefreshHierarchyActivity() {
         activeInHierarchy_ = active;
         std::vector<Behaviour*> behaviours;
         for (const auto& component : components_) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            if (auto* behaviour = component->As<Behaviour>()) {
                 behaviours.push_back(behaviour);
             }
         }

@@ -117,8 +117,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* found = dynamic_cast<T*>(component.get());
-            found && !component->destroyRequested_) {
+        if (auto* found = component->As<T>(); found && !component->destroyRequested_) {
             return found;
         }
     }
@@ -129,8 +128,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* match = dynamic_cast<T*>(component.get());
-            match && !component->destroyRequested_) {
+        if (auto* match = component->As<T>(); match && !component->destroyRequested_) {
             found.push_back(match);
         }
     }

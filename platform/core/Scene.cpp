@@ -321,7 +321,7 @@ void Scene::Remove(const std::vector<GameObject*>& objects, const std::vector<Co
         component->destroyRequested_ = true;
         component->leaving_ = true;
         if (doomedParts.insert(component).second) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+            if (auto* behaviour = component->As<Behaviour>()) {
                 doomedBehaviours.push_back(behaviour);
             }
         }

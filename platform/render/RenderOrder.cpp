@@ -34,20 +34,19 @@ public:
         }
         const int position = next_++;
         for (const auto& component : object.components()) {
-            if (auto* group = dynamic_cast<const SortingGroup*>(component.get());
-                group && group->enabled()) {
+            if (auto* group = component->As<SortingGroup>(); group && group->enabled()) {
                 context.group = group;
                 context.groupPosition = position;
             }
         }
         for (const auto& component : object.components()) {
-            if (auto* renderer = dynamic_cast<SpriteRenderer*>(component.get())) {
+            if (auto* renderer = component->As<SpriteRenderer>()) {
                 // On a screen a renderer is drawn only through the SpriteView above it.
                 if (renderer->enabled() && renderer->sprite && !OnScreen(context)) {
                     found.push_back(
                         {{renderer, nullptr}, WorldKey(context, renderer->sortingOrder, position)});
                 }
-            } else if (auto* canvas = dynamic_cast<Canvas*>(component.get())) {
+            } else if (auto* canvas = component->As<Canvas>()) {
                 AddCanvas(*canvas, context, position);
             }
         }

@@ -27,8 +27,8 @@ bool Masks(const GameObject& object) {
 }
 
 void ApplyGroups(const GameObject& object, Inherited& inherited) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->enabled()) {
+    for (const auto& component : object.components()) {
+        if (const auto* group = component->As<CanvasGroup>(); group && group->enabled()) {
             inherited.alpha *= group->alpha;
             inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
         }
@@ -60,7 +60,7 @@ public:
         const PixelRect window = mapping_.ToWindow(rect);
         const bool outside = inherited.clip && window.Intersection(*inherited.clip).IsEmpty();
         for (const auto& component : object.components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            const auto* graphic = component->As<Graphic>();
             if (graphic && graphic->enabled() && !outside) {
                 visit_({graphic, window, inherited.alpha, inherited.blocksRaycasts, mapping_.scaleY,
                         inherited.clip});
@@ -81,17 +81,17 @@ public:
 private:
     static void PrepareWidgets(GameObject& object, const UiRect& rect) {
         for (const auto& component : object.components()) {
-            if (auto* scroll = dynamic_cast<ScrollRect*>(component.get())) {
+            if (auto* scroll = component->As<ScrollRect>()) {
                 if (scroll->enabled()) {
                     scroll->FitContent(rect);
                 }
-            } else if (auto* layout = dynamic_cast<LayoutGroup*>(component.get())) {
+            } else if (auto* layout = component->As<LayoutGroup>()) {
                 if (layout->enabled()) {
                     layout->Arrange(Vector2{rect.w, rect.h});
                 }
-            } else if (auto* selectable = dynamic_cast<Selectable*>(component.get())) {
+            } else if (auto* selectable = component->As<Selectable>()) {
                 selectable->LinkTint();
-                if (auto* slider = dynamic_cast<Slider*>(selectable)) {
+                if (auto* slider = selectable->As<Slider>()) {
                     slider->UpdateVisuals();
                 }
             }

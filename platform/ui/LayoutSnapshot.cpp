@@ -89,7 +89,7 @@ LayoutSnapshot LayoutSnapshot::Take(TextMetrics& metrics, Scene* scene) {
         widget.path = graphic.graphic->gameObject().Path();
         widget.rect = graphic.rect;
         widget.clip = graphic.clip;
-        if (const auto* text = dynamic_cast<const Text*>(graphic.graphic)) {
+        if (const auto* text = graphic.graphic->As<Text>()) {
             widget.label = LabelOf(*text, graphic, metrics);
         }
         if (const Selectable* button = UiInput::SelectableAbove(graphic.graphic->gameObject())) {

@@ -69,7 +69,7 @@ bool VisibleUi::Shows(const Text& label) const {
 std::vector<std::string> VisibleUi::LabelsContaining(std::string_view part) const {
     std::vector<std::string> found;
     for (std::size_t index = 0; index < placed_.size(); ++index) {
-        const auto* label = dynamic_cast<const Text*>(placed_[index].graphic);
+        const auto* label = placed_[index].graphic->As<Text>();
         if (label && !label->text.empty() && label->text.find(part) != std::string::npos &&
             Shows(index)) {
             found.push_back(label->text);

@@ -265,6 +265,32 @@ TEST_F(LifecycleTest, LookupsByTagNameAndHierarchyOrder) {
               (std::vector<Recorder*>{&r1, &r2, &r3}));
 }
 
+// A component that is not a behaviour, and a recorder of a class of its own.
+class Plain : public Component {};
+class LoudRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
+TEST_F(LifecycleTest, ComponentsAreFoundByTheirClassOrABaseAndAskedAgainAlike) {
+    GameObject& object = scene.CreateObject("Object");
+    auto& plain = object.AddComponent<Plain>();
+    auto& quiet = object.AddComponent<Recorder>(journal, "quiet");
+    auto& loud = object.AddComponent<LoudRecorder>(journal, "loud");
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_EQ(object.GetComponent<Recorder>(), &quiet);
+        EXPECT_EQ(object.GetComponent<LoudRecorder>(), &loud);
+        EXPECT_EQ(object.GetComponents<Behaviour>(), (std::vector<Behaviour*>{&quiet, &loud}));
+        EXPECT_EQ(object.GetComponents<Component>(),
+                  (std::vector<Component*>{&plain, &quiet, &loud}));
+        EXPECT_EQ(plain.As<Behaviour>(), nullptr);
+        EXPECT_EQ(quiet.As<LoudRecorder>(), nullptr);
+        EXPECT_EQ(loud.As<Recorder>(), &loud);
+    }
+    Destroy(quiet);
+    EXPECT_EQ(object.GetComponent<Recorder>(), &loud) << "one to be destroyed is not found";
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsOrMovesTheWorldPosition) {
     GameObject& holder = scene.CreateObject("holder");
     holder.transform.localPosition = {10, 5, 0};

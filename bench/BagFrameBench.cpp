@@ -1,0 +1,175 @@
+// The main thread's time for a frame of the bag screen in a window, with `pieces` in the bag (200
+// is full): at rest (nothing changes, so nothing is drawn) and while the wheel turns the list a
+// notch every frame (every frame is drawn). Run it in a window (Xvfb).
+//
+// Xvfb 1920x1080 (OpenGL on llvmpipe), Release in build-rel/, a machine shared with seven other
+// builds (load 15-20), three interleaved runs each, CPU time of the main thread a frame (at rest
+// pinned to one CPU; scrolling not, since llvmpipe draws on the main thread alone when pinned):
+//
+//                               before          casts kept
+//   BagAtRest/pieces:50        469-497 us        89-94 us
+//   BagAtRest/pieces:200       739-744 us       137-140 us
+//   BagScrolling/pieces:50    2990-3357 us     1669-1879 us
+//   BagScrolling/pieces:200   3112-3766 us     2109-2463 us
+//
+// Before, every frame's walks over the canvases and the world cast each component of each object
+// to a graphic, a group, a mask, a canvas and so on, and a cast that fails compares class names:
+// nine tenths of a frame at rest. A component now keeps the answers.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Bag/BagManager.h"
+#include "DataBase/DataBaseID.h"
+#include "Harness/ScratchRun.h"
+#include "Json/JsonUse.h"
+#include "Managers/GameManager.h"
+#include "Scenes/GameScene.h"
+#include "Static/ItemEnum.h"
+#include "platform/backend/sdl/SdlApp.h"
+#include "platform/core/SceneManager.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/ui/UiInput.h"
+#include "platform/ui/VisibleUi.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// Pieces of the shipped equipment, one kind after another, none worn.
+J_Data Bag(std::int64_t pieces) {
+    const DataBaseID content =
+        DataBaseID::LoadFile(platform::Resources::AssetFolder() / "DataBase" / "DataBaseID.json");
+    std::vector<std::int32_t> kinds;
+    for (const auto& row : content.ItemDB) {
+        if (row->Type == static_cast<std::int32_t>(ItemEnum::Equipment)) {
+            kinds.push_back(row->ID);
+        }
+    }
+    J_Data record;
+    for (std::int64_t piece = 0; piece < pieces && !kinds.empty(); ++piece) {
+        const std::int32_t kind = kinds[static_cast<std::size_t>(piece) % kinds.size()];
+        record.itemSave_List.push_back(
+            std::make_shared<ItemSave>(kind, 1, piece % 10, false, false));
+    }
+    return record;
+}
+
+void Press(const std::string& label) {
+    const auto widgets = platform::VisibleUi().WidgetsLabelled(label);
+    if (widgets.size() != 1) {
+        throw std::runtime_error("no one button reads " + label);
+    }
+    platform::Click(*widgets.front());
+}
+
+// A player's game with a bag of `pieces`, its bag screen open in a window.
+class WindowedBag {
+public:
+    explicit WindowedBag(std::int64_t pieces) : run_(3), pieces_(pieces) {
+        JsonUse::StoreRecord(Bag(pieces));
+        app_ = std::make_unique<platform::SdlApp>();
+        platform::SceneManager::LoadScene(GameScene::index);
+        Frames(2);
+        Press("背包");
+        Frames(2);
+    }
+    WindowedBag(const WindowedBag&) = delete;
+    WindowedBag& operator=(const WindowedBag&) = delete;
+
+    platform::SdlApp& app() const { return *app_; }
+
+    void Frames(int count) const {
+        for (int frame = 0; frame < count; ++frame) {
+            app_->Frame(kFrame);
+        }
+    }
+
+    // The list of the bag's slots; null when the bag does not hold every piece.
+    platform::ScrollRect* List() const {
+        const auto entry = platform::VisibleUi().ListEntryContaining("");
+        if (!entry ||
+            BagManager::instance->GetItemList().size() != static_cast<std::size_t>(pieces_)) {
+            return nullptr;
+        }
+        return entry->view.get();
+    }
+
+    // Turns the wheel a notch over the list, the other way at either end; true when it turned
+    // back.
+    bool TurnWheel(platform::ScrollRect& list) {
+        const auto rect = platform::RectLayout::WindowRect(
+            list.gameObject(), platform::Screen::width, platform::Screen::height);
+        const platform::Vector2 middle{rect->x + rect->w / 2, rect->y + rect->h / 2};
+        const float before = list.offset();
+        platform::UiInput::Wheel(middle, notches_);
+        if (list.offset() != before) {
+            return false;
+        }
+        notches_ = -notches_;
+        platform::UiInput::Wheel(middle, notches_);
+        return true;
+    }
+
+private:
+    ScratchRun run_;
+    std::int64_t pieces_;
+    std::unique_ptr<platform::SdlApp> app_;
+    float notches_ = -1;
+};
+
+// A function of its own, so that callgrind can count the timed frames alone
+// (--toggle-collect='*TimedFrame*').
+[[gnu::noinline]] void TimedFrame(const WindowedBag& bag) {
+    bag.app().Frame(kFrame);
+}
+
+void BagAtRest(benchmark::State& state) {
+    WindowedBag bag(state.range(0));
+    if (!bag.List()) {
+        state.SkipWithError("the bag does not hold every piece in its list");
+        return;
+    }
+    const auto presented = bag.app().renderer().presentCount();
+    for (auto _ : state) {
+        TimedFrame(bag);
+    }
+    if (bag.app().renderer().presentCount() != presented) {
+        state.SkipWithError("the bag at rest was drawn again");
+    }
+}
+BENCHMARK(BagAtRest)->ArgName("pieces")->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BagScrolling(benchmark::State& state) {
+    WindowedBag bag(state.range(0));
+    platform::ScrollRect* list = bag.List();
+    if (!list) {
+        state.SkipWithError("the bag does not hold every piece in its list");
+        return;
+    }
+    // Down to the end and back once first, so that every icon is painted before the count.
+    for (int turns = 0; turns < 2;) {
+        turns += bag.TurnWheel(*list) ? 1 : 0;
+        bag.Frames(1);
+    }
+    const auto presented = bag.app().renderer().presentCount();
+    for (auto _ : state) {
+        bag.TurnWheel(*list);
+        TimedFrame(bag);
+    }
+    const auto drawn = bag.app().renderer().presentCount() - presented;
+    if (drawn != static_cast<std::uint64_t>(state.iterations())) {
+        state.SkipWithError("a frame of the turning list was not drawn");
+    }
+}
+BENCHMARK(BagScrolling)->ArgName("pieces")->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
