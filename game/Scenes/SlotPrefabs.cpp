@@ -18,13 +18,17 @@ using platform::TextAnchor;
 
 constexpr float kIconInset = 12;
 constexpr float kEdgeInset = 4;  // marks and lines from the tile's edges
+// An item tile's texts and marks stay inside the ring of its quality frame.
+constexpr float kRingInset = 8;
+constexpr float kTextSide = 10;
+// A stack's count of seven digits takes nearly the whole width, also at the smallest scale.
+constexpr float kCountSide = 6;
 // A line of the tile: the name along its top, the count or level along its bottom. A text's
 // line is about 1.2 times its size high.
 constexpr float kNameHeight = 30;
 constexpr float kCountHeight = 40;
-constexpr float kCountInset = 6;
 // The worn mark and the new dot sit in the corners under the name, clear of both lines.
-constexpr float kMarkTop = kEdgeInset + kNameHeight + 2;
+constexpr float kMarkTop = kRingInset + kNameHeight + 2;
 constexpr platform::Vector2 kMarkSize{48, 30};
 constexpr platform::Vector2 kRedDotSize{16, 16};
 constexpr platform::Vector2 kFocusMark{96, 40};
@@ -51,7 +55,7 @@ GameObject& BuildShell(platform::Scene& scene, GameObject* parent, const char* n
 // Along the lower edge, over the icon.
 platform::Text& AddCount(GameObject& root, const char* name, TextAnchor alignment) {
     return UiParts::AddLabel(root, name,
-                             RectTransform::BottomRow(kEdgeInset, kCountHeight, kCountInset),
+                             RectTransform::BottomRow(kRingInset - 2, kCountHeight, kCountSide),
                              Look::bodySize, alignment);
 }
 
@@ -59,7 +63,7 @@ platform::Text& AddCount(GameObject& root, const char* name, TextAnchor alignmen
 GameObject& AddMark(GameObject& root, const char* name, platform::Color color,
                     const char* caption) {
     GameObject& mark =
-        UiParts::CreateUi(root, name, RectTransform::TopLeft({kEdgeInset, -kMarkTop}, kMarkSize));
+        UiParts::CreateUi(root, name, RectTransform::TopLeft({kTextSide, -kMarkTop}, kMarkSize));
     UiParts::AddImage(mark, color);
     UiParts::AddLabel(mark, "Text", RectTransform::Stretch(), Look::smallSize,
                       TextAnchor::MiddleCenter, caption);
@@ -82,7 +86,7 @@ GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
     slot.frame = &UiParts::AddImage(UiParts::CreateUi(root, "Frame", RectTransform::Stretch()),
                                     platform::Color::White());
     slot.text_Name = &UiParts::AddLabel(root, "Text_Name",
-                                        RectTransform::TopRow(kEdgeInset, kNameHeight, kEdgeInset),
+                                        RectTransform::TopRow(kRingInset, kNameHeight, kTextSide),
                                         Look::tileSize, TextAnchor::MiddleCenter);
     slot.text_Count = &AddCount(root, "Text_Count", TextAnchor::LowerRight);
     // Under the tile, so that a count of hundreds and a level of three digits both have room.
@@ -94,8 +98,8 @@ GameObject& BuildItemSlot(platform::Scene& scene, GameObject* parent) {
     slot.redDot =
         &UiParts::AddImage(
              UiParts::CreateUi(root, "RedDot",
-                               RectTransform::Pinned(RectPoint::upperRight,
-                                                     {-kCountInset, -kMarkTop}, kRedDotSize)),
+                               RectTransform::Pinned(RectPoint::upperRight, {-kTextSide, -kMarkTop},
+                                                     kRedDotSize)),
              platform::Color::Red())
              .gameObject();
     GameObject& focus = UiParts::CreateUi(root, "Focus", RectTransform::Stretch());

@@ -54,7 +54,7 @@ inline constexpr Size kindToggle{150, 60};  // the wardrobe's kinds of part
 
 // Slots and tiles.
 // An item or a wardrobe part in a list of rewards or in the bag, `slotSpacing` apart.
-inline constexpr Size itemSlot{128, 128};
+inline constexpr Size itemSlot{136, 136};
 // Under a reward's tile, the number of pieces.
 inline constexpr float rewardCountHeight = 40;
 inline constexpr float slotSpacing = 14;
