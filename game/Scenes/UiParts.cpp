@@ -5,6 +5,7 @@
 #include "Static/Look.h"
 #include "UI/HpBar.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Border.h"
 
 namespace UiParts {
 
@@ -46,17 +47,14 @@ platform::Text& AddLabel(GameObject& parent, const std::string& name, const Rect
 }
 
 GameObject& AddFrame(GameObject& object, platform::Color fill) {
-    const RectTransform edges[] = {
-        RectTransform::TopRow(0, Look::border),
-        RectTransform::BottomRow(0, Look::border),
-        RectTransform::LeftColumn(0, Look::border, Look::border),
-        RectTransform::RightColumn(0, Look::border, Look::border),
-    };
-    for (const RectTransform& edge : edges) {
-        AddImage(CreateUi(object, kEdgeName, edge), Look::borderGold);
-    }
-    GameObject& inside = CreateUi(object, "Fill", RectTransform::Inset(Look::border));
+    // Under the edges too: they snap to whole pixels, and a fill that stopped at them would leave
+    // a seam where they round away from it.
+    GameObject& inside = CreateUi(object, "Fill", RectTransform::Stretch());
     AddImage(inside, fill);
+    auto& edges =
+        CreateUi(object, kEdgeName, RectTransform::Stretch()).AddComponent<platform::Border>();
+    edges.thickness = Look::border;
+    edges.color = Look::borderGold;
     return inside;
 }
 
@@ -109,7 +107,7 @@ void GreyWhenDisabled(platform::Selectable& widget, platform::Text& caption) {
     widget.greyedParts.emplace_back(&caption);
     for (GameObject* edge : widget.gameObject().children()) {
         if (edge->name == kEdgeName) {
-            widget.greyedParts.emplace_back(edge->GetComponent<platform::Image>());
+            widget.greyedParts.emplace_back(edge->GetComponent<platform::Border>());
         }
     }
 }

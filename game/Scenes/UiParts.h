@@ -29,8 +29,8 @@ platform::Text& AddLabel(platform::GameObject& parent, const std::string& name,
                          platform::TextAnchor alignment, const std::string& text = {},
                          platform::Color color = platform::Color::White());
 
-// Gold edges beside (not under) a fill, so that a fading panel never shows gold through its
-// fill; returns the fill, where the content goes.
+// A fill with gold edges drawn over its rim, after whatever goes inside it, so that a fading
+// panel never shows gold through its fill; returns the fill, where the content goes.
 platform::GameObject& AddFrame(platform::GameObject& object, platform::Color fill);
 
 // Dims `layer`, which then takes every press (what is below cannot be reached), and frames a

@@ -27,6 +27,19 @@ SDL_Rect ToPixels(const PixelRect& rect) {
     return {left, top, right - left, bottom - top};
 }
 
+// Both ends rounded, so that fills side by side meet without a seam; one that covers less than a
+// pixel still covers one rather than vanishing.
+SDL_Rect FillPixels(const PixelRect& rect) {
+    SDL_Rect pixels = ToPixels(rect);
+    if (rect.w > 0 && pixels.w <= 0) {
+        pixels.w = 1;
+    }
+    if (rect.h > 0 && pixels.h <= 0) {
+        pixels.h = 1;
+    }
+    return pixels;
+}
+
 SDL_FRect ToFloat(const PixelRect& rect) {
     return {rect.x, rect.y, rect.w, rect.h};
 }
@@ -144,8 +157,8 @@ void SdlRenderer::DrawFill(const DrawCommand& command) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Channel(command.color.r), Channel(command.color.g),
                            Channel(command.color.b), Channel(command.color.a));
-    const SDL_FRect rect = ToFloat(command.dest);
-    SDL_RenderFillRectF(renderer_, &rect);
+    const SDL_Rect rect = FillPixels(command.dest);
+    SDL_RenderFillRect(renderer_, &rect);
 }
 
 void SdlRenderer::DrawSprite(const DrawCommand& command) {

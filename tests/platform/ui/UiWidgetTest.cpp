@@ -3,10 +3,13 @@
 #include "UiCanvasFixture.h"
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/ui/Border.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -228,6 +231,34 @@ TEST_F(UiWidgetTest, GridFillsRowsAndRunsBeforeEachRaycast) {
     EXPECT_EQ(UiInput::Raycast({30 + 2 * 110 + 50, 110 + 50}, &scene), nullptr);  // no 6th slot
     EXPECT_EQ(UiInput::Raycast({30 + 110 + 50, 110 + 50}, &scene), slots[4]->GetComponent<Image>());
     EXPECT_EQ(RectOf(*slots[2]), (UiRect{30 + 220, 1080 - 100, 100, 100}));
+}
+
+TEST_F(UiWidgetTest, ABorderIsOfWholePixelsAndEvenOnEverySideAtAnyScale) {
+    // At a place and size that fall between pixels at every scale below.
+    GameObject& frame = AddRect(*canvas, "Frame", {101.3f, 57.7f}, {333.3f, 121.1f});
+    frame.AddComponent<Border>().thickness = 2;
+    for (const auto& [width, height, edge] :
+         {std::tuple{1920, 1080, 2.0f}, {1280, 720, 1.0f}, {1024, 768, 1.0f}, {800, 450, 1.0f}}) {
+        const DrawList list = BuildDrawList(scene, width, height);
+        ASSERT_EQ(list.size(), 4u) << width;
+        const PixelRect& top = list[0].dest;
+        const PixelRect& bottom = list[1].dest;
+        const PixelRect& left = list[2].dest;
+        const PixelRect& right = list[3].dest;
+        for (const DrawCommand& command : list) {
+            for (const float side :
+                 {command.dest.x, command.dest.y, command.dest.w, command.dest.h}) {
+                EXPECT_EQ(side, std::round(side)) << width << ": on the pixel grid";
+            }
+        }
+        EXPECT_EQ(top.h, edge) << width;
+        EXPECT_EQ(bottom.h, edge) << width;
+        EXPECT_EQ(left.w, edge) << width;
+        EXPECT_EQ(right.w, edge) << width;
+        EXPECT_EQ(left.y, top.y + top.h) << width << ": the sides meet the rows, no gap";
+        EXPECT_EQ(left.y + left.h, bottom.y) << width;
+        EXPECT_EQ(right.x + right.w, top.x + top.w) << width;
+    }
 }
 
 }  // namespace

@@ -19,8 +19,8 @@
 namespace platform {
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 180;
+constexpr int kWidth = 800;  // the smallest window the game allows
+constexpr int kHeight = 450;
 
 std::shared_ptr<const Sprite> SolidSprite(std::uint32_t rgba) {
     return std::make_shared<Sprite>("solid", Vector2{4, 4}, [rgba] {
@@ -153,6 +153,26 @@ TEST_F(SdlRendererTest, ScreenshotShowsSpritesFillsBlendingClipsAndChineseText) 
         }
     }
     EXPECT_GT(brightInText, 100) << "the Chinese label drew glyphs";
+}
+
+TEST_F(SdlRendererTest, FillsCoverWholePixelsAndOneThinnerThanAPixelStillShows) {
+    const Color slate{0x1E / 255.0f, 0x22 / 255.0f, 0x30 / 255.0f, 1};
+    const DrawList list{Fill({0, 0, kWidth, kHeight}, slate),
+                        // The edge of a frame at 800x450 whose rounded ends meet.
+                        Fill({100.6f, 10, 0.83f, 40}, Color::Red()),
+                        // Two fills side by side at a fraction of a pixel.
+                        Fill({200.2f, 10, 10.5f, 40}, {0, 0, 1, 1}),
+                        Fill({210.7f, 10, 10, 40}, {0, 1, 0, 1})};
+    ASSERT_TRUE(renderer.Show(list));
+    const auto file = folder / "thin.png";
+    renderer.SaveScreenshot(file);
+    Picture picture(file);
+    ASSERT_TRUE(picture.loaded()) << IMG_GetError();
+    EXPECT_EQ(picture.At(101, 30).r, 255) << "the thin fill covers one pixel";
+    EXPECT_EQ(picture.At(100, 30).r, 0x1E);
+    EXPECT_EQ(picture.At(102, 30).r, 0x1E);
+    EXPECT_EQ(picture.At(210, 30).b, 255) << "the first ends where the second begins";
+    EXPECT_EQ(picture.At(211, 30).g, 255);
 }
 
 TEST_F(SdlRendererTest, AnUnchangedListIsNotDrawnAgain) {
