@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/ui/WindowSize.h"
 
 namespace platform {
 
@@ -30,6 +31,12 @@ public:
     static constexpr float referenceWidth = 1920;
     static constexpr float referenceHeight = 1080;
     static constexpr float referencePixelsPerUnit = 100;
+    // The UI at its smallest: the scale of the smallest window the game allows, where a label
+    // of the least type size is still legible.
+    static constexpr float leastScale =
+        static_cast<float>(WindowSize::kLeastHeight) / referenceHeight;
+    static_assert(leastScale == static_cast<float>(WindowSize::kLeastWidth) / referenceWidth,
+                  "the smallest window is 16:9");
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -76,8 +77,8 @@ LayoutSnapshot LayoutSnapshot::Take(TextMetrics& metrics, Scene* scene) {
     LayoutSnapshot snapshot;
     snapshot.windowWidth = Screen::width;
     snapshot.windowHeight = Screen::height;
-    snapshot.pixelScale = std::min(static_cast<float>(Screen::width) / Canvas::referenceWidth,
-                                   static_cast<float>(Screen::height) / Canvas::referenceHeight);
+    snapshot.pixelScale =
+        RectLayout::Viewport(Screen::width, Screen::height).h / Canvas::referenceHeight;
     const VisibleUi visible(scene);
     const auto& placed = visible.placed();
     for (std::size_t index = 0; index < placed.size(); ++index) {

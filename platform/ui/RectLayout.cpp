@@ -38,7 +38,10 @@ UiRect RectLayout::Place(const RectTransform& rect, const UiRect& parent) {
 PixelRect RectLayout::Viewport(int windowWidth, int windowHeight) {
     const float width = static_cast<float>(std::max(windowWidth, 0));
     const float height = static_cast<float>(std::max(windowHeight, 0));
-    const float scale = std::min(width / Canvas::referenceWidth, height / Canvas::referenceHeight);
+    const float fits = std::min(width / Canvas::referenceWidth, height / Canvas::referenceHeight);
+    // Below the smallest window the game allows, the UI stops shrinking: it stays legible, centred
+    // and cut at the window's edges.
+    const float scale = fits > 0 ? std::max(fits, Canvas::leastScale) : 0;
     const float w = Canvas::referenceWidth * scale;
     const float h = Canvas::referenceHeight * scale;
     return {(width - w) / 2, (height - h) / 2, w, h};

@@ -41,7 +41,8 @@ public:
     // anchors interpolated by the pivot), sizeDelta is added to the span.
     static UiRect Place(const RectTransform& rect, const UiRect& parent);
 
-    // The 16:9 part of the window that the reference resolution is scaled into.
+    // The 16:9 part of the window that the reference resolution is scaled into: larger than the
+    // window when it is smaller than the smallest one the game allows.
     static PixelRect Viewport(int windowWidth, int windowHeight);
 
     // The canvas's own rectangle in its reference pixels (world canvases: around the pivot).

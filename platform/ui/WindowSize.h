@@ -11,9 +11,10 @@ struct WindowSize {
     int width = 0;
     int height = 0;
 
-    // Sizes a display could have, from a phone's to an 8K screen.
-    static constexpr int kLeastWidth = 320;
-    static constexpr int kLeastHeight = 180;
+    // From the smallest window the game allows, where its least type size still reads, to an
+    // 8K screen.
+    static constexpr int kLeastWidth = 800;
+    static constexpr int kLeastHeight = 450;
     static constexpr int kMostWidth = 7680;
     static constexpr int kMostHeight = 4320;
 

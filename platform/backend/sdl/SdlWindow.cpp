@@ -6,6 +6,7 @@
 
 #include "platform/backend/sdl/SdlError.h"
 #include "platform/core/Log.h"
+#include "platform/ui/WindowSize.h"
 
 namespace platform {
 
@@ -21,9 +22,8 @@ bool OnlySoftwareDrawing() {
 SdlWindow::SdlWindow(const WindowOptions& options, const std::optional<WindowState>& place) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
     if (place) {
-        window_ =
-            SDL_CreateWindow(options.title.c_str(), place->x, place->y, place->width, place->height,
-                             flags | (place->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        window_ = SDL_CreateWindow(options.title.c_str(), place->x, place->y, place->width,
+                                   place->height, flags);
     } else {
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
@@ -31,8 +31,13 @@ SdlWindow::SdlWindow(const WindowOptions& options, const std::optional<WindowSta
     if (window_ == nullptr) {
         throw SdlError::Last("The game window cannot be opened");
     }
+    // Smaller, the UI would shrink past legible.
+    SDL_SetWindowMinimumSize(window_, WindowSize::kLeastWidth, WindowSize::kLeastHeight);
     windowed_ = place ? *place : state();
     windowed_.fullscreen = false;
+    if (place && place->fullscreen) {
+        FillDisplay();
+    }
     if (!OnlySoftwareDrawing()) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (renderer_ == nullptr) {
@@ -73,19 +78,32 @@ int SdlWindow::height() const {
 }
 
 void SdlWindow::ToggleFullscreen() {
-    const bool wasFullscreen = fullscreen();
-    if (!wasFullscreen) {
+    if (fullscreen_) {
+        BackToWindow();
+    } else {
         windowed_ = state();
+        FillDisplay();
     }
-    if (SDL_SetWindowFullscreen(window_, wasFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+}
+
+void SdlWindow::FillDisplay() {
+    SDL_Rect display{};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) {
         Log::Warning(std::string("Fullscreen cannot be changed: ") + SDL_GetError());
         return;
     }
-    // Not every video driver puts the window back where it was.
-    if (wasFullscreen) {
-        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
-        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
-    }
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    fullscreen_ = true;
+}
+
+void SdlWindow::BackToWindow() {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    fullscreen_ = false;
 }
 
 void SdlWindow::Resize(int width, int height) {
@@ -95,13 +113,8 @@ void SdlWindow::Resize(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
 }
 
-bool SdlWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
-           SDL_WINDOW_FULLSCREEN_DESKTOP;
-}
-
 WindowState SdlWindow::state() const {
-    if (fullscreen()) {
+    if (fullscreen_) {
         WindowState kept = windowed_;
         kept.fullscreen = true;
         return kept;

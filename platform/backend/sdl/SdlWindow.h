@@ -41,9 +41,11 @@ public:
     int height() const;
     // Out of fullscreen, at this size in screen coordinates.
     void Resize(int width, int height);
-    // Between a window and the desktop filling the screen (F11).
+    // Between a window and a borderless one filling its display (F11). The window is asked for the
+    // display's size, not told it is fullscreen: a window manager that keeps it smaller says so,
+    // and the UI is laid out for the size the window really has.
     void ToggleFullscreen();
-    bool fullscreen() const;
+    bool fullscreen() const { return fullscreen_; }
     // Where the window is and its size out of fullscreen, in screen coordinates.
     WindowState state() const;
 
@@ -54,8 +56,12 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
+    bool fullscreen_ = false;
     // The window's place before it went fullscreen, to keep while it fills the screen.
     WindowState windowed_;
+
+    void FillDisplay();
+    void BackToWindow();
 };
 
 }  // namespace platform

@@ -338,6 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"LayoutWithoutFile", "layout", 1, "layout needs FILE"},
         BadLine{"WindowWithoutHeight", "window 1280", 1, "window takes a size in whole pixels"},
         BadLine{"WindowTooSmall", "window 100x100", 1, "window takes a size in whole pixels"},
+        BadLine{"WindowBelowTheLegible", "window 640x360", 1, "from 800x450"},
         BadLine{"WindowOfHalfPixels", "window 1280.5x720", 1, "window takes a size"},
         BadLine{"StepAfterQuit", "quit\n\n# done\nwait 1", 4, "nothing may follow quit (line 1)"},
         BadLine{"StepAfterAnIncludedQuit", "include ends.txt\nwait 1", 2,

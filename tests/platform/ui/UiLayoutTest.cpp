@@ -148,13 +148,15 @@ TEST_P(LetterboxTest, ReferenceCanvasScalesUniformlyAndCentres) {
                    {viewport.x + viewport.w - 192 * scale, viewport.y, 192 * scale, 108 * scale});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LetterboxTest,
-                         ::testing::Values(LetterboxCase{"FullHd", 1920, 1080, {0, 0, 1920, 1080}},
-                                           LetterboxCase{"Hd", 1280, 720, {0, 0, 1280, 720}},
-                                           LetterboxCase{
-                                               "Square", 1000, 1000, {0, 218.75f, 1000, 562.5f}},
-                                           LetterboxCase{"Wide", 2400, 1080, {240, 0, 1920, 1080}}),
-                         testsupport::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LetterboxTest,
+    ::testing::Values(LetterboxCase{"FullHd", 1920, 1080, {0, 0, 1920, 1080}},
+                      LetterboxCase{"Hd", 1280, 720, {0, 0, 1280, 720}},
+                      LetterboxCase{"Square", 1000, 1000, {0, 218.75f, 1000, 562.5f}},
+                      LetterboxCase{"Wide", 2400, 1080, {240, 0, 1920, 1080}},
+                      // The UI stops shrinking there and is cut at the edges.
+                      LetterboxCase{"BelowTheSmallest", 640, 360, {-80, -45, 800, 450}}),
+    testsupport::CaseName());
 
 TEST(WorldCanvasTest, FollowsItsObjectThroughTheCamera) {
     Scene scene{"world"};

@@ -22,6 +22,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
+#include "platform/ui/WindowSize.h"
 #include "support/SceneTest.h"
 
 namespace platform {
@@ -239,6 +240,10 @@ TEST_F(RememberedWindowTest, ThePlaceSizeAndFullscreenOutliveARestart) {
 
     PressF11();
     EXPECT_TRUE(app->window().fullscreen());
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
+    EXPECT_EQ(Screen::width, display.w) << "the UI is laid out for the window filling the display";
+    EXPECT_EQ(Screen::height, display.h);
     WindowState filling = windowed;
     filling.fullscreen = true;
     EXPECT_EQ(app->window().state(), filling) << "the size out of fullscreen is kept";
@@ -250,20 +255,28 @@ TEST_F(RememberedWindowTest, ThePlaceSizeAndFullscreenOutliveARestart) {
     PressF11();
     EXPECT_FALSE(app->window().fullscreen());
     EXPECT_EQ(app->window().state(), windowed);
+    EXPECT_EQ(Screen::width, 800) << "and for the window again";
     app->Quit();
     EXPECT_EQ(WindowState::Load(WindowState::File()), windowed);
+}
+
+TEST_F(SdlAppTest, TheWindowKeepsTheSmallestSizeTheUiReadsAt) {
+    SDL_SetWindowSize(&app->window().window(), 640, 360);
+    app->Frame(kStep);
+    EXPECT_EQ(app->window().state().width, WindowSize::kLeastWidth);
+    EXPECT_EQ(app->window().state().height, WindowSize::kLeastHeight);
 }
 
 TEST_F(RememberedWindowTest, AWindowLeftOnADisplayThatIsGoneOpensOnTheMainOne) {
     const std::vector<ScreenArea> displays = SdlWindow::Displays();
     ASSERT_FALSE(displays.empty());
     ASSERT_TRUE(
-        (WindowState{displays.front().width * 3, 0, 640, 400, false}).Save(WindowState::File()));
+        (WindowState{displays.front().width * 3, 0, 960, 540, false}).Save(WindowState::File()));
     Reopen();
     const ScreenArea& main = displays.front();
     EXPECT_EQ(app->window().state(),
-              (WindowState{main.x + (main.width - 640) / 2, main.y + (main.height - 400) / 2, 640,
-                           400, false}));
+              (WindowState{main.x + (main.width - 960) / 2, main.y + (main.height - 540) / 2, 960,
+                           540, false}));
 }
 
 }  // namespace
