@@ -11,6 +11,7 @@
 #include "Managers/MusicManager.h"
 #include "Managers/NotificationNames.h"
 #include "Managers/RemindManager.h"
+#include "Managers/SignInMessages.h"
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/SoundObjects.h"
 #include "Scenes/UiParts.h"
@@ -19,14 +20,19 @@
 #include "UI/Tip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/backend/sdl/WindowlessFontMetrics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
+#include "platform/sdk/MinorProtectionService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutSnapshot.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiDriver.h"
+#include "support/LayoutCheck.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -338,6 +344,56 @@ TEST_F(RemindManagerTest, TheSameErrorIsNotOpenedTwiceWhileItsPanelIsOpen) {
     ASSERT_EQ(reopened.size(), 2u);
     EXPECT_EQ(reopened[1]->name, "ErrorPanel");
     EXPECT_EQ(Label(*reopened[1], "Window/Content"), "导入失败");
+}
+
+// The longest notices the game words, each alone in its panel, at every size of window a player
+// has: none spills out of its panel or runs into the title or the buttons.
+TEST_F(RemindManagerTest, TheLongestNoticesReadInTheirPanelsAtEveryWindowSize) {
+    const std::string aside =
+        "/home/quillmere-player/.local/share/quillmere/aside/unreadable-2027-01-03-21-36-38.txt";
+    struct Notice {
+        std::string text;
+        bool question;
+    };
+    const Notice notices[] = {
+        {SignInMessages::PlayStops(
+             SignInMessages::Refusal(platform::MinorProtectionService::kPlayTimeUsedUp, "")),
+         false},
+        {SignInMessages::SilentSignInFailed(-2147483647), false},
+        {"存档无法读取：解密后不是UTF-8文本，存档密钥不符或内容已损坏，已另存为" + aside +
+             "。游戏将从新存档开始。",
+         false},
+        {"这份存档无法读取，不能恢复。无法解密，存档密钥不符或内容已损坏\n它留在游戏的数据文件夹里"
+         "：\n" +
+             aside,
+         false},
+        {"若导出文件夹下存在存档，导出存档将会覆盖该存档，是否确定将存档导出？", true},
+        {"存档无法读取（它会另存起来），但有可以恢复的备份。\n要恢复最新的备份吗？\n保存于 "
+         "2027/1/3 21:36:38  总等级 348  战力 72.8万",
+         true},
+    };
+    platform::WindowlessFontMetrics metrics;
+    const testsupport::LayoutCheck check;
+    const int shownWidth = platform::Screen::width;
+    const int shownHeight = platform::Screen::height;
+    for (const Notice& notice : notices) {
+        RemindManager& remind = Open();
+        if (notice.question) {
+            remind.PanelDetermineShow(notice.text, [](bool) {});
+        } else {
+            remind.ErrorWarning(notice.text);
+        }
+        runner.RunFrames(1);
+        for (const auto& [width, height] :
+             {std::pair{1280, 720}, {1920, 1080}, {1024, 768}, {800, 450}}) {
+            platform::Screen::width = width;
+            platform::Screen::height = height;
+            const auto faults = check.Faults(platform::LayoutSnapshot::Take(metrics, &scene()));
+            EXPECT_TRUE(faults.empty()) << width << "x" << height << ": " << faults.front();
+        }
+        platform::Screen::width = shownWidth;
+        platform::Screen::height = shownHeight;
+    }
 }
 
 TEST_F(RemindManagerTest, ConfirmationAnswersOnceAndClosesAfterTheCallback) {
