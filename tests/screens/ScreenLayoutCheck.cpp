@@ -16,6 +16,9 @@ namespace {
 const std::vector<testsupport::LayoutCheck::AllowedOverlap> kAllowedOverlaps = {
     {"*/Stars/Socket*", "*/Stars/Star*", "a star earned is drawn over its empty socket"},
     {"*/Stars/Socket*/Empty", "*/Stars/Socket*/Star*", "a star earned is drawn over its empty one"},
+    {"ObjectPool/DamageShowPool/*", "UI_Canvas/BattlePanel/*",
+     "a damage number rises from its unit over whatever is above it, the battle's banner and bars "
+     "too, and is gone in 0.3 s"},
 };
 
 // The deepest nesting a layout file has: the list of widgets and a rectangle in each.
