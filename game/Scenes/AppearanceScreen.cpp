@@ -45,7 +45,6 @@ constexpr float kSlotGap = 14;
 constexpr float kSlotsPerRow = 6;
 constexpr float kGridWidth = kSlotsPerRow * (Layout::wardrobeSlot.x + kSlotGap) - kSlotGap;
 constexpr float kSideWidth = 720;
-constexpr Color kToggleOn{0.42f, 0.34f, 0.16f, 1};
 // Where the grid and the figure begin, under the two rows of toggles.
 constexpr float kBelowToggles = kTogglesTop + 2 * (Layout::kindToggle.y + kToggleGap) + 16;
 constexpr float kBelowGrid = 32;
@@ -77,8 +76,8 @@ GameObject& AddToggle(GameObject& row, platform::ToggleGroup& group, AppearanceP
                                   RectTransform::Centred({}, Layout::kindToggle));
     UiParts::AddImage(object, Color::Clear(), true);
     auto& fill = *UiParts::AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
-    auto& mark =
-        UiParts::AddImage(CreateUi(object, "On", RectTransform::Inset(Look::border)), kToggleOn);
+    auto& mark = UiParts::AddImage(CreateUi(object, "On", RectTransform::Inset(Look::border)),
+                                   Look::selectedFill);
     auto& caption = AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize,
                              TextAnchor::MiddleCenter, kKindNames[kind]);
     auto& toggle = object.AddComponent<platform::Toggle>();

@@ -137,15 +137,12 @@ void BuildEquipment(GameObject& root, CharacterEquipmet& hero, ItemPanel& itemPa
          panel, &BagPanel::OnAutoEquipClick);
 }
 
-// A tab with its focus markers and the (never shown) new-item dot. Its handler clicks itself, as
-// the screen also opens a tab without a sound.
+// A tab with its focus markers, which show the tab chosen, and the (never shown) new-item dot.
+// Its handler clicks itself, as the screen also opens a tab without a sound.
 platform::Button& AddTab(UiParts::ButtonRow& tabs, const std::string& name, const char* caption) {
     platform::Button& tab = tabs.Add(name, caption, UiParts::PressSound::Silent);
-    GameObject& focus = CreateUi(tab.gameObject(), BagPanel::tabFocusName, RectTransform::Inset(2));
-    AddImage(focus, {0.99f, 0.89f, 0.52f, 0.25f});
-    GameObject& underline =
-        CreateUi(tab.gameObject(), BagPanel::iconFocusName, RectTransform::BottomRow(-8, 6, 12));
-    AddImage(underline, Look::highlightGold);
+    UiParts::AddChosenFill(tab, BagPanel::tabFocusName);
+    UiParts::AddChosenBar(tab.gameObject(), BagPanel::iconFocusName);
     AddImage(CreateUi(tab.gameObject(), BagPanel::redDotName,
                       RectTransform::Pinned(RectPoint::upperRight, {-4, -4}, {18, 18})),
              Color::Red());

@@ -146,11 +146,25 @@ ButtonPanel& BuildMenuBar(GameObject& canvas) {
     menu.middle_Buttons = &middle;
     UiParts::ButtonRow screens(middle, Layout::menuButtons, TextAnchor::MiddleLeft,
                                {kBarMargin, 0, 0, 0});
-    Wire(screens.Add("HomeBtn", "主页"), menu, &ButtonPanel::OnHomeClick);
-    Wire(screens.Add("AdventureBtn", "冒险"), menu, &ButtonPanel::OnAdventureClick);
-    Wire(screens.Add("SkillBtn", "职业"), menu, &ButtonPanel::OnSkillClick);
-    Wire(screens.Add("BagBtn", "背包"), menu, &ButtonPanel::OnBagClick);
-    Wire(screens.Add("CompanionBtn", "伙伴"), menu, &ButtonPanel::OnCompanionClick);
+    const struct {
+        const char* name;
+        const char* caption;
+        void (ButtonPanel::*handler)();
+        platform::Ref<GameObject>& open;
+    } screenButtons[] = {
+        {"HomeBtn", "主页", &ButtonPanel::OnHomeClick, menu.homeOpen},
+        {"AdventureBtn", "冒险", &ButtonPanel::OnAdventureClick, menu.adventureOpen},
+        {"SkillBtn", "职业", &ButtonPanel::OnSkillClick, menu.skillOpen},
+        {"BagBtn", "背包", &ButtonPanel::OnBagClick, menu.bagOpen},
+        {"CompanionBtn", "伙伴", &ButtonPanel::OnCompanionClick, menu.companionOpen},
+    };
+    for (const auto& screen : screenButtons) {
+        platform::Button& button = screens.Add(screen.name, screen.caption);
+        Wire(button, menu, screen.handler);
+        GameObject& open = UiParts::AddChosenFill(button, "Open");
+        UiParts::AddChosenBar(open, "Bar").SetActive(true);
+        screen.open = &open;
+    }
     UiParts::ButtonRow game(bar, Layout::gameButtons, TextAnchor::MiddleRight,
                             {0, kBarMargin, 0, 0});
     Wire(game.Add("SaveBtn", "保存"), menu, &ButtonPanel::OnSaveClick);

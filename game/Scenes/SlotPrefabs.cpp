@@ -31,6 +31,8 @@ constexpr float kCountHeight = 40;
 constexpr float kMarkTop = kRingInset + kNameHeight + 2;
 constexpr platform::Vector2 kMarkSize{48, 30};
 constexpr platform::Vector2 kRedDotSize{16, 16};
+// "解锁" on a reward, "使用中" on the part worn.
+constexpr platform::Vector2 kBadgeSize{84, kCountHeight};
 constexpr platform::Vector2 kFocusMark{96, 40};
 constexpr platform::Color kLockShade{0, 0, 0, 0.55f};
 constexpr platform::Color kEquipMark{0.18f, 0.45f, 0.25f, 0.9f};
@@ -138,10 +140,9 @@ GameObject& AddNameplate(GameObject& root) {
 }
 
 GameObject& AddOwnedBadge(GameObject& root) {
-    GameObject& badge =
-        UiParts::CreateUi(root, "Equiped",
-                          RectTransform::Pinned(RectPoint::upperRight, {-kEdgeInset, -kEdgeInset},
-                                                {64, kCountHeight}));
+    GameObject& badge = UiParts::CreateUi(
+        root, "Equiped",
+        RectTransform::Pinned(RectPoint::upperRight, {-kEdgeInset, -kEdgeInset}, kBadgeSize));
     UiParts::AddImage(badge, Look::borderGold);
     UiParts::AddLabel(badge, "Text", RectTransform::Stretch(), Look::tileSize,
                       TextAnchor::MiddleCenter, {}, Look::slate);

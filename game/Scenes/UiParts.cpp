@@ -13,6 +13,7 @@ using platform::GameObject;
 using platform::RectTransform;
 
 constexpr const char* kEdgeName = "Edge";
+constexpr const char* kCaptionName = "Text";
 
 GameObject& CreateUi(GameObject& parent, const std::string& name, const RectTransform& rect) {
     GameObject& object = parent.CreateChild(name);
@@ -95,12 +96,30 @@ platform::Button& AddButton(GameObject& parent, const std::string& name, const R
     GameObject& object = CreateUi(parent, name, rect);
     AddImage(object, platform::Color::Clear(), true);
     auto& fill = *AddFrame(object, Look::raisedSlate).GetComponent<platform::Image>();
-    auto& label = AddLabel(object, "Text", RectTransform::Stretch(), Look::buttonSize,
+    auto& label = AddLabel(object, kCaptionName, RectTransform::Stretch(), Look::buttonSize,
                            platform::TextAnchor::MiddleCenter, caption);
     auto& button = MakeButton(object, sound);
     button.targetGraphic = &fill;
     GreyWhenDisabled(button, label);
     return button;
+}
+
+GameObject& AddChosenFill(platform::Button& button, const std::string& name) {
+    GameObject& fill = CreateUi(button.gameObject(), name, RectTransform::Inset(Look::border));
+    AddImage(fill, Look::selectedFill);
+    // Under the caption.
+    fill.SetSiblingIndex(button.gameObject().Find(kCaptionName)->GetSiblingIndex());
+    fill.SetActive(false);
+    return fill;
+}
+
+GameObject& AddChosenBar(GameObject& parent, const std::string& name) {
+    constexpr float height = 6;
+    constexpr float inset = 12;
+    GameObject& bar = CreateUi(parent, name, RectTransform::BottomRow(Look::border, height, inset));
+    AddImage(bar, Look::highlightGold);
+    bar.SetActive(false);
+    return bar;
 }
 
 void GreyWhenDisabled(platform::Selectable& widget, platform::Text& caption) {

@@ -63,6 +63,11 @@ platform::Button& AddButton(platform::GameObject& parent, const std::string& nam
                             const platform::RectTransform& rect, const std::string& caption,
                             PressSound sound = PressSound::Click);
 
+// What shows on a button (AddButton's) while what it opens is the one chosen, hidden at first:
+// the chosen fill under its caption, and a gold bar along its lower edge.
+platform::GameObject& AddChosenFill(platform::Button& button, const std::string& name);
+platform::GameObject& AddChosenBar(platform::GameObject& parent, const std::string& name);
+
 // The caption and the frame's edges (of AddFrame on the widget's own object) turn grey while
 // the widget is disabled, so that a disabled widget does not read as one to press.
 void GreyWhenDisabled(platform::Selectable& widget, platform::Text& caption);

@@ -30,8 +30,7 @@ void ButtonPanel::Start() {
     Activate(companion_Panel);
     Activate(home_Panel);
     middle_Buttons->SetActive(true);
-    Init();
-    home_Panel->PanelInit();
+    PanelInit();
 }
 
 void ButtonPanel::ShowBars(platform::Vector2 position) {
@@ -42,6 +41,11 @@ void ButtonPanel::ShowBars(platform::Vector2 position) {
 
 void ButtonPanel::Init() {
     platform::Time::timeScale = 1;
+    for (const auto& mark : {homeOpen, adventureOpen, skillOpen, bagOpen, companionOpen}) {
+        if (mark) {
+            mark->SetActive(false);
+        }
+    }
     battle_Panel->PanelDeInit();
     adventure_Panel->PanelDeInit();
     skill_Panel->PanelDeInit();
@@ -54,6 +58,13 @@ void ButtonPanel::Init() {
 void ButtonPanel::PanelInit() {
     Init();
     home_Panel->PanelInit();
+    ShowOpen(homeOpen);
+}
+
+void ButtonPanel::ShowOpen(const platform::Ref<platform::GameObject>& mark) {
+    if (mark) {
+        mark->SetActive(true);
+    }
 }
 
 void ButtonPanel::PanelDeInit() {
@@ -64,27 +75,32 @@ void ButtonPanel::PanelDeInit() {
 void ButtonPanel::OnHomeClick() {
     Init();
     home_Panel->PanelInit();
+    ShowOpen(homeOpen);
 }
 
 void ButtonPanel::OnAdventureClick() {
     Init();
     adventure_Panel->PanelInit();
+    ShowOpen(adventureOpen);
 }
 
 void ButtonPanel::OnSkillClick() {
     Init();
     skill_Panel->PanelInit();
+    ShowOpen(skillOpen);
 }
 
 void ButtonPanel::OnBagClick() {
     Init();
     battle_Panel->PanelDeInit();
     bag_Panel->PanelInit();
+    ShowOpen(bagOpen);
 }
 
 void ButtonPanel::OnCompanionClick() {
     Init();
     companion_Panel->PanelInit();
+    ShowOpen(companionOpen);
 }
 
 void ButtonPanel::OnSaveClick() {

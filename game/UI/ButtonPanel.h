@@ -24,6 +24,12 @@ public:
     platform::Ref<SkillPanel> skill_Panel;
     platform::Ref<BagPanel> bag_Panel;
     platform::Ref<CompanionPanel> companion_Panel;
+    // The mark on each screen's menu button, shown while that screen is open.
+    platform::Ref<platform::GameObject> homeOpen;
+    platform::Ref<platform::GameObject> adventureOpen;
+    platform::Ref<platform::GameObject> skillOpen;
+    platform::Ref<platform::GameObject> bagOpen;
+    platform::Ref<platform::GameObject> companionOpen;
 
     void Init();
     // Brings the menu and top bars back and opens the home screen.
@@ -45,4 +51,5 @@ protected:
 
 private:
     void ShowBars(platform::Vector2 position);
+    void ShowOpen(const platform::Ref<platform::GameObject>& mark);
 };

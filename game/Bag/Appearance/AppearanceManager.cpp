@@ -284,6 +284,16 @@ std::shared_ptr<Appearance> AppearanceManager::GetNewAppearance(std::int32_t id)
     return copy;
 }
 
+bool AppearanceManager::Wears(AppearanceEnum kind, std::int32_t id) const {
+    const std::size_t index = Index(kind);
+    if (index >= colors.appearanceID.size()) {
+        return false;
+    }
+    // Nothing chosen yet: the kind wears its default.
+    const std::int32_t worn = colors.appearanceID[index];
+    return (worn != 0 ? worn : DefaultID(kind)) == id;
+}
+
 std::int32_t AppearanceManager::DefaultID(AppearanceEnum kind) {
     switch (kind) {
         case AppearanceEnum::Helmet:

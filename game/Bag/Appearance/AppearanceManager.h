@@ -70,6 +70,9 @@ public:
     void WeaponUpdate(platform::WeaponType kind);
     void UnlockAppearance(std::int32_t id, bool needRemind);
     bool AppearanceIsUnlock(std::int32_t id) const;
+    // Whether the hero's stored look wears the part `id` as its `kind` (a one-handed weapon
+    // may be worn in the second hand).
+    bool Wears(AppearanceEnum kind, std::int32_t id) const;
     std::shared_ptr<Appearance> GetNewAppearance(std::int32_t id) const;
     std::vector<std::shared_ptr<Appearance>>& GetAppearanceList() { return appearance_List; }
     const platform::IconCollection& GetIconCollection() const { return *iconCollection; }

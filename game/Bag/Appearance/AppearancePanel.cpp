@@ -187,6 +187,8 @@ void AppearancePanel::ShowKind(AppearanceEnum kind) {
         } else {
             slot->gameObject().SetActive(KindOf(*slot) == kind);
         }
+        // The worn mark of a one-handed weapon follows the hand it is offered for.
+        slot->OnAppearanceChanged();
     }
     currentType = kind;
 }

@@ -21,6 +21,12 @@ void AppearanceSlot::Awake() {
                     self->OnAppearanceUnlock(ap);
                 }
             });
+        changeSubscription_ = manager->OnAppearanceChanged.Subscribe(
+            [self](std::int32_t, std::int32_t, const AppearanceObject&) {
+                if (self) {
+                    self->OnAppearanceChanged();
+                }
+            });
     }
 }
 
@@ -68,6 +74,32 @@ void AppearanceSlot::SetSlot(const std::shared_ptr<Appearance>& part, std::int32
 void AppearanceSlot::UpdateSlot() {
     icon->sprite = appearance->icon;
     locked->SetActive(!Owned(*appearance));
+    ShowWorn();
+}
+
+void AppearanceSlot::OnAppearanceChanged() {
+    if (appearance) {
+        ShowWorn();
+    }
+}
+
+// A reward slot's marker says "解锁" and is left to it.
+void AppearanceSlot::ShowWorn() {
+    const auto manager = AppearanceManager::instance;
+    if (num != 0 || !manager) {
+        return;
+    }
+    const AppearanceEnum kind = isMelee1H_2 ? AppearanceEnum::Melee1H_2
+                                            : ParseAppearanceEnum(appearance->appearanceType->Type);
+    const bool worn = manager->Wears(kind, appearance->appearanceType->ID);
+    equiped->SetActive(worn);
+    // A kind's default part is worn before its record is given (a save from before the starter
+    // parts): the hero's own, it shows no lock.
+    locked->SetActive(!worn && !Owned(*appearance));
+    // A slot of another kind is hidden and still keeps its mark.
+    if (worn) {
+        equiped->GetComponentInChildren<platform::Text>(true)->text = wornText;
+    }
 }
 
 void AppearanceSlot::OnAppearanceSlotClick() {

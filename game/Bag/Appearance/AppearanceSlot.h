@@ -38,10 +38,17 @@ public:
 
     void OnAppearanceSlotClick();
     void OnAppearanceUnlock(const std::shared_ptr<Appearance>& ap);
+    // A slot of the screen marks the part the hero wears of its kind.
+    void OnAppearanceChanged();
+
+    static constexpr const char* wornText = "使用中";
 
 protected:
     void Awake() override;
 
 private:
+    void ShowWorn();
+
     platform::Subscription unlockSubscription_;
+    platform::Subscription changeSubscription_;
 };

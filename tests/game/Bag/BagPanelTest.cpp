@@ -178,8 +178,15 @@ TEST_F(BagPanelTest, EachTabShowsItsKindsOnly) {
         SCOPED_TRACE(c.tab);
         Press(std::string(kBag) + "Items/Tabs/" + c.tab);
         EXPECT_EQ(ShownNames(), c.shown);
-        EXPECT_TRUE(
-            scene().Find(std::string(kBag) + "Items/Tabs/" + c.tab + "/TabFocus")->activeSelf());
+        for (const char* tab : {"TabWeapon", "TabArmor", "TabItem"}) {
+            const bool chosen = std::string(tab) == c.tab;
+            for (const char* mark : {"/TabFocus", "/IconFocus"}) {
+                EXPECT_EQ(
+                    scene().Find(std::string(kBag) + "Items/Tabs/" + tab + mark)->activeSelf(),
+                    chosen)
+                    << tab << mark;
+            }
+        }
     }
     // A change of the bag keeps the tab's filter.
     BagManager::instance->AddItem(Piece(kLeatherBoots, 5), false);

@@ -61,6 +61,16 @@ protected:
         }
         return shown;
     }
+    // The menu buttons that show their screen is the one open.
+    std::vector<std::string> MarkedButtons() const {
+        std::vector<std::string> marked;
+        for (const auto* button : scene().Find(std::string(kMenu) + "MiddleButtons")->children()) {
+            if (const auto* open = button->Find("Open"); open && open->activeInHierarchy()) {
+                marked.push_back(button->name);
+            }
+        }
+        return marked;
+    }
     platform::Slider& SliderOf(const std::string& row) const {
         return *scene().Find(kSettings + row + "/Slider")->GetComponent<platform::Slider>();
     }
@@ -89,6 +99,7 @@ protected:
 
 TEST_F(MainMenuTest, TheGameOpensOnTheHomeScreenWithBothBars) {
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{"HomePanel"});
+    EXPECT_EQ(MarkedButtons(), std::vector<std::string>{"HomeBtn"});
     EXPECT_EQ(ReadText(std::string(kScreens) + "HomePanel/GuaJi/Stage"), "挂机关卡：尚未设置");
     for (const char* bar : {"UI_Canvas/ButtonPanel", "UI_Canvas/UpBarPanel"}) {
         EXPECT_EQ(scene().Find(bar)->rectTransform()->anchoredPosition, (platform::Vector2{0, 0}));
@@ -114,6 +125,7 @@ TEST_F(MainMenuTest, EachMenuButtonShowsItsScreenAloneAtNormalSpeed) {
         PressMenu(c.button);
         EXPECT_EQ(platform::Time::timeScale, 1);
         EXPECT_EQ(ShownScreens(), std::vector<std::string>{c.screen});
+        EXPECT_EQ(MarkedButtons(), std::vector<std::string>{c.button}) << "the menu shows which";
         if (c.title) {
             EXPECT_EQ(ReadText(std::string(kScreens) + c.screen + "/Title"), c.title);
         }

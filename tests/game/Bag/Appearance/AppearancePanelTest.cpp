@@ -115,6 +115,18 @@ protected:
         }
         return shown;
     }
+    // The slots on show that mark their part as the one worn.
+    std::vector<std::string> WornSlots() const {
+        std::vector<std::string> worn;
+        for (const auto* slot : scene().Find(std::string(kPanel) + "Slots")->children()) {
+            if (slot->activeSelf() && slot->Find("Equiped")->activeSelf()) {
+                EXPECT_EQ(ReadText(std::string(kPanel) + "Slots/" + slot->name + "/Equiped/Text"),
+                          AppearanceSlot::wornText);
+                worn.push_back(slot->name);
+            }
+        }
+        return worn;
+    }
     bool LockShown(const std::string& name) const {
         return scene().Find(std::string(kPanel) + "Slots/" + name + "/Locked")->activeSelf();
     }
@@ -161,6 +173,23 @@ TEST_F(AppearancePanelTest, TheWardrobeOpensFromTheBagOnTheHelmets) {
 
     Press(std::string(kPanel) + "CloseBtn");
     EXPECT_FALSE(WardrobeOpen());
+}
+
+// A part tried on is not worn until chosen: the mark stays on the stored look's part.
+TEST_F(AppearancePanelTest, TheWardrobeMarksThePartWornOfEachKind) {
+    StartGame();
+    OpenWardrobe();
+    EXPECT_EQ(WornSlots(), std::vector<std::string>{"无头盔"});
+    PressSlot("皮质兜帽");
+    EXPECT_EQ(WornSlots(), std::vector<std::string>{"皮质兜帽"});
+    PressSlot("铁盔");
+    EXPECT_EQ(WornSlots(), std::vector<std::string>{"皮质兜帽"}) << "only tried on";
+    PressToggle("头发");
+    EXPECT_EQ(WornSlots().size(), 1u);
+
+    RestartGame();
+    OpenWardrobe();
+    EXPECT_EQ(WornSlots(), std::vector<std::string>{"皮质兜帽"});
 }
 
 void ExpectDressedAlike(platform::CharacterRig& figure, platform::CharacterRig& hero) {
