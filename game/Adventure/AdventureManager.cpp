@@ -1,5 +1,6 @@
 #include "Adventure/AdventureManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -98,6 +99,11 @@ void AdventureManager::SetGuaJiAdventure(const std::shared_ptr<Adventure>& adven
 std::shared_ptr<Adventure> AdventureManager::GetGuaJiAdventure(std::int32_t id) const {
     const auto found = adventure_Dic.find(id);
     return found == adventure_Dic.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Adventure> AdventureManager::NextAdventure(const Adventure& adventure) const {
+    const auto found = std::ranges::find(adventure_List, &adventure, &Adventure::prevAdventure);
+    return found == adventure_List.end() ? nullptr : *found;
 }
 
 void AdventureManager::AdventureChange(const std::shared_ptr<Adventure>& adventure) {

@@ -46,6 +46,8 @@ public:
     // Null for an id the content lacks.
     std::shared_ptr<Adventure> GetGuaJiAdventure(std::int32_t id) const;
     void AdventureChange(const std::shared_ptr<Adventure>& adventure);
+    // The stage a victory on `adventure` opens; null after the last.
+    std::shared_ptr<Adventure> NextAdventure(const Adventure& adventure) const;
     std::vector<std::shared_ptr<Adventure>>& GetAdventureList() { return adventure_List; }
     // Checks once a second of real time and pays the idle stage for every whole minute passed.
     platform::Routine RewardPerMin();

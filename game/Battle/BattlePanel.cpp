@@ -9,8 +9,11 @@
 #include "Battle/BattleUnitSlot.h"
 #include "DataBase/Adventure.h"
 #include "DataBase/TextSyntax.h"
+#include "Managers/PowerManager.h"
 #include "Managers/RemindManager.h"
 #include "Static/ContentError.h"
+#include "Static/Look.h"
+#include "Static/NumberText.h"
 #include "Static/Settings.h"
 #include "UI/ButtonPanel.h"
 #include "UI/DialogMotion.h"
@@ -78,12 +81,13 @@ bool BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
     if (!adventure || !manager) {
         return false;
     }
-    const auto starCondition = ReadStage(*adventure->adventureType, *manager);
-    if (!starCondition) {
+    const auto reading = ReadStage(*adventure->adventureType, *manager);
+    if (!reading) {
         return false;
     }
     curAdventure = std::move(adventure);
-    starCondition_ = *starCondition;
+    starCondition_ = reading->starCondition;
+    recommendedPower_ = reading->recommendedPower;
     HideOutcome();
     ReadTimeScale();
     ShowSpeed();
@@ -97,12 +101,11 @@ bool BattlePanel::PanelInit(std::shared_ptr<Adventure> adventure) {
     return true;
 }
 
-std::optional<std::int32_t> BattlePanel::ReadStage(const AdventureType& stage,
-                                                   const BattleManager& manager) const {
+std::optional<BattlePanel::StageReading> BattlePanel::ReadStage(
+    const AdventureType& stage, const BattleManager& manager) const {
     try {
         const std::int32_t starCondition = ReadStarCondition(stage);
-        manager.ReadStage(stage);
-        return starCondition;
+        return StageReading{starCondition, manager.ForcesOf(stage).recommendedPower};
     } catch (const ContentError& error) {
         if (auto remind = RemindManager::instance) {
             remind->ErrorWarning("关卡 " + std::to_string(stage.ID) +
@@ -241,8 +244,25 @@ void BattlePanel::BattleFail() {
     StopTimer();
     battleOver_ = true;
     ApplyTimeScale();
+    ShowPowerGap();
     Show(failPanel, true);
     PlayMotion(failPanel);
+}
+
+void BattlePanel::ShowPowerGap() {
+    const auto power = PowerManager::instance;
+    const std::int64_t own = power ? power->power : 0;
+    if (failPower) {
+        failPower->text = "我的战力 " + NumberText::NumToNumAndChinese(own) + "　推荐战力 " +
+                          NumberText::NumToNumAndChinese(recommendedPower_);
+    }
+    if (powerGap) {
+        const bool behind = own < recommendedPower_;
+        powerGap->text =
+            behind ? "还差 " + NumberText::NumToNumAndChinese(recommendedPower_ - own) + " 战力"
+                   : "战力已达推荐，调整技能与伙伴后再试";
+        powerGap->color = behind ? platform::Color::Red() : Look::highlightGold;
+    }
 }
 
 void BattlePanel::BattleSuccess() {
@@ -255,6 +275,9 @@ void BattlePanel::BattleSuccess() {
         return;
     }
     earnedStars_ = EarnedStars();
+    if (clearTime) {
+        clearTime->text = "用时 " + std::to_string(timerCnt) + "秒";
+    }
     PlayMotion(successPanel);
     RecordStars(earnedStars_);
 }
@@ -276,12 +299,29 @@ void BattlePanel::RecordStars(std::int32_t count) {
     save.Stars = std::max(save.Stars, count);
     auto adventures = AdventureManager::instance;
     if (!adventures) {
+        ShowOpened(nullptr, false);
         return;
     }
-    if (firstVictory || adventures->guaJiAdventureID == 0) {
+    const bool newIdle = firstVictory || adventures->guaJiAdventureID == 0;
+    if (newIdle) {
         adventures->SetGuaJiAdventure(curAdventure);
     }
+    // Asked before the change opens it.
+    const auto next = adventures->NextAdventure(*curAdventure);
+    ShowOpened(next && !next->isUnlock ? next.get() : nullptr, newIdle);
     adventures->AdventureChange(curAdventure);
+}
+
+void BattlePanel::ShowOpened(const Adventure* opened, bool newIdle) {
+    const auto name = [](const Adventure& stage) {
+        return stage.StageNumber() + " " + stage.adventureType->Name;
+    };
+    if (openedStage) {
+        openedStage->text = opened ? "解锁新关卡：" + name(*opened) : std::string();
+    }
+    if (newGuaJi) {
+        newGuaJi->text = newIdle ? "挂机关卡已设为：" + name(*curAdventure) : std::string();
+    }
 }
 
 void BattlePanel::OnPauseClick() {
@@ -308,6 +348,13 @@ void BattlePanel::OnExitClick() {
 
 void BattlePanel::OnReBattleClick() {
     PanelInit(curAdventure);
+}
+
+void BattlePanel::OnGrowClick(void (ButtonPanel::*openScreen)()) {
+    // The menu's switch ends the battle and puts time back to normal speed.
+    if (buttonPanel) {
+        (buttonPanel.get()->*openScreen)();
+    }
 }
 
 void BattlePanel::OnAccelerateClick() {

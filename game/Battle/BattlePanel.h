@@ -44,6 +44,13 @@ public:
     platform::Ref<platform::GameObject> pausePanel;
     platform::Ref<platform::GameObject> successPanel;
     platform::Ref<platform::GameObject> failPanel;
+    // Victory: the seconds it took and what a first one opened, the next stage and the idle
+    // stage. Defeat: the party's power against the stage's recommended power.
+    platform::Ref<platform::Text> clearTime;
+    platform::Ref<platform::Text> openedStage;
+    platform::Ref<platform::Text> newGuaJi;
+    platform::Ref<platform::Text> failPower;
+    platform::Ref<platform::Text> powerGap;
     platform::Ref<platform::GameObject> oneSpeed;
     platform::Ref<platform::GameObject> accelerateSpeed;
     platform::RectTransform* panelPos = nullptr;
@@ -71,6 +78,8 @@ public:
     void OnExitClick();
     void OnReBattleClick();
     void OnAccelerateClick();
+    // From the defeat panel to a screen of the menu where the party grows.
+    void OnGrowClick(void (ButtonPanel::*openScreen)());
 
     bool battleOver() const { return battleOver_; }
     // Stars of the last victory, 0 before one.
@@ -80,9 +89,13 @@ protected:
     void Awake() override;
 
 private:
+    struct StageReading {
+        std::int32_t starCondition = 0;
+        std::int64_t recommendedPower = 0;
+    };
     // The star condition and the stage's battle texts; nothing after telling the player why
     // the stage cannot be fought.
-    std::optional<std::int32_t> ReadStage(const AdventureType& stage,
+    std::optional<StageReading> ReadStage(const AdventureType& stage,
                                           const BattleManager& manager) const;
     // No pause, outcome or stars shown from the last battle.
     void HideOutcome();
@@ -97,7 +110,10 @@ private:
     void PlaceWaveMarkers();
     void ShowStageTexts();
     std::int32_t EarnedStars();
+    // Records the stars and says what a first victory opened.
     void RecordStars(std::int32_t count);
+    void ShowOpened(const Adventure* opened, bool newIdle);
+    void ShowPowerGap();
     platform::Routine TimerCount();
     void StopTimer();
 
@@ -107,4 +123,5 @@ private:
     std::int32_t earnedStars_ = 0;
     // Read when the stage is entered, so a victory needs no second read of the stage.
     std::int32_t starCondition_ = 0;
+    std::int64_t recommendedPower_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "Static/Layout.h"
 #include "Static/Look.h"
 #include "Static/Settings.h"
+#include "UI/ButtonPanel.h"
 #include "UI/DialogMotion.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Animator.h"
@@ -45,6 +46,8 @@ constexpr float kConditionLine = 52;
 constexpr float kDialogTitleTop = 36;
 constexpr float kDialogTitleHeight = 72;
 constexpr float kDialogButtonsBottom = 72;
+constexpr float kOutcomeStarsTop = 124;
+constexpr float kOutcomeLine = 52;
 // Pause, speed and leave, in from the upper right corner.
 constexpr float kButtonsRight = 104;
 constexpr float kButtonsTop = 64;
@@ -173,9 +176,10 @@ void AddPortrait(GameObject& row, BattlePanel& panel, std::int32_t id) {
         &BuildPortrait(row, "BattleUnitSlot" + std::to_string(id), id, rect);
 }
 
-GameObject& BuildDialog(GameObject& root, const std::string& name, const std::string& title) {
+GameObject& BuildDialog(GameObject& root, const std::string& name, const std::string& title,
+                        Vector2 size) {
     GameObject& layer = CreateUi(root, name, RectTransform::Stretch());
-    GameObject& window = UiParts::AddModalWindow(layer, Layout::battleWindow);
+    GameObject& window = UiParts::AddModalWindow(layer, size);
     layer.AddComponent<platform::CanvasGroup>();
     UiParts::AddWindowTitle(window, title, kDialogTitleTop, kDialogTitleHeight, Look::bannerSize);
     layer.SetActive(false);
@@ -199,15 +203,18 @@ void AddOutcomeButtons(GameObject& window, BattlePanel& panel) {
     Wire(buttons.Add("ExitBtn", "离开"), panel, &BattlePanel::OnExitClick);
 }
 
-void BuildDialogs(GameObject& root, BattlePanel& panel) {
-    GameObject& pause = BuildDialog(root, "PausePanel", "暂停中");
-    Wire(DialogButtons(pause).Add("ContinueBtn", "继续"), panel,
-         &BattlePanel::OnPausePanelCloseClick);
-    panel.pausePanel = pause.parent();
+// A line of what the outcome tells, its upper edge `top` below the window's.
+platform::Text& AddOutcomeLine(GameObject& window, const std::string& name, float top,
+                               platform::Color color = Color::White()) {
+    return AddLabel(window, name, RectTransform::TopRow(top, kOutcomeLine, Layout::windowPadding),
+                    Look::bodySize, TextAnchor::MiddleCenter, {}, color);
+}
 
-    GameObject& success = BuildDialog(root, "SuccessPanel", "胜利");
+void BuildVictory(GameObject& root, BattlePanel& panel) {
+    GameObject& success = BuildDialog(root, "SuccessPanel", "胜利", Layout::outcomeWindow);
     GameObject& starRow =
-        CreateUi(success, "Stars", RectTransform::Centred({0, 20}, {360, kStarSize.y}));
+        CreateUi(success, "Stars",
+                 RectTransform::TopRow(kOutcomeStarsTop, kStarSize.y, Layout::windowPadding));
     for (std::size_t i = 0; i < panel.stars.size(); ++i) {
         // Placed by hand: the pop scales their places with the window.
         const float x = (kStarSize.x + kStarSpacing) * (static_cast<float>(i) - 1);
@@ -222,18 +229,48 @@ void BuildDialogs(GameObject& root, BattlePanel& panel) {
         star.AddComponent<platform::CanvasGroup>();
         panel.stars[i] = &star;
     }
+    const float linesTop = kOutcomeStarsTop + kStarSize.y + 20;
+    panel.clearTime = &AddOutcomeLine(success, "ClearTime", linesTop);
+    panel.openedStage =
+        &AddOutcomeLine(success, "OpenedStage", linesTop + kOutcomeLine, Look::highlightGold);
+    panel.newGuaJi =
+        &AddOutcomeLine(success, "NewGuaJi", linesTop + 2 * kOutcomeLine, Look::highlightGold);
     AddOutcomeButtons(success, panel);
     panel.successPanel = success.parent();
     auto& pop = AddMotion(*panel.successPanel, success);
     pop.pop = true;
     pop.stars.assign(panel.stars.begin(), panel.stars.end());
+}
 
-    GameObject& fail = BuildDialog(root, "FailPanel", "失败");
-    AddLabel(fail, "Hint", RectTransform::Centred({0, 20}, {640, 60}), Look::bodySize,
-             TextAnchor::MiddleCenter, "队伍全部倒下了，提升实力后再来吧");
+void BuildDefeat(GameObject& root, BattlePanel& panel) {
+    GameObject& fail = BuildDialog(root, "FailPanel", "失败", Layout::outcomeWindow);
+    const float linesTop = kDialogTitleTop + kDialogTitleHeight + 16;
+    AddOutcomeLine(fail, "Hint", linesTop).text = "队伍全部倒下了，提升实力后再来吧";
+    panel.failPower = &AddOutcomeLine(fail, "Power", linesTop + kOutcomeLine);
+    panel.powerGap = &AddOutcomeLine(fail, "PowerGap", linesTop + 2 * kOutcomeLine);
+    // Where the party grows, a row above the outcome's own buttons.
+    GameObject& grow = CreateUi(
+        fail, "Grow",
+        RectTransform::BottomRow(kDialogButtonsBottom + Layout::dialogButtons.button.y + 28,
+                                 Layout::growButtons.button.y));
+    UiParts::ButtonRow screens(grow, Layout::growButtons, TextAnchor::MiddleCenter, {});
+    Wire(screens.Add("SkillBtn", "职业"), panel, &BattlePanel::OnGrowClick,
+         &ButtonPanel::OnSkillClick);
+    Wire(screens.Add("BagBtn", "背包"), panel, &BattlePanel::OnGrowClick, &ButtonPanel::OnBagClick);
+    Wire(screens.Add("CompanionBtn", "伙伴"), panel, &BattlePanel::OnGrowClick,
+         &ButtonPanel::OnCompanionClick);
     AddOutcomeButtons(fail, panel);
     panel.failPanel = fail.parent();
     AddMotion(*panel.failPanel, fail);
+}
+
+void BuildDialogs(GameObject& root, BattlePanel& panel) {
+    GameObject& pause = BuildDialog(root, "PausePanel", "暂停中", Layout::battleWindow);
+    Wire(DialogButtons(pause).Add("ContinueBtn", "继续"), panel,
+         &BattlePanel::OnPausePanelCloseClick);
+    panel.pausePanel = pause.parent();
+    BuildVictory(root, panel);
+    BuildDefeat(root, panel);
 }
 
 // Behind every unit, hidden until a battle starts.

@@ -38,6 +38,7 @@ inline constexpr ButtonRow companionButtons{{240, 76}, 60};
 inline constexpr ButtonRow startPanelButtons{tallButton, 40};
 inline constexpr ButtonRow paintButtons{tallButton, 60};
 inline constexpr ButtonRow offlineButtons{{320, 84}, 120};  // take, or watch a video first
+inline constexpr ButtonRow growButtons{{220, 72}, 30};  // a defeat's way to 职业, 背包, 伙伴
 
 // Rows of buttons on a screen.
 inline constexpr ButtonRow startMenuButtons{tallButton, 30};  // under the start button
@@ -86,9 +87,10 @@ inline constexpr float tipSpacing = 8;
 inline constexpr float windowPadding = 32;     // a window's title and text from its sides
 inline constexpr Size noticeWindow{800, 440};  // errors and confirmations
 inline constexpr Size settingsWindow{900, 700};
-inline constexpr Size battleWindow{760, 460};  // pause, victory, defeat
-inline constexpr Size infoWindow{1100, 720};   // a profession's
-inline constexpr Size stageWindow{1560, 790};  // a stage's: its enemies beside its rewards
+inline constexpr Size battleWindow{760, 460};   // pause
+inline constexpr Size outcomeWindow{900, 600};  // victory and defeat, with what each tells
+inline constexpr Size infoWindow{1100, 720};    // a profession's
+inline constexpr Size stageWindow{1560, 790};   // a stage's: its enemies beside its rewards
 inline constexpr Size companionWindow{1300, 780};
 inline constexpr Size itemWindow{900, 660};
 inline constexpr Size decomposeWindow{1500, 760};

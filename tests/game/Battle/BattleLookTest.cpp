@@ -17,6 +17,7 @@
 #include "DataBase/Adventure.h"
 #include "DataBase/EnemyType.h"
 #include "Managers/GameManager.h"
+#include "Static/Layout.h"
 #include "UI/ButtonPanel.h"
 #include "UI/DialogMotion.h"
 #include "platform/core/Time.h"
@@ -206,7 +207,8 @@ TEST_F(BattleLookTest, VictoryStarsAppearOneAfterAnotherInRealTimeWhileGameTimeS
     const std::int32_t seconds = panel().timerCnt;
     auto& motion = *panel().successPanel->GetComponent<DialogMotion>();
     ASSERT_TRUE(motion.playing());
-    EXPECT_LT(WindowWidth("SuccessPanel"), 760 * 0.99f) << "the panel pops in from smaller";
+    EXPECT_LT(WindowWidth("SuccessPanel"), Layout::outcomeWindow.x * 0.99f)
+        << "the panel pops in from smaller";
     EXPECT_LT(WindowOpacity("SuccessPanel"), 0.5f);
     EXPECT_EQ(StarsOnScreen(), 0);
 
@@ -228,8 +230,9 @@ TEST_F(BattleLookTest, VictoryStarsAppearOneAfterAnotherInRealTimeWhileGameTimeS
         EXPECT_GE(appeared[k] - appeared[k - 1], DialogMotion::starDelay * 0.9) << "star " << k;
     }
     EXPECT_LE(appeared.back(), 1.0) << "quick";
-    EXPECT_GT(widest, 760) << "a slight overshoot";
-    EXPECT_FLOAT_EQ(WindowWidth("SuccessPanel"), 760) << "and it settles at its size";
+    EXPECT_GT(widest, Layout::outcomeWindow.x) << "a slight overshoot";
+    EXPECT_FLOAT_EQ(WindowWidth("SuccessPanel"), Layout::outcomeWindow.x)
+        << "and it settles at its size";
     EXPECT_EQ(platform::Time::time, gameTime);
     EXPECT_EQ(panel().timerCnt, seconds);
     EXPECT_EQ(stage->adventureSave->Stars, 3);
@@ -249,7 +252,8 @@ TEST_F(BattleLookTest, OnlyTheEarnedStarsAppearAndFightingAgainMidwayStartsClean
     WinNow();
     runner.RunRealSeconds(1);
     EXPECT_EQ(StarsOnScreen(), 2);
-    EXPECT_FLOAT_EQ(WindowWidth("SuccessPanel"), 760) << "a cut-short pop does not shrink it";
+    EXPECT_FLOAT_EQ(WindowWidth("SuccessPanel"), Layout::outcomeWindow.x)
+        << "a cut-short pop does not shrink it";
     for (const auto& star : panel().stars) {
         EXPECT_EQ(star->GetComponent<platform::Text>()->fontSize, 88);
     }
@@ -266,7 +270,7 @@ TEST_F(BattleLookTest, TheDefeatPanelFadesInOnRealTime) {
     EXPECT_LT(half, 1);
     runner.RunRealSeconds(DialogMotion::fadeSeconds);
     EXPECT_EQ(WindowOpacity("FailPanel"), 1);
-    EXPECT_FLOAT_EQ(WindowWidth("FailPanel"), 760) << "a defeat does not pop";
+    EXPECT_FLOAT_EQ(WindowWidth("FailPanel"), Layout::outcomeWindow.x) << "a defeat does not pop";
 }
 
 }  // namespace

@@ -5,19 +5,24 @@
 #include <vector>
 
 #include "Adventure/AdventureManager.h"
+#include "Bag/BagPanel.h"
 #include "Battle/BattleManager.h"
 #include "Battle/BattlePanel.h"
 #include "Battle/BattleUnit.h"
 #include "BattleSceneFixture.h"
 #include "Character/CharacterBattle.h"
 #include "Companion/CompanionManager.h"
+#include "Companion/CompanionPanel.h"
 #include "DataBase/Adventure.h"
 #include "DataBase/Companion.h"
 #include "Managers/GameManager.h"
+#include "Skill/SkillPanel.h"
 #include "Static/Settings.h"
+#include "UI/ButtonPanel.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 #include "support/CaseName.h"
 
@@ -182,6 +187,77 @@ TEST_F(BattlePanelTest, TheFirstVictoryMakesTheStageIdleAndLaterOnesOnlyRaiseSta
     PressButton(At("SuccessPanel/Window/ReBattleBtn"));
     WinNow();
     EXPECT_EQ(first->adventureSave->Stars, 3);
+}
+
+TEST_F(BattlePanelTest, AFirstVictoryTellsItsTimeAndWhatItOpened) {
+    const auto first = EasyStage(0, OneEnemy());
+    const auto second = ShippedStage(1);
+    const auto named = [](const Adventure& stage) {
+        return stage.StageNumber() + " " + stage.adventureType->Name;
+    };
+    panel().PanelInit(first);
+    runner.RunGameSeconds(2);
+    WinNow();
+    EXPECT_EQ(ReadText(At("SuccessPanel/Window/ClearTime")),
+              "用时 " + std::to_string(panel().timerCnt) + "秒");
+    EXPECT_EQ(ReadText(At("SuccessPanel/Window/OpenedStage")), "解锁新关卡：" + named(*second));
+    EXPECT_EQ(ReadText(At("SuccessPanel/Window/NewGuaJi")), "挂机关卡已设为：" + named(*first));
+
+    PressButton(At("SuccessPanel/Window/ReBattleBtn"));
+    WinNow();
+    EXPECT_EQ(ReadText(At("SuccessPanel/Window/OpenedStage")), "") << "opened already";
+    EXPECT_EQ(ReadText(At("SuccessPanel/Window/NewGuaJi")), "") << "idle already";
+
+    const auto last = EasyStage(adventures().adventure_List.size() - 1, OneEnemy());
+    last->isUnlock = true;
+    panel().PanelInit(last);
+    WinNow();
+    EXPECT_EQ(ReadText(At("SuccessPanel/Window/OpenedStage")), "") << "nothing after the last";
+    EXPECT_EQ(ReadText(At("SuccessPanel/Window/NewGuaJi")), "挂机关卡已设为：" + named(*last));
+}
+
+struct GrowCase {
+    const char* name;
+    const char* button;
+    platform::RectTransform* (*screen)(const ButtonPanel&);
+};
+
+class DefeatTest : public BattlePanelTest, public ::testing::WithParamInterface<GrowCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DefeatTest,
+    ::testing::Values(
+        GrowCase{"Professions", "SkillBtn",
+                 [](const ButtonPanel& menu) { return menu.skill_Panel->panelPos; }},
+        GrowCase{"Bag", "BagBtn", [](const ButtonPanel& menu) { return menu.bag_Panel->panelPos; }},
+        GrowCase{"Companions", "CompanionBtn",
+                 [](const ButtonPanel& menu) { return menu.companion_Panel->panelPos; }}),
+    testsupport::CaseName());
+
+TEST_P(DefeatTest, ShowsThePowerGapAndLeadsWhereThePartyGrows) {
+    auto stage = ShippedStage(0);
+    Arm(*stage, "attack>1000/hp>1000");  // 1100 power an enemy
+    panel().PanelInit(stage);
+    manager().RigOf(0)->UpdateUI(0);
+    ASSERT_TRUE(runner.RunUntil([&] { return panel().battleOver(); }, kMostFrames));
+    ASSERT_TRUE(Shown(panel().failPanel));
+    EXPECT_EQ(ReadText(At("FailPanel/Window/Power")), "我的战力 615　推荐战力 2200");
+    EXPECT_EQ(ReadText(At("FailPanel/Window/PowerGap")), "还差 1585 战力");
+    EXPECT_EQ(panel().powerGap->color, platform::Color::Red());
+
+    PressButton(At("FailPanel/Window/Grow/") + GetParam().button);
+    runner.RunFrames(1);
+    EXPECT_FALSE(BattleManager::startBattle);
+    EXPECT_EQ(panel().panelPos->anchoredPosition, Settings::ui_init_pos);
+    EXPECT_EQ(GetParam().screen(*panel().buttonPanel)->anchoredPosition, (platform::Vector2{0, 0}));
+    EXPECT_EQ(platform::Time::timeScale, 1);
+}
+
+TEST_F(BattlePanelTest, ADefeatAtTheRecommendedPowerSaysSo) {
+    panel().PanelInit(EasyStage(0));
+    manager().RigOf(0)->UpdateUI(0);
+    ASSERT_TRUE(runner.RunUntil([&] { return panel().battleOver(); }, kMostFrames));
+    EXPECT_EQ(ReadText(At("FailPanel/Window/PowerGap")), "战力已达推荐，调整技能与伙伴后再试");
 }
 
 TEST_F(BattlePanelTest, FightingAgainCountsTheSecondsOnceFromZero) {
