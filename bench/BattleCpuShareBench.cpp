@@ -6,16 +6,22 @@
 // ticks the scene. Run it in a window (Xvfb) to count real drawing; on SDL's dummy driver the
 // drawing is SDL's software renderer.
 //
-// Xvfb 1920x1080, RelWithDebInfo, a machine shared with seven other builds (load 14-17), the
-// median of 3 runs of 4 seconds, in cores:
+// Xvfb 1920x1080, a window of 1280x720, Release in build-rel/, a machine shared with seven other
+// builds (load 7-12), three interleaved runs of 4 seconds, in cores (process / game thread):
 //
-//                              process   game_thread
-//   BattleCpuShare/cap:60        1.37       0.085
-//   BattleCpuShare/cap:30        0.62       0.041
-//   BattleCpuShare/cap:0         0.00002    0.00002    (minimised: 4 frames, 21 us a second)
+//                              before            still backdrop
+//   BattleCpuShare/cap:60     0.70-0.74 / 0.05   0.37-0.39 / 0.03
+//   BattleCpuShare/cap:30     0.36-0.38 / 0.03   0.18-0.19 / 0.015
+//   BattleCpuShare/cap:0      53 us / 53 us      49-53 us / 49-53 us   (minimised: 4 frames)
+//   cap:60, SDL_RENDER_DRIVER=software
+//                             0.91-0.92 / 0.63   0.42-0.43 / 0.15
 //
-// Drawing is what costs (llvmpipe draws on every core); the battle itself is a few percent of
-// the game's thread, and a minimised window costs next to nothing while the battle goes on.
+// Before, every frame drew the camera's colour and the backdrop over the whole window, the
+// backdrop scaled and blended, and cleared the window first: two thirds of the drawing. Now the
+// opening commands that stood still are composed once into a layer the window's size, which a
+// frame copies unblended instead of clearing. Drawing is what costs (llvmpipe draws on every
+// core); the battle itself is a few percent of the game's thread, and a minimised window costs
+// next to nothing while the battle goes on.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

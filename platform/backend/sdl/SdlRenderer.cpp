@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 
 #include "platform/backend/sdl/SdlError.h"
 #include "platform/core/Log.h"
@@ -58,7 +59,11 @@ struct SurfaceDeleter {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, FontSet& fonts, TextMetrics& metrics)
-    : renderer_(&renderer), metrics_(&metrics), sprites_(renderer), texts_(renderer, fonts) {
+    : renderer_(&renderer),
+      metrics_(&metrics),
+      sprites_(renderer),
+      texts_(renderer, fonts),
+      still_(renderer) {
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_ == nullptr) {
         throw SdlError::Last("The renderer cannot make textures");
@@ -110,22 +115,32 @@ void SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
 
 void SdlRenderer::Render(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    for (const DrawCommand& command : list) {
-        // One picture that cannot be made must not take the game down with it.
-        try {
-            Draw(command);
-        } catch (const SdlError& error) {
-            Log::Warning(error.what());
-        }
+    const auto draw = [this](const DrawCommand& command) { Draw(command); };
+    const std::size_t still = still_.DrawOpening(list, shown_, draw);
+    stillCommands_ = still;
+    // The layer covers the whole window; without one the window starts black.
+    if (still == 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (const DrawCommand& command : std::span(list).subspan(still)) {
+        Draw(command);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
     sprites_.Sweep();
 }
 
+// One picture that cannot be made must not take the game down with it.
 void SdlRenderer::Draw(const DrawCommand& command) {
+    try {
+        DrawClipped(command);
+    } catch (const SdlError& error) {
+        Log::Warning(error.what());
+    }
+}
+
+void SdlRenderer::DrawClipped(const DrawCommand& command) {
     if (command.clip) {
         const SDL_Rect clip = ToPixels(*command.clip);
         // SDL reads an empty clip rectangle as no clipping at all.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/backend/sdl/SpriteTextures.h"
+#include "platform/backend/sdl/StillLayer.h"
 #include "platform/backend/sdl/TextTextures.h"
 #include "platform/render/DrawCommand.h"
 
@@ -27,12 +28,17 @@ public:
 
     // Draws and presents `list` when it differs from the one shown; whether it did.
     bool Show(const DrawList& list);
-    // The next Show draws even an unchanged list (window exposed or resized).
-    void Invalidate() { invalid_ = true; }
+    // The next Show draws even an unchanged list (window exposed or resized, textures lost).
+    void Invalidate() {
+        invalid_ = true;
+        still_.Forget();
+    }
     // The list on screen, drawn again and written as a PNG. Throws SdlError.
     void SaveScreenshot(const std::filesystem::path& file);
 
     std::uint64_t presentCount() const { return presents_; }
+    // How many opening commands of the last picture drawn came from the still layer.
+    std::size_t stillCommands() const { return stillCommands_; }
     const TextTextures& texts() const { return texts_; }
     const SpriteTextures& sprites() const { return sprites_; }
 
@@ -40,6 +46,7 @@ private:
     void Render(const DrawList& list);
     void Present();
     void Draw(const DrawCommand& command);
+    void DrawClipped(const DrawCommand& command);
     void DrawFill(const DrawCommand& command);
     void DrawSprite(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
@@ -49,10 +56,12 @@ private:
     TextMetrics* metrics_;
     SpriteTextures sprites_;
     TextTextures texts_;
+    StillLayer still_;
     SDL_Texture* white_ = nullptr;  // one pixel, for rotated fills
     DrawList shown_;
     bool invalid_ = true;
     std::uint64_t presents_ = 0;
+    std::size_t stillCommands_ = 0;
 };
 
 }  // namespace platform

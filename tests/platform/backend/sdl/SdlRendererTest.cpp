@@ -190,6 +190,40 @@ TEST_F(SdlRendererTest, AnUnchangedListIsNotDrawnAgain) {
     EXPECT_EQ(renderer.presentCount(), 3u);
 }
 
+// A backdrop over the camera's colour and a unit walking over it, as a battle draws them.
+TEST_F(SdlRendererTest, AStillBackdropIsDrawnFromItsLayerUntilItChanges) {
+    const PixelRect whole{0, 0, kWidth, kHeight};
+    const auto blue = SolidSprite(0x0000FFFF);
+    const auto green = SolidSprite(0x00FF00FF);
+    const auto frame = [&](const std::shared_ptr<const Sprite>& backdrop, float unitX) {
+        return DrawList{Fill(whole, {0.1f, 0.1f, 0.1f, 1}), SpriteAt(whole, backdrop),
+                        Fill({unitX, 80, 20, 20}, Color::Red())};
+    };
+    const auto expectAt = [&](int x, Rgb expected, const char* what) {
+        const auto file = folder / "shot.png";
+        renderer.SaveScreenshot(file);
+        const Rgb seen = Picture(file).At(x, 90);
+        EXPECT_EQ(seen.r, expected.r) << what;
+        EXPECT_EQ(seen.g, expected.g) << what;
+        EXPECT_EQ(seen.b, expected.b) << what;
+    };
+
+    renderer.Show(frame(blue, 10));
+    EXPECT_EQ(renderer.stillCommands(), 0u) << "nothing has stood still yet";
+    renderer.Show(frame(blue, 40));
+    EXPECT_EQ(renderer.stillCommands(), 2u) << "the colour and the backdrop stood still";
+    expectAt(15, {0, 0, 255}, "where the unit stood");
+    expectAt(45, {255, 0, 0}, "where the unit stands");
+
+    renderer.Show(frame(green, 40));
+    EXPECT_EQ(renderer.stillCommands(), 1u) << "only the colour stood still";
+    expectAt(15, {0, 255, 0}, "the new backdrop");
+    renderer.Show(frame(green, 70));
+    EXPECT_EQ(renderer.stillCommands(), 2u) << "the new backdrop joined the layer";
+    expectAt(45, {0, 255, 0}, "where the unit stood");
+    expectAt(75, {255, 0, 0}, "where the unit stands");
+}
+
 TEST_F(SdlRendererTest, TextTexturesAreReusedAcrossColourAndPlaceAndFreedWhenUnused) {
     DrawCommand label = Label({0, 0, 200, 60}, "金币 +120");
     renderer.Show({label});
