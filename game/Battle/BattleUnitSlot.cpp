@@ -6,6 +6,7 @@
 #include "Companion/CompanionManager.h"
 #include "platform/rig/CharacterRig.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 
 void BattleUnitSlot::Init() {
     if (id != 0) {
@@ -20,6 +21,30 @@ void BattleUnitSlot::Init() {
     if (platform::CharacterRig* rig = Rig()) {
         SetCharacter(*rig);
     }
+    if (hpBar) {
+        hpBar->SetValue(1);
+    }
+    if (fallen) {
+        fallen->SetActive(false);
+    }
+}
+
+void BattleUnitSlot::Update() {
+    CharacterBattle* unit = BattleManager::startBattle ? Unit() : nullptr;
+    if (!unit) {
+        return;
+    }
+    if (const float hp = unit->combatAttributes.HpFraction(); hpBar && hpBar->value() != hp) {
+        hpBar->SetValue(hp);
+    }
+    if (fallen && unit->UnitIsDead() != fallen->activeSelf()) {
+        fallen->SetActive(unit->UnitIsDead());
+    }
+}
+
+CharacterBattle* BattleUnitSlot::Unit() const {
+    auto manager = BattleManager::instance;
+    return manager ? manager->RigOf(id) : nullptr;
 }
 
 platform::CharacterRig* BattleUnitSlot::Rig() const {
@@ -27,8 +52,7 @@ platform::CharacterRig* BattleUnitSlot::Rig() const {
         return player.get();
     }
     // A fighter already wears its look: the hero's from equipment, a companion's from its text.
-    auto manager = BattleManager::instance;
-    CharacterBattle* unit = manager ? manager->RigOf(id) : nullptr;
+    CharacterBattle* unit = Unit();
     return unit ? unit->character.get() : nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "Character/CharacterInfo.h"
 #include "DataBase/DataBaseID.h"
 #include "Scenes/UiParts.h"
+#include "Static/Look.h"
 #include "Static/Settings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -40,10 +41,7 @@ using platform::Vector3;
 constexpr Vector2 kHpBarSize{120, 14};
 // Wide enough for a critical hit's number.
 constexpr Vector2 kDamageNumberBox{300, 60};
-constexpr Color kHpTrack{0x1E / 255.0f, 0x22 / 255.0f, 0x30 / 255.0f, 0.85f};
-constexpr Color kHpTrail{0.95f, 0.85f, 0.85f, 1};
 constexpr Color kEnemyHp{0.85f, 0.16f, 0.16f, 1};
-constexpr Color kCharacterHp{0.25f, 0.8f, 0.3f, 1};
 // Bars sit just above the head: higher, they read as the bar of the unit standing above.
 constexpr Vector3 kCharacterBarOffset{0, 1.9f, 0};
 constexpr float kEnemyBarGap = 0.35f;
@@ -74,17 +72,7 @@ platform::Slider& BuildHpBar(GameObject& parent, const char* canvasName, Vector3
     canvasObject.transform.localPosition = offset;
     canvasObject.AddRectTransform().sizeDelta = kHpBarSize;
     canvasObject.AddComponent<platform::Canvas>().renderMode = platform::RenderMode::WorldSpace;
-
-    GameObject& bar = UiParts::CreateUi(canvasObject, "HpBar", RectTransform::Stretch());
-    const auto layer = [&](const char* name, Color color) -> GameObject& {
-        GameObject& child = UiParts::CreateUi(bar, name, RectTransform::Stretch());
-        UiParts::AddImage(child, color);
-        return child;
-    };
-    layer("Background", kHpTrack);
-    GameObject& trail = layer("Effect", kHpTrail);
-    GameObject& fillObject = layer("Fill", fill);
-    return UiParts::AddHpSlider(bar, fillObject, trail);
+    return UiParts::AddHpBar(canvasObject, "HpBar", RectTransform::Stretch(), fill);
 }
 
 platform::AudioSource& AddSound(GameObject& object, const char* clip) {
@@ -202,7 +190,7 @@ CharacterBattle& BattlePrefabs::BuildFighter(GameObject& root) {
     AddShadow(root);
     GameObject& rig = root.CreateChild("Character");
     rig.AddComponent<platform::CharacterRig>();
-    platform::Slider& bar = BuildHpBar(root, "HpCanvas", kCharacterBarOffset, kCharacterHp);
+    platform::Slider& bar = BuildHpBar(root, "HpCanvas", kCharacterBarOffset, Look::partyHp);
     GameObject& launch = root.CreateChild("ArrowPos");
     launch.transform.localPosition = kLaunchOffset;
     // Hidden until a swing shows it: its sound plays whenever the object becomes active, and a

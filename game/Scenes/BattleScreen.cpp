@@ -38,6 +38,8 @@ constexpr Color kBossTrail{0.95f, 0.85f, 0.85f, 1};
 constexpr int kWaveMarkers = 8;
 constexpr float kWaveBarWidth = 560;
 constexpr float kPortraitSpacing = 16;
+constexpr float kPortraitBar = 16;
+constexpr Color kFallenShade{0.16f, 0.16f, 0.18f, 0.8f};
 constexpr Vector2 kStarSize{96, 108};
 constexpr float kStarSpacing = 24;
 // The corners of the field that the panels keep clear of.
@@ -157,13 +159,24 @@ BattleUnitSlot& BuildPortrait(GameObject& parent, const std::string& name, std::
     auto& slot = object.AddComponent<BattleUnitSlot>();
     slot.id = id;
     // The rig's head sprites are 1 unit wide: a face fills the frame at 100 px per unit.
+    // Above the hp bar along the frame's foot.
+    GameObject& head =
+        CreateUi(face, "Portrait", RectTransform::Inset({6, 6, 6, kPortraitBar + 8}));
     HeadPortrait::Build(
         HeadPortrait::FaceOf(slot), [&](std::string_view layer) -> platform::Image& {
-            auto& image = AddImage(CreateUi(face, std::string(layer), RectTransform::Inset(6)),
+            auto& image = AddImage(CreateUi(head, std::string(layer), RectTransform::Stretch()),
                                    Color::Clear());
             image.preserveAspect = true;
             return image;
         });
+    slot.hpBar = &UiParts::AddHpBar(face, "HpBar", RectTransform::BottomRow(6, kPortraitBar, 6),
+                                    Look::partyHp);
+    GameObject& fallen = CreateUi(face, "Fallen", RectTransform::Stretch());
+    AddImage(fallen, kFallenShade);
+    AddLabel(fallen, "Text", RectTransform::Stretch(), Look::bodySize, TextAnchor::MiddleCenter,
+             "倒下", Look::notLearnedGrey);
+    fallen.SetActive(false);
+    slot.fallen = &fallen;
     return slot;
 }
 

@@ -206,4 +206,19 @@ platform::Slider& AddHpSlider(GameObject& bar, GameObject& fill, GameObject& tra
     return slider;
 }
 
+platform::Slider& AddHpBar(GameObject& parent, const std::string& name, const RectTransform& rect,
+                           platform::Color fill) {
+    constexpr platform::Color kTrack{0x14 / 255.0f, 0x16 / 255.0f, 0x20 / 255.0f, 0.9f};
+    constexpr platform::Color kTrail{0.95f, 0.85f, 0.85f, 1};
+    constexpr float kEdge = 2;
+    GameObject& bar = CreateUi(parent, name, rect);
+    AddImage(bar, kTrack);
+    GameObject& inside = CreateUi(bar, "Inside", RectTransform::Inset(kEdge));
+    GameObject& trail = CreateUi(inside, "Effect", RectTransform::Stretch());
+    AddImage(trail, kTrail);
+    GameObject& fillObject = CreateUi(inside, "Fill", RectTransform::Stretch());
+    AddImage(fillObject, fill);
+    return AddHpSlider(bar, fillObject, trail);
+}
+
 }  // namespace UiParts

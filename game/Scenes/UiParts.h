@@ -129,5 +129,9 @@ platform::Slider& AddSlider(platform::GameObject& parent, const std::string& nam
 // down after every change.
 platform::Slider& AddHpSlider(platform::GameObject& bar, platform::GameObject& fill,
                               platform::GameObject& trail);
+// A full hp bar named `name`: a dark track whose edge shows round the trailing bar and the fill
+// in `fill`, so that two bars side by side read as two.
+platform::Slider& AddHpBar(platform::GameObject& parent, const std::string& name,
+                           const platform::RectTransform& rect, platform::Color fill);
 
 }  // namespace UiParts

@@ -63,8 +63,8 @@ void CombatAttributes::ComputeDerived() {
 
 void CombatAttributes::ShowHp() {
     if (battleUnit) {
-        // A unit without maximum hit points reads as empty and falls at its first exchange.
-        battleUnit->UpdateUI(hp_max > 0 ? hp_temp / hp_max : 0);
+        // Empty without maximum hit points: such a unit falls at its first exchange.
+        battleUnit->UpdateUI(HpFraction());
     }
 }
 

@@ -65,6 +65,9 @@ public:
     // The owning unit, which outlives the numbers it owns.
     CombatDisplay* battleUnit = nullptr;
 
+    // What is left of the hit points, 0..1; a unit without maximum hit points reads as empty.
+    float HpFraction() const { return hp_max > 0 ? hp_temp / hp_max : 0; }
+
 private:
     float& Field(int index);
     void ComputeDerived();

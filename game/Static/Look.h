@@ -12,6 +12,8 @@ struct Look {
     static constexpr platform::Color learnedYellow{251 / 255.0f, 244 / 255.0f, 190 / 255.0f, 1};
     static constexpr platform::Color notLearnedGrey{190 / 255.0f, 181 / 255.0f, 182 / 255.0f, 1};
     static constexpr platform::Color dimming{0, 0, 0, 0.6f};
+    // The party's hp, over a fighter and under its head on the battle screen.
+    static constexpr platform::Color partyHp{0.25f, 0.8f, 0.3f, 1};
     // The fill of the tab, toggle or menu button that is chosen now.
     static constexpr platform::Color selectedFill{0.42f, 0.34f, 0.16f, 1};
 

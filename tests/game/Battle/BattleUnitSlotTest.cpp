@@ -19,6 +19,7 @@
 #include "platform/rig/CharacterRig.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 
@@ -153,6 +154,28 @@ TEST_F(BattleUnitSlotTest, TheWholeHeadIsFramedInTheSlotWithEachPartInItsPlace) 
             }
         }
     }
+}
+
+TEST_F(BattleUnitSlotTest, APortraitFollowsItsMembersHpAndGreysOnceTheMemberFalls) {
+    CharacterBattle& member = *BattleManager::instance->RigOf(2);
+    CombatAttributes& numbers = member.combatAttributes;
+    numbers.hp_temp = numbers.hp_max / 4;
+    runner.RunFrames(1);
+    EXPECT_FLOAT_EQ(Portrait(2).hpBar->value(), 0.25f);
+    EXPECT_FLOAT_EQ(Portrait(1).hpBar->value(), 1) << "each portrait its own member's";
+    EXPECT_FALSE(Portrait(2).fallen->activeInHierarchy());
+
+    numbers.hp_temp = 0;
+    member.UpdateUI(0);
+    runner.RunFrames(1);
+    EXPECT_FLOAT_EQ(Portrait(2).hpBar->value(), 0);
+    EXPECT_TRUE(Portrait(2).fallen->activeInHierarchy());
+    EXPECT_FALSE(Portrait(1).fallen->activeInHierarchy());
+
+    BattleManager::instance->battlePanel->OnReBattleClick();
+    runner.RunFrames(1);
+    EXPECT_FALSE(Portrait(2).fallen->activeInHierarchy()) << "up again in the next battle";
+    EXPECT_FLOAT_EQ(Portrait(2).hpBar->value(), 1);
 }
 
 }  // namespace
