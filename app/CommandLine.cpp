@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
-CommandLine CommandLine::Parse(int argc, const char* const* argv,
+#include "platform/system/Utf8Path.h"
+
+CommandLine CommandLine::Parse(std::span<const std::string> arguments,
                                std::span<const OptionSpec> known) {
     CommandLine line;
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view name = argv[index];
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view name = arguments[index];
         const auto match = std::find_if(known.begin(), known.end(), [&](const OptionSpec& option) {
             return option.name == name;
         });
@@ -19,15 +21,20 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv,
         }
         std::string value;
         if (!match->value.empty()) {
-            if (index + 1 >= argc) {
+            if (index + 1 >= arguments.size()) {
                 throw UsageError(std::string(name) + " needs a value: " + std::string(name) + " " +
                                  std::string(match->value));
             }
-            value = argv[++index];
+            value = arguments[++index];
         }
         line.given_.emplace(name, std::move(value));
     }
     return line;
+}
+
+std::optional<std::filesystem::path> CommandLine::Path(std::string_view name) const {
+    const auto value = Value(name);
+    return value ? std::optional(platform::PathFromUtf8(*value)) : std::nullopt;
 }
 
 std::optional<std::string> CommandLine::Value(std::string_view name) const {

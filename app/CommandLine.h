@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
@@ -24,10 +25,14 @@ struct OptionSpec {
 // The options given, checked against the known ones. Throws UsageError.
 class CommandLine {
 public:
-    static CommandLine Parse(int argc, const char* const* argv, std::span<const OptionSpec> known);
+    // `arguments` in UTF-8, without the program's name.
+    static CommandLine Parse(std::span<const std::string> arguments,
+                             std::span<const OptionSpec> known);
 
     bool Has(std::string_view name) const { return given_.contains(std::string(name)); }
     std::optional<std::string> Value(std::string_view name) const;
+    // The value as a file or folder.
+    std::optional<std::filesystem::path> Path(std::string_view name) const;
     // A whole number in [min, max], or `fallback` when the option is absent.
     std::int64_t Number(std::string_view name, std::int64_t min, std::int64_t max,
                         std::int64_t fallback) const;

@@ -19,6 +19,7 @@
 #include "platform/rig/LookText.h"
 #include "platform/rig/MonsterAnimation.h"
 #include "platform/rig/SpriteCollection.h"
+#include "platform/system/Utf8Path.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -45,7 +46,7 @@ std::vector<std::string> CompanionNames() {
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".json") {
-            names.push_back(entry.path().stem().string());
+            names.push_back(platform::Utf8FromPath(entry.path().stem()));
         }
     }
     std::ranges::sort(names);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "GameWindow.h"
 #include "Managers/GameManager.h"
 #include "QuitSignal.h"
 #include "Scenes/StartScene.h"
@@ -63,7 +64,7 @@ int ScriptedPlay::Run(const platform::Script& script, bool headless, int firstSc
         }
         return Play(host, script, opening);
     }
-    platform::WindowOptions options;
+    platform::WindowOptions options = GameWindow();
     if (size) {
         options.width = size->width;
         options.height = size->height;

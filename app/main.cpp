@@ -13,12 +13,14 @@
 #include "Battle/BattlePanel.h"
 #include "CommandLine.h"
 #include "GalleryScene.h"
+#include "GameWindow.h"
 #include "QuitSignal.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/SceneSetup.h"
 #include "Scenes/StartScene.h"
 #include "ScriptedPlay.h"
 #include "Static/Deployment.h"
+#include "Static/Settings.h"
 #include "UI/ButtonPanel.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/backend/sdl/ErrorBox.h"
@@ -31,6 +33,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/script/Script.h"
+#include "platform/system/ParentConsole.h"
+#include "platform/system/ProgramArguments.h"
 #include "platform/ui/WindowSize.h"
 
 namespace {
@@ -58,6 +62,7 @@ constexpr std::array kOptions{
     OptionSpec{"--window", "WIDTHxHEIGHT",
                "the window's size for the script (headless: the size the UI lays itself out for)"},
     OptionSpec{"--help", "", "this list"},
+    OptionSpec{"--version", "", "the game's version"},
 };
 
 // Options every mode reads.
@@ -70,6 +75,7 @@ int Battle(const CommandLine& line);
 int Gallery(const CommandLine& line);
 int Script(const CommandLine& line);
 int Help(const CommandLine& line);
+int Version(const CommandLine& line);
 
 // The ways to run the game. A mode is chosen by its trigger option (none: play); it accepts
 // the common options and the ones it lists.
@@ -116,6 +122,7 @@ const std::array kModes{
          {"--headless", "--window"},
          Script},
     Mode{"--help", "quillmere --help", "lists these modes and options", {}, Help},
+    Mode{"--version", "quillmere --version", "prints the game's version", {}, Version},
 };
 
 // A mode that accepts another mode's trigger takes it as an option of its own.
@@ -153,7 +160,7 @@ const Mode& ChooseMode(const CommandLine& line) {
 void Prepare(const CommandLine& line) {
     platform::FileHandle::ReportSizeLimitAsWriteError();
     platform::MainThread::Adopt();
-    if (const auto folder = line.Value("--data-dir")) {
+    if (const auto folder = line.Path("--data-dir")) {
         platform::DataFolder::Set(*folder);
     }
     if (line.Has("--seed")) {
@@ -181,23 +188,25 @@ void RunAndSave(platform::SdlApp& app, std::int64_t frames, const std::filesyste
 
 int Play(const CommandLine& line) {
     Prepare(line);
-    platform::SdlApp app({.remember = true});
+    platform::WindowOptions window = GameWindow();
+    window.remember = true;
+    platform::SdlApp app(window);
     platform::SceneManager::LoadScene(StartScene::index);
     app.Run(QuitSignal::Raised);
     return 0;
 }
 
 int Screenshot(const CommandLine& line) {
-    const std::filesystem::path file = *line.Value("--screenshot");
+    const std::filesystem::path file = *line.Path("--screenshot");
     if (!line.Has("--frames")) {
         throw UsageError("--screenshot needs --frames N: how many frames to run first");
     }
     const std::int64_t frames = Frames(line, 1);
     Prepare(line);
-    platform::SdlApp app;
+    platform::SdlApp app(GameWindow());
     platform::SceneManager::LoadScene(StartScene::index);
     RunAndSave(app, frames, file);
-    std::cout << "Wrote " << file.string() << "\n";
+    std::cout << "Wrote " << *line.Value("--screenshot") << "\n";
     return 0;
 }
 
@@ -290,7 +299,7 @@ int Battle(const CommandLine& line) {
     if (line.Has("--window") && !line.Has("--script")) {
         throw UsageError("--window sizes the window a script plays in: it needs --script");
     }
-    if (const auto file = line.Value("--script")) {
+    if (const auto file = line.Path("--script")) {
         if (line.Has("--screenshot") || line.Has("--frames")) {
             throw UsageError(
                 "--script plays the battle itself: it takes no --screenshot or --frames");
@@ -306,14 +315,14 @@ int Battle(const CommandLine& line) {
     if (line.Has("--headless")) {
         return HeadlessBattle(stageId, Frames(line, kMostBattleFrames));
     }
-    platform::SdlApp app;
+    platform::SdlApp app(GameWindow());
     platform::SceneManager::LoadScene(GameScene::index);
     app.Frame(kFixedStep);
     FightStage(stageId);
-    if (const auto file = line.Value("--screenshot")) {
+    if (const auto file = line.Path("--screenshot")) {
         // The frame before the fight counts.
         RunAndSave(app, Frames(line, 1) - 1, *file);
-        std::cout << "Wrote " << *file << "\n";
+        std::cout << "Wrote " << *line.Value("--screenshot") << "\n";
         return 0;
     }
     app.Run(QuitSignal::Raised);
@@ -325,12 +334,13 @@ int Gallery(const CommandLine& line) {
     const int pages = GalleryScene::PageCount();
     const auto page = static_cast<int>(line.Number("--page", 1, pages, 1));
     GalleryScene::Register(page);
-    platform::SdlApp app;
+    platform::SdlApp app(GameWindow());
     platform::SceneManager::LoadScene(GalleryScene::index);
-    if (const auto file = line.Value("--screenshot")) {
+    if (const auto file = line.Path("--screenshot")) {
         // Far enough into the animations that the poses differ from the rest pose.
         RunAndSave(app, kGalleryFrames, *file);
-        std::cout << "Wrote " << *file << " (page " << page << " of " << pages << ")\n";
+        std::cout << "Wrote " << *line.Value("--screenshot") << " (page " << page << " of " << pages
+                  << ")\n";
         return 0;
     }
     app.Run(QuitSignal::Raised);
@@ -339,10 +349,15 @@ int Gallery(const CommandLine& line) {
 
 int Script(const CommandLine& line) {
     // A script that cannot be read stops the game before it touches the data folder.
-    const auto script = platform::Script::Load(*line.Value("--script"));
+    const auto script = platform::Script::Load(*line.Path("--script"));
     const auto size = ScriptWindow(line);
     Prepare(line);
     return ScriptedPlay::Run(script, line.Has("--headless"), StartScene::index, {}, size);
+}
+
+int Version(const CommandLine&) {
+    std::cout << "quillmere " << Settings::version << "\n";
+    return 0;
 }
 
 int Help(const CommandLine&) {
@@ -365,11 +380,13 @@ int Help(const CommandLine&) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::UseParentConsole();
     bool windowed = false;
     try {
-        const CommandLine line = CommandLine::Parse(argc, argv, kOptions);
+        const auto arguments = platform::ProgramArguments(argc, argv);
+        const CommandLine line = CommandLine::Parse(std::span(arguments).subspan(1), kOptions);
         const Mode& mode = ChooseMode(line);
-        windowed = mode.run != Help && !line.Has("--headless");
+        windowed = mode.run != Help && mode.run != Version && !line.Has("--headless");
         const int status = mode.run(line);
         platform::PlayerPrefs::Close();
         return status;

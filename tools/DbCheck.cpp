@@ -7,6 +7,7 @@
 #include "DataBase/DataBaseCheck.h"
 #include "DataBase/DataBaseID.h"
 #include "platform/resources/ShippedFolder.h"
+#include "platform/system/Utf8Path.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ int RunDbCheck(const std::optional<std::filesystem::path>& file, std::ostream& o
         out << error.what() << "\n";
     }
     if (errors.empty()) {
-        out << path.string() << ": no content errors\n";
+        out << platform::Utf8FromPath(path) << ": no content errors\n";
         return 0;
     }
-    out << path.string() << ": " << errors.size() << " content error"
+    out << platform::Utf8FromPath(path) << ": " << errors.size() << " content error"
         << (errors.size() == 1 ? "" : "s") << "\n";
     return 1;
 }

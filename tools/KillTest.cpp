@@ -1,5 +1,15 @@
 #include "KillTest.h"
 
+#ifdef _WIN32
+
+// The test starts and kills its saving process with fork, poll and SIGKILL.
+int RunKillTest(int, unsigned, std::ostream&, std::ostream& err) {
+    err << "quillmere-tool: save kill-test runs in the Linux build\n";
+    return 2;
+}
+
+#else
+
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -22,6 +32,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TextFile.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/system/Utf8Path.h"
 
 namespace {
 
@@ -131,9 +142,9 @@ std::int64_t CountOf(const std::string& text, const std::string& what) {
 std::int64_t CountInFile(const fs::path& file) {
     const auto text = platform::TextFile::Read(file, JsonUse::largestSaveText);
     if (!text) {
-        throw Corrupt(file.filename().string() + " cannot be read");
+        throw Corrupt(platform::Utf8FromPath(file.filename()) + " cannot be read");
     }
-    return CountOf(*text, file.filename().string());
+    return CountOf(*text, platform::Utf8FromPath(file.filename()));
 }
 
 void Expect(bool holds, const std::string& fault) {
@@ -149,7 +160,8 @@ void CheckBackups(std::int64_t stored) {
     const auto backups = SaveBackups::List();
     std::vector<std::int64_t> counts;
     for (const SaveBackup& backup : backups) {
-        counts.push_back(CountOf(SaveFile::Read(backup.file), backup.file.filename().string()));
+        counts.push_back(
+            CountOf(SaveFile::Read(backup.file), platform::Utf8FromPath(backup.file.filename())));
     }
     const std::int64_t ahead = !counts.empty() && counts.front() == stored ? 1 : 0;
     const std::int64_t saves = stored - 1 + ahead;
@@ -160,8 +172,8 @@ void CheckBackups(std::int64_t stored) {
            std::to_string(backups.size()) + " backups behind save " + std::to_string(stored));
     for (std::size_t i = 0; i < counts.size(); ++i) {
         Expect(counts[i] == stored - 1 - static_cast<std::int64_t>(i) + ahead,
-               backups[i].file.filename().string() + " holds save " + std::to_string(counts[i]) +
-                   " behind save " + std::to_string(stored));
+               platform::Utf8FromPath(backups[i].file.filename()) + " holds save " +
+                   std::to_string(counts[i]) + " behind save " + std::to_string(stored));
     }
 }
 
@@ -253,6 +265,8 @@ int RunKillTest(int kills, unsigned seed, std::ostream& out, std::ostream& err) 
         fs::remove_all(root);
         return 0;
     }
-    err << "quillmere-tool: the folders are kept in " << root.string() << "\n";
+    err << "quillmere-tool: the folders are kept in " << platform::Utf8FromPath(root) << "\n";
     return 1;
 }
+
+#endif

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TextFile.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/system/Utf8Path.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ int RunSaveShow(const std::optional<std::filesystem::path>& dataFolder, std::ost
     try {
         OpenPrefs(dataFolder);
         if (!platform::PlayerPrefs::HasKey(JsonUse::saveKeyName)) {
-            err << "quillmere-tool: there is no stored save in " << platform::DataFolder::Get()
-                << "\n";
+            err << "quillmere-tool: there is no stored save in "
+                << platform::Utf8FromPath(platform::DataFolder::Get()) << "\n";
             return 1;
         }
         const auto text = platform::PlayerPrefs::GetString(JsonUse::saveKeyName);
@@ -59,14 +60,15 @@ int RunSavePut(const std::filesystem::path& file,
         std::string reason;
         const auto json = platform::TextFile::Read(file, JsonUse::largestSaveText, &reason);
         if (!json) {
-            err << "quillmere-tool: cannot read " << file.string() << ": " << reason << "\n";
+            err << "quillmere-tool: cannot read " << platform::Utf8FromPath(file) << ": " << reason
+                << "\n";
             return 1;
         }
         const J_Data record = JsonUse::FromJsonText(*json);
         OpenPrefs(dataFolder);
         JsonUse::StoreRecord(record);
-        out << "Stored " << file.string() << " as the save in " << platform::DataFolder::Get()
-            << "\n";
+        out << "Stored " << platform::Utf8FromPath(file) << " as the save in "
+            << platform::Utf8FromPath(platform::DataFolder::Get()) << "\n";
         return 0;
     } catch (const std::exception& error) {
         err << "quillmere-tool: " << error.what() << "\n";
@@ -80,11 +82,12 @@ int RunSaveBackups(const std::optional<std::filesystem::path>& dataFolder, std::
         OpenPrefs(dataFolder);
         const auto backups = SaveBackups::List();
         if (backups.empty()) {
-            out << "No kept saves in " << platform::DataFolder::Get().string() << "\n";
+            out << "No kept saves in " << platform::Utf8FromPath(platform::DataFolder::Get())
+                << "\n";
         }
         for (std::size_t i = 0; i < backups.size(); ++i) {
-            out << i + 1 << "  " << backups[i].Describe() << "  (" << backups[i].file.string()
-                << ")\n";
+            out << i + 1 << "  " << backups[i].Describe() << "  ("
+                << platform::Utf8FromPath(backups[i].file) << ")\n";
         }
         return 0;
     } catch (const std::exception& error) {

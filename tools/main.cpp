@@ -8,6 +8,9 @@
 #include "SaveCommands.h"
 #include "Sim/SimCommands.h"
 #include "platform/core/FileHandle.h"
+#include "platform/system/ParentConsole.h"
+#include "platform/system/ProgramArguments.h"
+#include "platform/system/Utf8Path.h"
 
 namespace {
 
@@ -59,7 +62,7 @@ std::optional<std::string> TakeOption(std::vector<std::string>& args, const std:
 // Takes "--data-dir DIR" out of the arguments.
 std::optional<std::filesystem::path> TakeDataFolder(std::vector<std::string>& args) {
     const auto folder = TakeOption(args, "--data-dir");
-    return folder ? std::optional<std::filesystem::path>(*folder) : std::nullopt;
+    return folder ? std::optional(platform::PathFromUtf8(*folder)) : std::nullopt;
 }
 
 int KillTest(std::vector<std::string>& args) {
@@ -81,7 +84,9 @@ int KillTest(std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     platform::FileHandle::ReportSizeLimitAsWriteError();
-    std::vector<std::string> args(argv + 1, argv + argc);
+    platform::UseParentConsole();
+    std::vector<std::string> args = platform::ProgramArguments(argc, argv);
+    args.erase(args.begin());
     const auto dataFolder = TakeDataFolder(args);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         PrintHelp(args.empty() ? std::cerr : std::cout);
@@ -89,7 +94,7 @@ int main(int argc, char** argv) {
     }
     if (args.size() >= 2 && args.size() <= 3 && args[0] == "db" && args[1] == "check") {
         const auto file =
-            args.size() == 3 ? std::optional<std::filesystem::path>(args[2]) : std::nullopt;
+            args.size() == 3 ? std::optional(platform::PathFromUtf8(args[2])) : std::nullopt;
         return RunDbCheck(file, std::cout, std::cerr);
     }
     if (args.size() == 2 && args[0] == "save" && args[1] == "show") {
@@ -99,7 +104,7 @@ int main(int argc, char** argv) {
         return RunSim({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
     if (args.size() == 3 && args[0] == "save" && args[1] == "put") {
-        return RunSavePut(args[2], dataFolder, std::cout, std::cerr);
+        return RunSavePut(platform::PathFromUtf8(args[2]), dataFolder, std::cout, std::cerr);
     }
     if (args.size() == 2 && args[0] == "save" && args[1] == "backups") {
         return RunSaveBackups(dataFolder, std::cout, std::cerr);

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TextFile.h"
 #include "platform/resources/Resources.h"
+#include "platform/system/Utf8Path.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ LookTable LoadShippedLooks() {
         if (entry.path().extension() != ".json") {
             continue;
         }
-        const std::string where = entry.path().string();
+        const std::string where = platform::Utf8FromPath(entry.path());
         std::string reason;
         const auto text =
             platform::TextFile::Read(entry.path(), platform::Resources::largestTextAsset, &reason);

@@ -6,6 +6,7 @@
 #include "Static/ContentError.h"
 #include "platform/core/TextFile.h"
 #include "platform/resources/Resources.h"
+#include "platform/system/Utf8Path.h"
 
 namespace {
 
@@ -236,7 +237,8 @@ DataBaseID DataBaseID::LoadFile(const std::filesystem::path& file) {
     const auto text =
         platform::TextFile::Read(file, platform::Resources::largestTextAsset, &reason);
     if (!text) {
-        throw ContentError("DataBaseID", "", "", "cannot read " + file.string() + ": " + reason);
+        throw ContentError("DataBaseID", "", "",
+                           "cannot read " + platform::Utf8FromPath(file) + ": " + reason);
     }
-    return FromText(*text, file.string());
+    return FromText(*text, platform::Utf8FromPath(file));
 }

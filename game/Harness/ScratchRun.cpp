@@ -1,8 +1,5 @@
 #include "Harness/ScratchRun.h"
 
-#include <cstdlib>
-#include <stdexcept>
-#include <string>
 #include <system_error>
 
 #include "Managers/GameManager.h"
@@ -15,20 +12,10 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/system/ScratchFolder.h"
 
-namespace {
-
-std::filesystem::path EmptyFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quillmere-run-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("no temporary folder for the run");
-    }
-    return pattern;
-}
-
-}  // namespace
-
-ScratchRun::ScratchRun(std::uint32_t seed) : folder_(EmptyFolder()) {
+ScratchRun::ScratchRun(std::uint32_t seed)
+    : folder_(platform::CreateScratchFolder("quillmere-run-")) {
     platform::Log::SetQuiet(true);
     platform::DataFolder::Set(folder_);
     platform::PlayerPrefs::Open(folder_);

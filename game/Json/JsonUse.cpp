@@ -25,6 +25,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TextFile.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/system/Utf8Path.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::string ReadWholeFile(const fs::path& file) {
     std::string reason;
     auto text = platform::TextFile::Read(file, JsonUse::largestSaveText, &reason);
     if (!text) {
-        throw std::runtime_error("无法读取文件 " + file.string() + "：" + reason);
+        throw std::runtime_error("无法读取文件 " + platform::Utf8FromPath(file) + "：" + reason);
     }
     return std::move(*text);
 }
@@ -289,7 +290,7 @@ std::optional<J_Data> JsonUse::PlayerRead(std::string* notice) {
         const auto copy = SaveAside::Keep(SaveAside::unreadable, stored->bytes, about);
         SaveBackups::RememberStored(stored->bytes, std::nullopt);
         throw SaveUnreadable("存档无法读取：" + std::string(error.what()) + "，已另存为" +
-                             copy.string() + "。游戏将从新存档开始。");
+                             platform::Utf8FromPath(copy) + "。游戏将从新存档开始。");
     }
 }
 
@@ -302,7 +303,7 @@ void JsonUse::CutDown(J_Data& record, const std::string& stored, const std::stri
     record.itemSave_List.resize(mostSavedItems);
     if (notice != nullptr) {
         *notice = "存档" + beyond + "，只读入了前" + std::to_string(mostSavedItems) +
-                  "件。完整的存档已另存为" + copy.string() + "。";
+                  "件。完整的存档已另存为" + platform::Utf8FromPath(copy) + "。";
     }
 }
 
@@ -341,11 +342,12 @@ bool JsonUse::Write() {
 bool JsonUse::Read() {
     try {
         ExportFolder::ApplyToSettings();
-        fs::create_directories(Settings::jsonDir_Path);
-        if (!fs::exists(Settings::jsonFile_Path)) {
+        fs::create_directories(platform::PathFromUtf8(Settings::jsonDir_Path));
+        if (!fs::exists(platform::PathFromUtf8(Settings::jsonFile_Path))) {
             return false;
         }
-        const std::string text = WithoutByteOrderMark(ReadWholeFile(Settings::jsonFile_Path));
+        const std::string text =
+            WithoutByteOrderMark(ReadWholeFile(platform::PathFromUtf8(Settings::jsonFile_Path)));
         const std::string json = DecryptSaveText(text, Deployment::Get().saveKey);
         if (json.empty()) {
             throw SaveUnreadable("文件里没有存档内容");

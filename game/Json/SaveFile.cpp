@@ -6,6 +6,7 @@
 #include "Json/JsonUse.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/TextFile.h"
+#include "platform/system/Utf8Path.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ void RenameOne(const fs::path& file, const fs::path& to) {
     std::error_code error;
     fs::rename(file, to, error);
     if (error) {
-        throw std::runtime_error("无法重命名存档文件 " + file.string() + "：" + error.message());
+        throw std::runtime_error("无法重命名存档文件 " + platform::Utf8FromPath(file) + "：" +
+                                 error.message());
     }
 }
 
@@ -48,7 +50,7 @@ std::vector<fs::path> SaveFile::Named(const std::string& prefix) {
 }
 
 std::string SaveFile::NameOf(const fs::path& file) {
-    return file.stem().string();
+    return platform::Utf8FromPath(file.stem());
 }
 
 void SaveFile::Write(const fs::path& file, const std::string& text, const SaveAbout& about) {
@@ -57,7 +59,8 @@ void SaveFile::Write(const fs::path& file, const std::string& text, const SaveAb
     // What is known of a save only describes it: after a power cut it may be lost, the save not.
     if (!platform::TextFile::ReplaceAll({{AboutFile(file), aboutText, false}, {file, text}},
                                         &reason)) {
-        throw std::runtime_error("无法写入存档文件 " + file.string() + "：" + reason);
+        throw std::runtime_error("无法写入存档文件 " + platform::Utf8FromPath(file) + "：" +
+                                 reason);
     }
 }
 
@@ -65,7 +68,8 @@ std::string SaveFile::Read(const fs::path& file) {
     std::string reason;
     auto text = platform::TextFile::Read(file, JsonUse::largestSaveText, &reason);
     if (!text) {
-        throw std::runtime_error("无法读取存档文件 " + file.string() + "：" + reason);
+        throw std::runtime_error("无法读取存档文件 " + platform::Utf8FromPath(file) + "：" +
+                                 reason);
     }
     return std::move(*text);
 }
@@ -79,7 +83,8 @@ void SaveFile::Remove(const fs::path& file) {
     std::error_code error;
     fs::remove(file, error);
     if (error) {
-        throw std::runtime_error("无法删除存档文件 " + file.string() + "：" + error.message());
+        throw std::runtime_error("无法删除存档文件 " + platform::Utf8FromPath(file) + "：" +
+                                 error.message());
     }
     fs::remove(AboutFile(file), error);
 }

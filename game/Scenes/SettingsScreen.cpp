@@ -6,6 +6,7 @@
 #include "Scenes/UiParts.h"
 #include "Static/Layout.h"
 #include "Static/Look.h"
+#include "Static/Settings.h"
 #include "UI/SettingsPanel.h"
 
 namespace {
@@ -24,6 +25,10 @@ constexpr float kRowStep = 90;
 constexpr float kTitleTop = 36;
 constexpr float kTitleHeight = 64;
 constexpr float kButtonsBottom = 40;
+// The game's version in a footnote below the buttons, for a player who reports a fault.
+constexpr float kVersionBottom = 8;
+constexpr float kVersionHeight = 28;
+constexpr float kVersionMargin = 24;
 constexpr Vector2 kVolumeSlider{440, 24};
 constexpr float kValueWidth = 120;
 constexpr float kChosenMark = 8;
@@ -136,5 +141,8 @@ SettingsPanel& SettingsScreen::Build(GameObject& uiCanvas) {
         UiParts::ButtonRow::AlongBottom(window, Layout::dialogButtons, kButtonsBottom);
     Wire(buttons.Add("SaveBtn", "保存"), panel, &SettingsPanel::OnSettingsSaveClick);
     Wire(buttons.Add("CloseBtn", "关闭"), panel, &SettingsPanel::OnSettingsCloseClick);
+    AddLabel(window, "Version",
+             RectTransform::BottomRow(kVersionBottom, kVersionHeight, kVersionMargin),
+             Look::smallSize, TextAnchor::LowerRight, "版本 " + Settings::version);
     return panel;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/SettingsFile.h"
 #include "platform/resources/ShippedFolder.h"
+#include "platform/system/Utf8Path.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::string ReadSetting(const nlohmann::json& settings, const std::string& name,
                         const std::filesystem::path& file) {
     const auto found = settings.find(name);
     if (found == settings.end() || !found->is_string()) {
-        throw DeploymentError(file.string() + ": the setting \"" + name +
+        throw DeploymentError(platform::Utf8FromPath(file) + ": the setting \"" + name +
                               "\" is missing or is not a text.");
     }
     return found->get<std::string>();
@@ -25,7 +26,7 @@ nlohmann::json ParseSettingsFile(const std::filesystem::path& file) {
     std::string reason;
     auto settings = platform::SettingsFile::Read(file, reason);
     if (!settings) {
-        throw DeploymentError("The deployment settings file " + file.string() +
+        throw DeploymentError("The deployment settings file " + platform::Utf8FromPath(file) +
                               " cannot be used: " + reason + ".");
     }
     return std::move(*settings);
@@ -54,7 +55,7 @@ Deployment Deployment::Load(const std::filesystem::path& file) {
     deployment.adMediaKey = ReadSetting(settings, "adMediaKey", file);
     deployment.channel = ReadSetting(settings, "channel", file);
     deployment.spaceId = ReadSetting(settings, "spaceId", file);
-    std::string keySource = file.string() + " setting \"saveKey\"";
+    std::string keySource = platform::Utf8FromPath(file) + " setting \"saveKey\"";
     if (const char* overridden = std::getenv("QUILLMERE_SAVE_KEY")) {
         deployment.saveKey = overridden;
         keySource = "The environment variable QUILLMERE_SAVE_KEY";
@@ -64,7 +65,7 @@ Deployment Deployment::Load(const std::filesystem::path& file) {
                               " must be exactly 16 printable ASCII characters without spaces.");
     }
     if (!IsValidGameID(deployment.gameID)) {
-        throw DeploymentError(file.string() +
+        throw DeploymentError(platform::Utf8FromPath(file) +
                               ": the setting \"gameID\" must be exactly 18 lowercase letters "
                               "and digits.");
     }

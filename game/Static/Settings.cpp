@@ -2,7 +2,7 @@
 
 #include "Static/Deployment.h"
 
-const std::string Settings::version = "1.0.3";
+const std::string Settings::version = QUILLMERE_VERSION;
 const std::string Settings::dataBaseID_Path = "DataBase/DataBaseID";
 
 const std::string& Settings::gameID() {

@@ -5,6 +5,7 @@
 
 #include "Json/SaveBackups.h"
 #include "Managers/RemindManager.h"
+#include "platform/system/Utf8Path.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void SaveBackupList::OnBackupClick(int row) {
         const std::string reason =
             backup.about.reason.empty() ? "" : "\n原因：" + backup.about.reason;
         remind->ErrorWarning("这份存档无法读取，不能恢复。" + reason +
-                             "\n它留在游戏的数据文件夹里：\n" + backup.file.filename().string());
+                             "\n它留在游戏的数据文件夹里：\n" +
+                             platform::Utf8FromPath(backup.file.filename()));
         return;
     }
     platform::Ref<SaveBackupList> self = this;

@@ -6,6 +6,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/TextFile.h"
 #include "platform/resources/Resources.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 
@@ -499,9 +500,9 @@ ArtBook ArtBook::Load(const std::filesystem::path& file) {
     std::string reason;
     const auto text = TextFile::Read(file, Resources::largestTextAsset, &reason);
     if (!text) {
-        throw ArtError(file.string() + ": cannot be read: " + reason);
+        throw ArtError(Utf8FromPath(file) + ": cannot be read: " + reason);
     }
-    return Parse(file.string(), *text);
+    return Parse(Utf8FromPath(file), *text);
 }
 
 }  // namespace platform

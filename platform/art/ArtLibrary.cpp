@@ -7,6 +7,7 @@
 #include "platform/art/ArtError.h"
 #include "platform/art/ArtPainter.h"
 #include "platform/resources/Resources.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ std::shared_ptr<ArtLibrary> ArtLibrary::LoadFolder(const std::filesystem::path& 
                                                    float resolution) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        throw ArtError(folder.string() + ": the art folder is missing");
+        throw ArtError(Utf8FromPath(folder) + ": the art folder is missing");
     }
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/system/LocalTime.h"
+
 namespace platform {
 
 namespace {
@@ -298,12 +300,12 @@ system_clock::time_point DateTime::ToTimePoint() const {
 DateTime DateTime::FromTimePoint(system_clock::time_point moment) {
     const std::time_t seconds =
         system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(moment));
-    std::tm fields{};
-    if (localtime_r(&seconds, &fields) == nullptr) {
+    const auto fields = LocalTime(seconds);
+    if (!fields) {
         throw std::out_of_range("The moment is outside the calendar.");
     }
-    return DateTime{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,
-                    fields.tm_hour,        fields.tm_min,     fields.tm_sec};
+    return DateTime{fields->tm_year + 1900, fields->tm_mon + 1, fields->tm_mday,
+                    fields->tm_hour,        fields->tm_min,     fields->tm_sec};
 }
 
 DateTime Clock::Now() {

@@ -1,14 +1,14 @@
 #include "platform/core/DataFolder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+
+#include "platform/core/UserFolders.h"
+#include "platform/system/Environment.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 
@@ -25,36 +25,11 @@ FolderState& State() {
     return state;
 }
 
-// An unset or empty variable counts as absent, as the XDG rules say.
-std::optional<std::filesystem::path> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') {
-        return std::nullopt;
-    }
-    return std::filesystem::path(value);
-}
-
-std::filesystem::path HomeFolder() {
-    if (auto home = Environment("HOME")) {
-        return *home;
-    }
-    if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
-        return user->pw_dir;
-    }
-    throw std::runtime_error(
-        "The player's data folder cannot be found: HOME is not set. Set QUILLMERE_DATA_DIR or "
-        "pass --data-dir.");
-}
-
 std::filesystem::path ResolveFromEnvironment() {
-    if (auto explicitFolder = Environment("QUILLMERE_DATA_DIR")) {
-        return std::filesystem::absolute(*explicitFolder);
+    if (auto explicitFolder = Environment::Get("QUILLMERE_DATA_DIR")) {
+        return std::filesystem::absolute(PathFromUtf8(*explicitFolder));
     }
-    // XDG asks to ignore a relative XDG_DATA_HOME.
-    if (auto xdg = Environment("XDG_DATA_HOME"); xdg && xdg->is_absolute()) {
-        return *xdg / "quillmere";
-    }
-    return HomeFolder() / ".local" / "share" / "quillmere";
+    return UserFolders::GameData();
 }
 
 void CreateFolder(const std::filesystem::path& folder) {
@@ -62,7 +37,7 @@ void CreateFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
         throw std::runtime_error(
-            "The player's data folder " + folder.string() + " cannot be created" +
+            "The player's data folder " + Utf8FromPath(folder) + " cannot be created" +
             (error ? ": " + error.message() : std::string()) + ". Choose another with --data-dir.");
     }
 }

@@ -5,8 +5,8 @@
 namespace platform {
 
 // The player's own folder (preferences, log). Resolved once, in this order: `Set` (the
-// `--data-dir` option), the environment variable QUILLMERE_DATA_DIR, $XDG_DATA_HOME/quillmere,
-// ~/.local/share/quillmere. Created when missing. Safe to call from any thread.
+// `--data-dir` option), the environment variable QUILLMERE_DATA_DIR, the system's folder for it
+// (platform::UserFolders::GameData). Created when missing. Safe to call from any thread.
 class DataFolder {
 public:
     // Throws std::runtime_error naming the folder when it cannot be created.

@@ -12,6 +12,9 @@
 
 #include "platform/core/DataFolder.h"
 #include "platform/core/FileHandle.h"
+#include "platform/system/LocalTime.h"
+#include "platform/system/MoveReplacing.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 
@@ -20,11 +23,10 @@ namespace {
 struct LogState {
     std::mutex mutex;
     bool quiet = false;
-    // The folder the file was opened in (or failed to open in), so a changed data folder gets
-    // its own log and a failed one is not retried for every line.
+    // The folder of the last line, so a changed data folder gets its own log and one whose
+    // file cannot be written is not retried for every line.
     std::optional<std::filesystem::path> folder;
-    FileHandle file;
-    std::uintmax_t fileBytes = 0;
+    bool fileRefused = false;
 };
 
 // Never destroyed, so objects torn down at exit can still log.
@@ -40,8 +42,7 @@ std::string TimeStamp() {
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
         1000;
-    std::tm fields{};
-    localtime_r(&seconds, &fields);
+    const std::tm fields = LocalTime(seconds).value_or(std::tm{});
     char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", fields.tm_year + 1900,
                   fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec,
@@ -57,43 +58,44 @@ std::optional<std::filesystem::path> CurrentDataFolder() {
     }
 }
 
-// A log.txt that is not a regular file (a FIFO nobody reads) is never waited on: the lines
-// then go to stderr alone.
-void OpenFile(LogState& state) {
-    state.file = FileHandle();
-    if (!state.folder) {
-        return;
-    }
-    const auto path = *state.folder / "log.txt";
-    std::string reason;
-    state.file = FileHandle::OpenToAppend(path, reason);
-    const auto size = state.file.IsOpen() ? state.file.Size(reason) : std::nullopt;
-    state.fileBytes = size.value_or(0);
-    if (!state.file.IsOpen() && !state.quiet) {
-        const std::string line = "The log " + path.string() + " cannot be written (" + reason +
-                                 "); it goes to stderr alone\n";
-        std::fwrite(line.data(), 1, line.size(), stderr);
-    }
-}
-
 void FollowDataFolder(LogState& state) {
     const auto folder = CurrentDataFolder();
     if (folder == state.folder) {
         return;
     }
     state.folder = folder;
-    OpenFile(state);
+    state.fileRefused = false;
 }
 
-// A failed rename leaves the full file in use: a long log beats a lost line.
-void RotateWhenFull(LogState& state) {
-    if (state.fileBytes < Log::maxFileBytes || !state.folder) {
+// The file is opened for each line and closed after it: Windows renames or deletes no file
+// that is held open, and the data folder may be cleared while the game runs (a scratch run, a
+// test). A log.txt that is not a regular file (a FIFO nobody reads) is never waited on: the
+// lines then go to stderr alone. A full file becomes log.old.txt first; a failed rename leaves
+// the full file in use: a long log beats a lost line.
+void AppendToFile(LogState& state, std::string_view line) {
+    if (!state.folder || state.fileRefused) {
         return;
     }
-    state.file = FileHandle();
-    std::error_code error;
-    std::filesystem::rename(*state.folder / "log.txt", *state.folder / "log.old.txt", error);
-    OpenFile(state);
+    const auto path = *state.folder / "log.txt";
+    std::string reason;
+    FileHandle file = FileHandle::OpenToAppend(path, reason);
+    if (const auto size = file.IsOpen() ? file.Size(reason) : std::nullopt;
+        size && *size >= Log::maxFileBytes) {
+        file = FileHandle();
+        std::error_code error;
+        MoveReplacing(path, *state.folder / "log.old.txt", error);
+        file = FileHandle::OpenToAppend(path, reason);
+    }
+    if (!file.IsOpen()) {
+        state.fileRefused = true;
+        if (!state.quiet) {
+            const std::string warning = "The log " + Utf8FromPath(path) + " cannot be written (" +
+                                        reason + "); it goes to stderr alone\n";
+            std::fwrite(warning.data(), 1, warning.size(), stderr);
+        }
+        return;
+    }
+    file.WriteAll(line, reason);
 }
 
 }  // namespace
@@ -126,11 +128,7 @@ void Log::Write(std::string_view level, std::string_view message) {
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
     FollowDataFolder(state);
-    RotateWhenFull(state);
-    std::string ignored;
-    if (state.file.IsOpen() && state.file.WriteAll(line, ignored)) {
-        state.fileBytes += line.size();
-    }
+    AppendToFile(state, line);
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <system_error>
 
 #include "platform/core/FileHandle.h"
+#include "platform/system/MoveReplacing.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 
@@ -67,11 +69,12 @@ bool TextFile::ReplaceAll(std::initializer_list<Replacement> replacements, std::
             return false;
         }
         std::error_code error;
-        std::filesystem::rename(scratch, replacement.file, error);
+        MoveReplacing(scratch, replacement.file, error);
         if (error) {
             std::filesystem::remove(scratch, error);
             return Fail(reason, "it cannot take the place of " +
-                                    replacement.file.filename().string() + ": " + error.message());
+                                    Utf8FromPath(replacement.file.filename()) + ": " +
+                                    error.message());
         }
     }
     return replacements.size() == 0 || SyncFolder(replacements.begin()->file.parent_path(), reason);
@@ -86,8 +89,8 @@ bool TextFile::WriteScratch(const std::filesystem::path& scratch, std::string_vi
     std::string why;
     FileHandle out = FileHandle::CreateNew(scratch, why);
     if (!out.IsOpen()) {
-        return Fail(reason, "the scratch file " + scratch.string() + " cannot be made (" + why +
-                                "); anything in its place was left as it is");
+        return Fail(reason, "the scratch file " + Utf8FromPath(scratch) + " cannot be made (" +
+                                why + "); anything in its place was left as it is");
     }
     if (!out.WriteAll(text, why) || (flushed && !out.Sync(why)) || !out.Close(why)) {
         out = FileHandle();

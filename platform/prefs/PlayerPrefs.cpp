@@ -1,6 +1,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <sqlite3.h>
+#ifdef _WIN32
+#include <winerror.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +18,7 @@
 #include <variant>
 
 #include "platform/core/DataFolder.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 
@@ -35,14 +39,19 @@ using StoredValue = std::variant<std::monostate, std::int64_t, double, std::stri
 
 using Problem = PrefsError::Problem;
 
-// A write refused for want of room: the disk, the file-size limit, the user's quota.
+// A write refused for want of room: the disk, the file-size limit, the user's quota. The code
+// is sqlite3_system_errno's: errno, or on Windows GetLastError's.
 bool IsOutOfRoom(int systemError) {
+#ifdef _WIN32
+    return systemError == ERROR_DISK_FULL || systemError == ERROR_HANDLE_DISK_FULL;
+#else
 #ifdef EDQUOT
     if (systemError == EDQUOT) {
         return true;
     }
 #endif
     return systemError == ENOSPC || systemError == EFBIG;
+#endif
 }
 
 // What an SQLite result says happened, as a player can act on it.
@@ -203,7 +212,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& what, Problem problem = Problem::notOurs) const {
-        throw PrefsError(problem, "The preferences file " + path_.string() + " " + what);
+        throw PrefsError(problem, "The preferences file " + Utf8FromPath(path_) + " " + what);
     }
     [[noreturn]] void FailWithDatabaseMessage(const std::string& attempted) const {
         const int result = sqlite3_extended_errcode(database_.get());
@@ -217,7 +226,7 @@ private:
         std::error_code error;
         std::filesystem::create_directories(path_.parent_path(), error);
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(path_.c_str(), &opened,
+        const int result = sqlite3_open_v2(Utf8FromPath(path_).c_str(), &opened,
                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         database_.reset(opened);
         if (result != SQLITE_OK) {

@@ -8,6 +8,7 @@
 #include "platform/core/TextFile.h"
 #include "platform/resources/AssetPath.h"
 #include "platform/resources/ShippedFolder.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 
@@ -96,7 +97,8 @@ std::optional<std::string> Resources::TryLoadText(std::string_view path) {
         if (auto text = TextFile::Read(file, largestTextAsset, &reason)) {
             return text;
         }
-        throw ResourceError("The asset \"" + file.string() + "\" could not be read: " + reason);
+        throw ResourceError("The asset \"" + Utf8FromPath(file) +
+                            "\" could not be read: " + reason);
     }
     return std::nullopt;
 }
@@ -106,7 +108,7 @@ std::string Resources::LoadText(std::string_view path) {
         return *text;
     }
     throw ResourceError("The text asset \"" + std::string(path) + "\" is missing from " +
-                        AssetFolder().string());
+                        Utf8FromPath(AssetFolder()));
 }
 
 void Resources::RegisterSpriteProvider(std::string prefix, SpriteProvider provider) {

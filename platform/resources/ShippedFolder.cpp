@@ -4,25 +4,17 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/system/ExecutableFile.h"
+#include "platform/system/Utf8Path.h"
+
 namespace platform {
 
-namespace {
-
-std::filesystem::path ExecutableFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : exe.parent_path();
-}
-
-}  // namespace
-
 std::filesystem::path FindShippedFolder(const std::string& name) {
-    const auto exeFolder = ExecutableFolder();
+    const auto exeFolder = ExecutableFile().parent_path();
     const std::vector<std::filesystem::path> candidates = {
         exeFolder / name,
         exeFolder.parent_path() / name,
         exeFolder.parent_path() / "share" / "quillmere" / name,
-        std::filesystem::path(QUILLMERE_SOURCE_DIR) / name,
     };
     std::string looked;
     for (const auto& candidate : candidates) {
@@ -30,7 +22,7 @@ std::filesystem::path FindShippedFolder(const std::string& name) {
         if (std::filesystem::is_directory(candidate, error)) {
             return candidate;
         }
-        looked += "\n  " + candidate.string();
+        looked += "\n  " + Utf8FromPath(candidate);
     }
     throw std::runtime_error("The game's \"" + name +
                              "\" folder was not found. Looked in:" + looked);

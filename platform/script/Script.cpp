@@ -11,6 +11,7 @@
 
 #include "platform/core/TextFile.h"
 #include "platform/script/ScriptError.h"
+#include "platform/system/Utf8Path.h"
 #include "platform/ui/WindowSize.h"
 
 namespace platform {
@@ -293,8 +294,9 @@ private:
 
     // The file is named from the script's folder and stays inside it.
     void Include(const ScriptStep& at, const std::string& name) {
-        const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
-        if (name.empty() || relative.is_absolute() || relative.empty() ||
+        // A root of any kind counts: on Windows "/etc" and "C:x" are not absolute, yet leave.
+        const std::filesystem::path relative = PathFromUtf8(name).lexically_normal();
+        if (name.empty() || relative.has_root_path() || relative.empty() ||
             *relative.begin() == "..") {
             throw ScriptError(at, "include takes a file beside the script, not \"" + name + "\"");
         }
@@ -331,7 +333,8 @@ Script Script::Load(const std::filesystem::path& file) {
     std::string reason;
     const auto text = TextFile::Read(file, kLargestScript, &reason);
     if (!text) {
-        throw std::runtime_error("the script \"" + file.string() + "\" cannot be read: " + reason);
+        throw std::runtime_error("the script \"" + Utf8FromPath(file) +
+                                 "\" cannot be read: " + reason);
     }
     return Parse(*text, file.parent_path());
 }

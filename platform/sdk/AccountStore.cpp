@@ -9,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SettingsFile.h"
 #include "platform/core/TextFile.h"
+#include "platform/system/MoveReplacing.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 
@@ -76,13 +78,13 @@ AccountStore::Contents AccountStore::Read() const {
     std::string reason;
     const auto document = SettingsFile::Read(file_, reason);
     if (!document) {
-        throw std::runtime_error("The account file " + file_.string() +
+        throw std::runtime_error("The account file " + Utf8FromPath(file_) +
                                  " cannot be read: " + reason);
     }
     try {
         return ContentsFrom(*document);
     } catch (const std::exception& error) {
-        throw std::runtime_error("The account file " + file_.string() +
+        throw std::runtime_error("The account file " + Utf8FromPath(file_) +
                                  " is not an account store (" + error.what() + ")");
     }
 }
@@ -100,7 +102,7 @@ void AccountStore::Write(const Contents& contents) const {
     }
     std::string reason;
     if (!TextFile::Replace(file_, document.dump(2) + '\n', &reason)) {
-        throw std::runtime_error("The account file " + file_.string() +
+        throw std::runtime_error("The account file " + Utf8FromPath(file_) +
                                  " cannot be written: " + reason);
     }
 }
@@ -113,12 +115,12 @@ void AccountStore::KeepUnreadable() const {
          ++copy) {
         aside = std::filesystem::path(file_) += ".unreadable-" + std::to_string(copy);
     }
-    std::filesystem::rename(file_, aside, error);
+    MoveReplacing(file_, aside, error);
     if (error) {
-        throw std::runtime_error("The unreadable account file " + file_.string() +
+        throw std::runtime_error("The unreadable account file " + Utf8FromPath(file_) +
                                  " cannot be moved aside: " + error.message());
     }
-    Log::Warning("The unreadable account file was kept as " + aside.string());
+    Log::Warning("The unreadable account file was kept as " + Utf8FromPath(aside));
 }
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 
 #include "platform/core/SettingsFile.h"
 #include "platform/resources/ShippedFolder.h"
+#include "platform/system/Environment.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 
@@ -194,7 +196,7 @@ nlohmann::json ReadDocument(const std::filesystem::path& file) {
     std::string reason;
     auto document = SettingsFile::Read(file, reason);
     if (!document) {
-        throw ServiceSettingsError("The services settings file " + file.string() +
+        throw ServiceSettingsError("The services settings file " + Utf8FromPath(file) +
                                    " cannot be used: " + reason + ".");
     }
     return std::move(*document);
@@ -224,18 +226,18 @@ ServiceSettings ServiceSettings::FromDeployment(const nlohmann::json& deployment
 ServiceSettings ServiceSettings::Load(const std::filesystem::path& deployment,
                                       const std::optional<std::filesystem::path>& overrides) {
     nlohmann::json document = ReadDocument(deployment);
-    std::string source = deployment.string();
+    std::string source = Utf8FromPath(deployment);
     if (overrides) {
         document.merge_patch(ReadDocument(*overrides));
-        source += " with " + overrides->string() + " over it";
+        source += " with " + Utf8FromPath(*overrides) + " over it";
     }
     return FromDeployment(document, source);
 }
 
 ServiceSettings ServiceSettings::Load() {
     std::optional<std::filesystem::path> overrides;
-    if (const char* named = std::getenv("QUILLMERE_SERVICES"); named && *named) {
-        overrides = named;
+    if (const auto named = Environment::Get("QUILLMERE_SERVICES")) {
+        overrides = PathFromUtf8(*named);
     }
     return Load(FindShippedFolder("config") / "deployment.json", overrides);
 }

@@ -90,11 +90,16 @@ void GameSceneFixture::UseDataBase(const platform::Json& content) {
     const auto folder = dataFolder.parent_path() / "content";
     std::filesystem::create_directories(folder / "DataBase");
     std::ofstream(folder / "DataBase" / "DataBaseID.json") << content.dump();
-    // The art and sounds stay the shipped ones.
+    // The art and sounds stay the shipped ones (copied on Windows, whose C++ library makes no
+    // links).
     for (const auto& entry : std::filesystem::directory_iterator(shippedAssets_)) {
         const auto link = folder / entry.path().filename();
         if (entry.path().filename() != "DataBase" && !std::filesystem::exists(link)) {
+#ifdef _WIN32
+            std::filesystem::copy(entry.path(), link, std::filesystem::copy_options::recursive);
+#else
             std::filesystem::create_directory_symlink(entry.path(), link);
+#endif
         }
     }
     platform::Resources::SetAssetFolder(folder);

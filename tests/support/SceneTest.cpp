@@ -1,7 +1,5 @@
 #include "support/SceneTest.h"
 
-#include <stdlib.h>
-
 #include <string>
 
 #include "platform/core/DataFolder.h"
@@ -12,14 +10,13 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/system/ScratchFolder.h"
 #include "platform/ui/TextSize.h"
 
 namespace testsupport {
 
 void SceneTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-scene-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "no temporary folder for the test";
-    root_ = pattern;
+    root_ = platform::CreateScratchFolder("quillmere-scene-");
     dataFolder = root_ / "data";
     platform::DataFolder::Set(dataFolder);
     platform::PlayerPrefs::Open(dataFolder);

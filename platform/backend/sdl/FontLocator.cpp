@@ -1,12 +1,43 @@
 #include "platform/backend/sdl/FontLocator.h"
 
+#ifdef _WIN32
+#include "platform/resources/ShippedFolder.h"
+#else
 #include <fontconfig/fontconfig.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
+#endif
+
+#include "platform/system/Environment.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
+
+#ifdef _WIN32
+
+// Windows has no fontconfig, and its own fonts need not cover Chinese: the game ships its font
+// in the fonts folder beside the program.
+FontFile FontLocator::FindChineseFont() {
+    if (const auto chosen = Environment::Get("QUILLMERE_FONT")) {
+        return FontFile{PathFromUtf8(*chosen), 0};
+    }
+    constexpr const char* kShippedFont = "wqy-microhei.ttc";
+    std::filesystem::path file;
+    try {
+        file = FindShippedFolder("fonts") / kShippedFont;
+    } catch (const std::runtime_error& error) {
+        throw FontError(error.what());
+    }
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) {
+        throw FontError("The font " + Utf8FromPath(file) +
+                        " is missing; unzip the game again, with its fonts folder.");
+    }
+    return FontFile{file, 0};
+}
+
+#else
 
 namespace {
 
@@ -72,13 +103,15 @@ FontFile FontLocator::FindFont(const std::vector<std::string>& patterns,
 }
 
 FontFile FontLocator::FindChineseFont() {
-    if (const char* chosen = std::getenv("QUILLMERE_FONT"); chosen != nullptr && *chosen != '\0') {
-        return FontFile{chosen, 0};
+    if (const auto chosen = Environment::Get("QUILLMERE_FONT")) {
+        return FontFile{PathFromUtf8(*chosen), 0};
     }
     return FindFont(
         {std::string("WenQuanYi Micro Hei:lang=") + kChinese,
          std::string("Noto Sans CJK SC:lang=") + kChinese, std::string("sans:lang=") + kChinese},
         kChinese);
 }
+
+#endif
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backend/sdl/SdlError.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 
@@ -27,9 +28,9 @@ FontSet::FontSet(FontFile file) : file_(std::move(file)) {
 FontSet::~FontSet() = default;
 
 TTF_Font* FontSet::Open(int pixels) const {
-    TTF_Font* font = TTF_OpenFontIndex(file_.path.c_str(), pixels, file_.faceIndex);
+    TTF_Font* font = TTF_OpenFontIndex(Utf8FromPath(file_.path).c_str(), pixels, file_.faceIndex);
     if (font == nullptr) {
-        throw FontError("The font \"" + file_.path.string() + "\" cannot be opened (" +
+        throw FontError("The font \"" + Utf8FromPath(file_.path) + "\" cannot be opened (" +
                         TTF_GetError() + "). Install fonts-wqy-microhei or set QUILLMERE_FONT.");
     }
     return font;

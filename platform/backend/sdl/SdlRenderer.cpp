@@ -10,6 +10,7 @@
 
 #include "platform/backend/sdl/SdlError.h"
 #include "platform/core/Log.h"
+#include "platform/system/Utf8Path.h"
 #include "platform/ui/TextFit.h"
 
 namespace platform {
@@ -108,8 +109,8 @@ void SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
         throw SdlError::Last("The window's pixels cannot be read");
     }
     Present();
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw SdlError::Last("The screenshot cannot be written to \"" + file.string() + "\"");
+    if (IMG_SavePNG(surface.get(), Utf8FromPath(file).c_str()) != 0) {
+        throw SdlError::Last("The screenshot cannot be written to \"" + Utf8FromPath(file) + "\"");
     }
 }
 

@@ -12,6 +12,22 @@ namespace platform {
 
 namespace {
 
+void SetIcon(SDL_Window* window, const PixelImage& icon) {
+    if (icon.rgba.empty()) {
+        return;
+    }
+    // SDL copies the pixels; the surface only lends them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_RGBA8888);
+    if (surface == nullptr) {
+        Log::Warning(std::string("The window's icon cannot be set: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 bool OnlySoftwareDrawing() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver != nullptr && std::string_view(driver) == "dummy";
@@ -33,6 +49,7 @@ SdlWindow::SdlWindow(const WindowOptions& options, const std::optional<WindowSta
     }
     // Smaller, the UI would shrink past legible.
     SDL_SetWindowMinimumSize(window_, WindowSize::kLeastWidth, WindowSize::kLeastHeight);
+    SetIcon(window_, options.icon);
     windowed_ = place ? *place : state();
     windowed_.fullscreen = false;
     if (place && place->fullscreen) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/WindowState.h"
+#include "platform/render/Sprite.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -19,6 +20,8 @@ struct WindowOptions {
     bool hidden = false;
     // Opens where the last run left the window (WindowState::File) and keeps it there on quit.
     bool remember = false;
+    // The title bar's and the task bar's picture; none when empty.
+    PixelImage icon = {};
 };
 
 // The game's resizable window and its renderer: accelerated where the driver offers it, else

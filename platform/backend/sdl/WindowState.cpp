@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SettingsFile.h"
 #include "platform/core/TextFile.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 
@@ -75,7 +76,7 @@ std::optional<WindowState> WindowState::Load(const std::filesystem::path& file) 
         state = Parse(*json, reason);
     }
     if (!state) {
-        Log::Warning("The window's place in " + file.string() + " was not read (" + reason +
+        Log::Warning("The window's place in " + Utf8FromPath(file) + " was not read (" + reason +
                      "); the window opens in the middle of the screen");
     }
     return state;
@@ -90,7 +91,7 @@ bool WindowState::Save(const std::filesystem::path& file) const {
     json["fullscreen"] = fullscreen;
     std::string reason;
     if (!TextFile::Replace(file, json.dump(2) + "\n", &reason)) {
-        Log::Warning("The window's place cannot be kept in " + file.string() + ": " + reason);
+        Log::Warning("The window's place cannot be kept in " + Utf8FromPath(file) + ": " + reason);
         return false;
     }
     return true;

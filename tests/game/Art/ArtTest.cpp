@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Art/ArtCheck.h"
 #include "Art/ArtProviders.h"
@@ -219,11 +220,15 @@ TEST_F(ArtTest, ASoundThatCannotBeMadeIsLoggedAndPlaysAsSilence) {
     const auto assets = dataFolder.parent_path() / "assets";
     std::filesystem::create_directories(assets / "Sound");
     std::ofstream(assets / "Sound" / "Broken.json") << R"({"voices": )";
+    std::vector<std::string> paths = {"Sound/Broken"};
+#ifndef _WIN32
     // Opens but fails to read, as a file on a damaged disk does.
     std::filesystem::create_symlink("/proc/self/mem", assets / "Sound" / "Unreadable.json");
+    paths.push_back("Sound/Unreadable");
+#endif
     const auto shipped = Resources::AssetFolder();
     Resources::SetAssetFolder(assets);
-    for (const char* path : {"Sound/Broken", "Sound/Unreadable"}) {
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         std::shared_ptr<const platform::AudioClip> clip;
         EXPECT_NO_THROW(clip = Resources::LoadAudioClip(path));
@@ -232,10 +237,12 @@ TEST_F(ArtTest, ASoundThatCannotBeMadeIsLoggedAndPlaysAsSilence) {
     Resources::SetAssetFolder(shipped);
     const std::string log = platform::TextFile::Read(dataFolder / "log.txt", 1 << 20).value_or("");
     EXPECT_NE(log.find("Sound left out: Sound/Broken"), std::string::npos) << log;
+#ifndef _WIN32
     EXPECT_NE(
         log.find("Sound left out: The asset \"" + (assets / "Sound" / "Unreadable.json").string()),
         std::string::npos)
         << log;
+#endif
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -15,7 +15,11 @@
 #include "Static/Deployment.h"
 #include "Static/Settings.h"
 #include "platform/core/Clock.h"
+#include "platform/system/Environment.h"
+#include "platform/system/ScratchFolder.h"
+#include "platform/system/Utf8Path.h"
 #include "support/SavesAside.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -48,7 +52,7 @@ TEST_F(ExportImportTest, FirstExportCreatesTheFolderAndOnlySaveTxt) {
     EXPECT_EQ(ReadFile(Latest()), save);
     EXPECT_FALSE(fs::exists(Previous()));
     EXPECT_FALSE(fs::exists(Scratch()));
-    EXPECT_EQ(Settings::jsonFile_Path, Latest().string());
+    EXPECT_EQ(Settings::jsonFile_Path, platform::Utf8FromPath(Latest()));
 }
 
 TEST_F(ExportImportTest, SecondExportKeepsThePreviousOneAndClearsAStaleScratchFile) {
@@ -237,6 +241,7 @@ TEST_F(ExportImportTest, AFolderNamedLikeTheFileIsAnError) {
     EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
 }
 
+#ifndef _WIN32
 // A FIFO or a device in place of an export file must neither hang the game nor fill its memory.
 TEST_F(ExportImportTest, AFifoOrADeviceAsTheExportFileIsRefusedNamingIt) {
     const std::string save = StoreSave(5);
@@ -255,7 +260,7 @@ TEST_F(ExportImportTest, AFifoOrADeviceAsTheExportFileIsRefusedNamingIt) {
         const auto errors = Errors();
         ASSERT_EQ(errors.size(), 2u);
         for (const std::string& error : errors) {
-            EXPECT_NE(error.find(Latest().string()), std::string::npos) << error;
+            EXPECT_NE(error.find(platform::Utf8FromPath(Latest())), std::string::npos) << error;
         }
         EXPECT_EQ(PlayerPrefs::GetString(JsonUse::saveKeyName), save);
     }
@@ -272,65 +277,31 @@ TEST_F(ExportImportTest, ALinkPlantedAtTheScratchNameIsLeftUntouched) {
     EXPECT_FALSE(JsonUse::Write());
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(Scratch().string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(platform::Utf8FromPath(Scratch())), std::string::npos) << errors[0];
     EXPECT_EQ(ReadFile(target), "not the game's");
     EXPECT_TRUE(fs::is_symlink(Scratch()));
 }
+#endif
 
-// Sets environment variables for one test and puts the old values back.
-class Environment {
-public:
-    void Set(const std::string& name, const std::optional<std::string>& value) {
-        if (!saved.contains(name)) {
-            const char* old = getenv(name.c_str());
-            saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value) {
-            setenv(name.c_str(), value->c_str(), 1);
-        } else {
-            unsetenv(name.c_str());
-        }
-    }
-    ~Environment() {
-        for (const auto& [name, value] : saved) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-    }
+#ifdef _WIN32
 
-private:
-    std::map<std::string, std::optional<std::string>> saved;
-};
+TEST(ExportFolder, IsQuillmereInTheDownloadsKnownFolderUnlessTheEnvironmentNamesOne) {
+    ScopedEnvironment environment;
+    environment.Set("QUILLMERE_EXPORT_DIR", std::nullopt);
+    const auto profile = platform::PathFromUtf8(platform::Environment::Get("USERPROFILE").value());
+    EXPECT_EQ(ExportFolder::Get(), profile / "Downloads" / "Quillmere");
 
-TEST(ExportFolder, ReadsTheDownloadFolderOfUserDirs) {
-    const fs::path home = "/home/ling";
-    struct Case {
-        std::string text;
-        std::optional<fs::path> folder;
-    };
-    const Case cases[] = {
-        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOWNLOAD_DIR=\"$HOME/下载\"\n",
-         home / "下载"},
-        {"XDG_DOWNLOAD_DIR=\"/data/downloads\"", fs::path("/data/downloads")},
-        {"  XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\r\n", home / "Downloads"},
-        {"XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n", std::nullopt},
-        {"XDG_DOWNLOAD_DIR=\"relative/path\"\n", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto& [text, folder] : cases) {
-        EXPECT_EQ(ExportFolder::ParseUserDirs(text, home), folder) << text;
-    }
+    const auto named = fs::temp_directory_path() / u8"存档导出";
+    environment.Set("QUILLMERE_EXPORT_DIR", platform::Utf8FromPath(named));
+    EXPECT_EQ(ExportFolder::Get(), named);
 }
 
+#else
+
 TEST(ExportFolder, FollowsTheEnvironmentInOrder) {
-    std::string pattern = (fs::temp_directory_path() / "quillmere-home-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path home = pattern;
-    Environment environment;
-    environment.Set("HOME", home.string());
+    const fs::path home = platform::CreateScratchFolder("quillmere-home-");
+    ScopedEnvironment environment;
+    environment.Set("HOME", platform::Utf8FromPath(home));
     environment.Set("XDG_CONFIG_HOME", std::nullopt);
     environment.Set("XDG_DOWNLOAD_DIR", std::nullopt);
     environment.Set("QUILLMERE_EXPORT_DIR", std::nullopt);
@@ -348,5 +319,7 @@ TEST(ExportFolder, FollowsTheEnvironmentInOrder) {
     EXPECT_EQ(ExportFolder::Get(), fs::path("/tmp/exports"));
     fs::remove_all(home);
 }
+
+#endif
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,25 +13,26 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/system/Environment.h"
+#include "platform/system/ScratchFolder.h"
+#include "platform/system/Utf8Path.h"
 
 // A player's data folder and download folder of their own, so saves and exports start empty.
 class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-save-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = platform::CreateScratchFolder("quillmere-save-");
         dataFolder = root / "data";
         exportFolder = root / "Download" / "Quillmere";
         platform::DataFolder::Set(dataFolder);
         platform::PlayerPrefs::Open(dataFolder);
-        setenv("QUILLMERE_EXPORT_DIR", exportFolder.c_str(), 1);
+        platform::Environment::Set("QUILLMERE_EXPORT_DIR", platform::Utf8FromPath(exportFolder));
         JsonUse::isNewVersion = true;
     }
 
     void TearDown() override {
         JsonUse::isNewVersion = true;
-        unsetenv("QUILLMERE_EXPORT_DIR");
+        platform::Environment::Unset("QUILLMERE_EXPORT_DIR");
         platform::PlayerPrefs::Close();
         platform::DataFolder::Reset();
         platform::Clock::UseSystem();

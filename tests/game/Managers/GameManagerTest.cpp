@@ -20,6 +20,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/system/Utf8Path.h"
 #include "platform/ui/UiDriver.h"
 #include "support/SavesAside.h"
 
@@ -167,7 +168,9 @@ TEST_F(GameManagerTest, TheBenchmarksLateGameRecordLoadsAsARealSave) {
 TEST_F(GameManagerTest, ALockedStoreDuringPlayIsToldAndItsWritesGoInWithTheNextSave) {
     StartGame();
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((dataFolder / PlayerPrefs::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_open(platform::Utf8FromPath(dataFolder / PlayerPrefs::kFileName).c_str(), &other),
+        SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     const auto press = [this](const std::string& path) {

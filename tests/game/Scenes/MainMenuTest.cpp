@@ -196,6 +196,7 @@ TEST_F(MainMenuTest, UnsavedSettingsAreDroppedOnClose) {
     EXPECT_EQ(SliderOf("Music").value(), 100) << "first launch";
     EXPECT_EQ(ReadText(std::string(kSettings) + "Music/Value"), "100");
     EXPECT_TRUE(SwitchShowsOn());
+    EXPECT_EQ(ReadText(std::string(kSettings) + "Version"), "版本 " + Settings::version);
 
     MusicManager& music = *MusicManager::instance;
     SliderOf("Music").SetValue(35);

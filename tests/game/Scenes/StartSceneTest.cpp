@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,6 +30,8 @@
 #include "platform/sdk/LoginPanel.h"
 #include "platform/sdk/PlatformServices.h"
 #include "platform/sdk/ServiceCanvas.h"
+#include "platform/system/Environment.h"
+#include "platform/system/Utf8Path.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/VisibleUi.h"
 #include "support/CaseName.h"
@@ -71,13 +72,13 @@ protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
         exportFolder = dataFolder.parent_path() / "Download" / "Quillmere";
-        setenv("QUILLMERE_EXPORT_DIR", exportFolder.c_str(), 1);
+        platform::Environment::Set("QUILLMERE_EXPORT_DIR", platform::Utf8FromPath(exportFolder));
         services.latencySeconds = kLatency;
     }
 
     void TearDown() override {
         GameServices::Reset();
-        unsetenv("QUILLMERE_EXPORT_DIR");
+        platform::Environment::Unset("QUILLMERE_EXPORT_DIR");
         GameSceneFixture::TearDown();
     }
 

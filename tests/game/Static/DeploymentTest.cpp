@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "Static/Deployment.h"
+#include "platform/system/Environment.h"
+#include "platform/system/ScratchFolder.h"
 
 namespace {
 
@@ -14,13 +15,11 @@ namespace fs = std::filesystem;
 class DeploymentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmere-deploy-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        unsetenv("QUILLMERE_SAVE_KEY");
+        folder = platform::CreateScratchFolder("quillmere-deploy-");
+        platform::Environment::Unset("QUILLMERE_SAVE_KEY");
     }
     void TearDown() override {
-        unsetenv("QUILLMERE_SAVE_KEY");
+        platform::Environment::Unset("QUILLMERE_SAVE_KEY");
         fs::remove_all(folder);
     }
 
@@ -51,7 +50,7 @@ TEST_F(DeploymentTest, ReadsEverySettingAndTheKeyFromTheEnvironment) {
     EXPECT_EQ(read.channel, "c");
     EXPECT_EQ(read.spaceId, "s");
 
-    setenv("QUILLMERE_SAVE_KEY", "ZYXWVUTSRQPONMLK", 1);
+    platform::Environment::Set("QUILLMERE_SAVE_KEY", "ZYXWVUTSRQPONMLK");
     EXPECT_EQ(Deployment::Load(file).saveKey, "ZYXWVUTSRQPONMLK");
 }
 
@@ -74,9 +73,9 @@ TEST_F(DeploymentTest, ASettingOfTheWrongFormStopsWithoutShowingItsValue) {
     for (const auto& [saveKey, gameID, envKey, named] : cases) {
         SCOPED_TRACE(saveKey + " " + gameID + " " + envKey);
         if (envKey.empty()) {
-            unsetenv("QUILLMERE_SAVE_KEY");
+            platform::Environment::Unset("QUILLMERE_SAVE_KEY");
         } else {
-            setenv("QUILLMERE_SAVE_KEY", envKey.c_str(), 1);
+            platform::Environment::Set("QUILLMERE_SAVE_KEY", envKey);
         }
         try {
             Deployment::Load(WriteSettings(saveKey, gameID));

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -26,6 +24,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/RewardVideoOverlay.h"
 #include "platform/sdk/ServiceCanvas.h"
+#include "platform/system/Environment.h"
+#include "platform/system/Utf8Path.h"
 #include "platform/ui/UiDriver.h"
 
 namespace {
@@ -51,7 +51,7 @@ protected:
     }
 
     void TearDown() override {
-        unsetenv("QUILLMERE_SERVICES");
+        platform::Environment::Unset("QUILLMERE_SERVICES");
         GameSceneFixture::TearDown();
     }
 
@@ -60,7 +60,7 @@ protected:
         const auto file = dataFolder.parent_path() / "services.json";
         std::ofstream(file) << R"({"services": {"latencySeconds": 0.25, "rewardVideo": )"
                             << rewardVideo << "}}";
-        setenv("QUILLMERE_SERVICES", file.c_str(), 1);
+        platform::Environment::Set("QUILLMERE_SERVICES", platform::Utf8FromPath(file));
         GameServices::Reset();
     }
 

@@ -1,7 +1,6 @@
 #include "platform/core/Clock.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <ctime>
@@ -11,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/system/Environment.h"
 
 namespace platform {
 
@@ -30,18 +31,15 @@ using namespace std::chrono;
 // The local zone is the machine's; tests that depend on it choose one and put it back after.
 class ScopedTimeZone {
 public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = getenv("TZ")) {
-            saved_ = old;
-        }
-        setenv("TZ", zone, 1);
+    explicit ScopedTimeZone(const char* zone) : saved_(platform::Environment::Get("TZ")) {
+        platform::Environment::Set("TZ", zone);
         tzset();
     }
     ~ScopedTimeZone() {
         if (saved_) {
-            setenv("TZ", saved_->c_str(), 1);
+            platform::Environment::Set("TZ", *saved_);
         } else {
-            unsetenv("TZ");
+            platform::Environment::Unset("TZ");
         }
         tzset();
     }
@@ -202,6 +200,8 @@ TEST_F(ClockTest, TheSystemClockCanBeAdvancedAndReset) {
     EXPECT_NEAR(after, 0, 5);
 }
 
+#ifndef _WIN32
+// Windows' C runtime reads no daylight-saving rules from TZ.
 TEST_F(ClockTest, ElapsedTimeCountsDaylightSavingChanges) {
     ScopedTimeZone newYork("EST5EDT,M3.2.0,M11.1.0");
     // Clocks jump from 2:00 to 3:00 on 8 March 2026 and back from 2:00 to 1:00 on 1 November.
@@ -214,5 +214,6 @@ TEST_F(ClockTest, ElapsedTimeCountsDaylightSavingChanges) {
     Clock::Advance(3600);
     EXPECT_EQ(Clock::Now(), (DateTime{2026, 3, 8, 3, 30, 0}));
 }
+#endif
 
 }  // namespace

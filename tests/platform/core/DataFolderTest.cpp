@@ -1,15 +1,15 @@
 #include "platform/core/DataFolder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <optional>
+#include <fstream>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "platform/system/Environment.h"
+#include "platform/system/ScratchFolder.h"
+#include "platform/system/Utf8Path.h"
+#include "support/ScopedEnvironment.h"
 
 namespace {
 
@@ -19,42 +19,54 @@ namespace fs = std::filesystem;
 class DataFolderTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : kNames) {
-            const char* value = getenv(name);
-            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-            unsetenv(name);
+        for (const char* name : {"QUILLMERE_DATA_DIR", "XDG_DATA_HOME", "HOME"}) {
+            environment_.Set(name, std::nullopt);
         }
-        root_ = fs::temp_directory_path() / ("quillmere-datafolder-" + std::to_string(getpid()));
-        fs::remove_all(root_);
         platform::DataFolder::Reset();
     }
     void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
         platform::DataFolder::Reset();
         fs::remove_all(root_);
     }
 
-    static constexpr const char* kNames[] = {"QUILLMERE_DATA_DIR", "XDG_DATA_HOME", "HOME"};
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-    fs::path root_;
+    void Set(const char* name, const fs::path& folder) {
+        environment_.Set(name, platform::Utf8FromPath(folder));
+    }
+
+    ScopedEnvironment environment_;
+    const fs::path root_ = platform::CreateScratchFolder("quillmere-datafolder-");
 };
 
+#ifdef _WIN32
+
 TEST_F(DataFolderTest, ChoosesTheFirstSourceThatIsGivenAndCreatesIt) {
-    setenv("HOME", (root_ / "home").c_str(), 1);
+    const auto appData = platform::PathFromUtf8(platform::Environment::Get("APPDATA").value());
+    EXPECT_EQ(platform::DataFolder::Get(), appData / "Quillmere");
+
+    platform::DataFolder::Reset();
+    Set("QUILLMERE_DATA_DIR", root_ / "env");
+    EXPECT_EQ(platform::DataFolder::Get(), root_ / "env");
+
+    platform::DataFolder::Set(root_ / "option");
+    EXPECT_EQ(platform::DataFolder::Get(), root_ / "option");
+
+    for (const char* made : {"env", "option"}) {
+        EXPECT_TRUE(fs::is_directory(root_ / made)) << made;
+    }
+}
+
+#else
+
+TEST_F(DataFolderTest, ChoosesTheFirstSourceThatIsGivenAndCreatesIt) {
+    Set("HOME", root_ / "home");
     EXPECT_EQ(platform::DataFolder::Get(), root_ / "home" / ".local" / "share" / "quillmere");
 
     platform::DataFolder::Reset();
-    setenv("XDG_DATA_HOME", (root_ / "xdg").c_str(), 1);
+    Set("XDG_DATA_HOME", root_ / "xdg");
     EXPECT_EQ(platform::DataFolder::Get(), root_ / "xdg" / "quillmere");
 
     platform::DataFolder::Reset();
-    setenv("QUILLMERE_DATA_DIR", (root_ / "env").c_str(), 1);
+    Set("QUILLMERE_DATA_DIR", root_ / "env");
     EXPECT_EQ(platform::DataFolder::Get(), root_ / "env");
 
     platform::DataFolder::Set(root_ / "option");
@@ -65,38 +77,37 @@ TEST_F(DataFolderTest, ChoosesTheFirstSourceThatIsGivenAndCreatesIt) {
     }
 }
 
-TEST_F(DataFolderTest, IsResolvedOnceUntilReset) {
-    setenv("QUILLMERE_DATA_DIR", (root_ / "first").c_str(), 1);
-    const auto first = platform::DataFolder::Get();
-    setenv("QUILLMERE_DATA_DIR", (root_ / "second").c_str(), 1);
-    EXPECT_EQ(platform::DataFolder::Get(), first);
-    platform::DataFolder::Reset();
-    EXPECT_EQ(platform::DataFolder::Get(), root_ / "second");
-}
-
 TEST_F(DataFolderTest, IgnoresEmptyAndRelativeXdgDataHome) {
-    setenv("HOME", (root_ / "home").c_str(), 1);
+    Set("HOME", root_ / "home");
     for (const char* xdg : {"", "relative/data"}) {
         platform::DataFolder::Reset();
-        setenv("XDG_DATA_HOME", xdg, 1);
+        environment_.Set("XDG_DATA_HOME", xdg);
         EXPECT_EQ(platform::DataFolder::Get(), root_ / "home" / ".local" / "share" / "quillmere")
             << '"' << xdg << '"';
     }
 }
 
+#endif
+
+TEST_F(DataFolderTest, IsResolvedOnceUntilReset) {
+    Set("QUILLMERE_DATA_DIR", root_ / "first");
+    const auto first = platform::DataFolder::Get();
+    Set("QUILLMERE_DATA_DIR", root_ / "second");
+    EXPECT_EQ(platform::DataFolder::Get(), first);
+    platform::DataFolder::Reset();
+    EXPECT_EQ(platform::DataFolder::Get(), root_ / "second");
+}
+
 TEST_F(DataFolderTest, AFolderThatCannotBeCreatedIsReportedByName) {
-    fs::create_directories(root_);
     const auto blocker = root_ / "a-file";
-    {
-        std::FILE* file = std::fopen(blocker.c_str(), "w");
-        std::fclose(file);
-    }
+    std::ofstream(blocker) << "not a folder";
     platform::DataFolder::Set(blocker / "data");
     try {
         platform::DataFolder::Get();
         FAIL() << "expected an error";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find((blocker / "data").string()), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find(platform::Utf8FromPath(blocker / "data")),
+                  std::string::npos)
             << error.what();
     }
 }

@@ -1,7 +1,6 @@
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/DataFolder.h"
+#include "platform/system/ScratchFolder.h"
 
 namespace {
 
@@ -29,9 +29,7 @@ std::vector<std::string> LinesOf(const fs::path& path) {
 class LogTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmere-log-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = platform::CreateScratchFolder("quillmere-log-");
         platform::DataFolder::Set(folder_);
         Log::SetQuiet(true);
     }
@@ -142,7 +140,8 @@ TEST_F(LogTest, AFullFileIsSetAsideAndANewOneBegun) {
 
     const fs::path earlier = folder_ / "earlier";
     fs::create_directories(earlier);
-    std::ofstream(earlier / "log.txt") << std::string(Log::maxFileBytes, 'y') << '\n';
+    std::ofstream(earlier / "log.txt", std::ios::binary)
+        << std::string(Log::maxFileBytes, 'y') << '\n';
     platform::DataFolder::Set(earlier);
     Log::Debug("new run");
     EXPECT_EQ(LinesOf(earlier / "log.txt").size(), 1u);

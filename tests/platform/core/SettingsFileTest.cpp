@@ -1,13 +1,15 @@
 #include "platform/core/SettingsFile.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Static/Deployment.h"
 #include "platform/backend/sdl/WindowState.h"
@@ -16,6 +18,8 @@
 #include "platform/script/Script.h"
 #include "platform/sdk/AccountStore.h"
 #include "platform/sdk/ServiceSettings.h"
+#include "platform/system/ScratchFolder.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 namespace {
@@ -52,9 +56,7 @@ std::string Deep(std::size_t levels) {
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmere-settings-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = CreateScratchFolder("quillmere-settings-");
         Log::SetQuiet(true);
     }
     void TearDown() override {
@@ -88,30 +90,33 @@ TEST_F(SettingsFileTest, AFifoADeviceOrADeepOrHugeFileIsRefusedNamingTheFile) {
          true},
         {"window's place",
          [](const fs::path& file) {
-             return WindowState::Load(file) ? "" : "not read from " + file.string();
+             return WindowState::Load(file) ? "" : "not read from " + Utf8FromPath(file);
          },
          true},
         {"play script", Refusal<std::runtime_error>(Script::Load), false},
     };
-    const fs::path fifo = folder / "fifo.json";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const fs::path zero = folder / "zero.json";
-    fs::create_symlink("/dev/zero", zero);
     const fs::path deep = folder / "deep.json";
     std::ofstream(deep) << Deep(200000);
     const fs::path nested = folder / "nested.json";
     std::ofstream(nested) << Deep(1000);
-    const struct {
+    struct Fixture {
         const char* what;
         fs::path file;
         const char* reason;
         bool jsonOnly;
-    } fixtures[] = {
-        {"a FIFO", fifo, "a FIFO", false},
-        {"/dev/zero", zero, "a device", false},
+    };
+    std::vector<Fixture> fixtures = {
         {"a file past the bound", deep, "larger than", false},
         {"a deep file", nested, "nested deeper than", true},
     };
+#ifndef _WIN32
+    const fs::path fifo = folder / "fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path zero = folder / "zero.json";
+    fs::create_symlink("/dev/zero", zero);
+    fixtures.push_back({"a FIFO", fifo, "a FIFO", false});
+    fixtures.push_back({"/dev/zero", zero, "a device", false});
+#endif
     for (const auto& reader : readers) {
         for (const auto& fixture : fixtures) {
             if (fixture.jsonOnly && !reader.json) {
@@ -119,7 +124,7 @@ TEST_F(SettingsFileTest, AFifoADeviceOrADeepOrHugeFileIsRefusedNamingTheFile) {
             }
             const std::string refusal = reader.read(fixture.file);
             const std::string where = std::string(reader.what) + " from " + fixture.what;
-            EXPECT_NE(refusal.find(fixture.file.string()), std::string::npos)
+            EXPECT_NE(refusal.find(Utf8FromPath(fixture.file)), std::string::npos)
                 << where << ": " << refusal;
         }
     }

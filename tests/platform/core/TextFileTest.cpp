@@ -1,12 +1,15 @@
 #include "platform/core/TextFile.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
+
+#include "platform/system/ScratchFolder.h"
 
 namespace platform {
 namespace {
@@ -17,10 +20,6 @@ constexpr std::uintmax_t kBound = 1 << 20;
 
 class TextFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
     void TearDown() override { fs::remove_all(root_); }
 
     fs::path Write(const std::string& name, const std::string& bytes) {
@@ -28,7 +27,7 @@ protected:
         return root_ / name;
     }
 
-    fs::path root_ = fs::temp_directory_path() / ("quillmere-textfile-" + std::to_string(getpid()));
+    const fs::path root_ = CreateScratchFolder("quillmere-textfile-");
 };
 
 TEST_F(TextFileTest, ReadsEveryByteAndAnEmptyFileAsEmpty) {
@@ -40,6 +39,19 @@ TEST_F(TextFileTest, ReadsEveryByteAndAnEmptyFileAsEmpty) {
 
 // A FIFO or a device in a file's place is refused at once, never waited on or read without end.
 TEST_F(TextFileTest, WhatIsNotARegularFileOfSensibleSizeIsRefusedWithTheReason) {
+#ifdef _WIN32
+    const struct {
+        const char* what;
+        fs::path file;
+        const char* reason;
+    } cases[] = {
+        {"missing", root_ / "absent.json", "not found"},
+        {"a folder", root_, "a folder"},
+        {"the null device", root_ / "NUL", "a device"},
+        {"larger than the bound", Write("big.txt", std::string(kBound + 1, 'x')),
+         "larger than 1048576 bytes"},
+    };
+#else
     const fs::path fifo = root_ / "settings.json";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const struct {
@@ -56,6 +68,7 @@ TEST_F(TextFileTest, WhatIsNotARegularFileOfSensibleSizeIsRefusedWithTheReason) 
          "larger than 1048576 bytes"},
         {"a read that fails", "/proc/self/mem", "Input/output error"},
     };
+#endif
     for (const auto& each : cases) {
         std::string reason;
         EXPECT_EQ(TextFile::Read(each.file, kBound, &reason), std::nullopt) << each.what;
@@ -71,6 +84,8 @@ TEST_F(TextFileTest, AReplacedFileHoldsTheNewTextAndNoScratchIsLeft) {
     EXPECT_FALSE(fs::exists(TextFile::ScratchOf(file)));
 }
 
+#ifndef _WIN32
+// Windows' C++ library makes no links; there CREATE_NEW refuses a taken name.
 // Another program's link at the scratch name must not make a write land on its target.
 TEST_F(TextFileTest, ALinkAtTheScratchNameIsRefusedAndItsTargetLeftUntouched) {
     const fs::path target = Write("precious.txt", "keep me");
@@ -83,7 +98,9 @@ TEST_F(TextFileTest, ALinkAtTheScratchNameIsRefusedAndItsTargetLeftUntouched) {
     EXPECT_TRUE(fs::is_symlink(TextFile::ScratchOf(file)));
     EXPECT_EQ(TextFile::Read(file, kBound), "old");
 }
+#endif
 
+#ifndef _WIN32
 // The process's file-size limit stops a write as a full disk does, with a reason; the game
 // lives on (the test binary ignores SIGXFSZ as the game does).
 TEST_F(TextFileTest, AWritePastTheFileSizeLimitFailsWithoutEndingTheProcess) {
@@ -101,6 +118,7 @@ TEST_F(TextFileTest, AWritePastTheFileSizeLimitFailsWithoutEndingTheProcess) {
     EXPECT_EQ(TextFile::Read(file, kBound), "old");
     EXPECT_FALSE(fs::exists(TextFile::ScratchOf(file)));
 }
+#endif
 
 }  // namespace
 }  // namespace platform

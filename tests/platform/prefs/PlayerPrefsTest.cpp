@@ -1,11 +1,13 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
+#ifndef _WIN32
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cfloat>
 #include <climits>
@@ -20,6 +22,8 @@
 #include <vector>
 
 #include "platform/core/DataFolder.h"
+#include "platform/system/ScratchFolder.h"
+#include "platform/system/Utf8Path.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ std::string ReadBytes(const fs::path& path) {
 
 void RunSql(const fs::path& path, const std::string& sql) {
     sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(platform::Utf8FromPath(path).c_str(), &database), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
         << sqlite3_errmsg(database);
     sqlite3_close(database);
@@ -42,7 +46,7 @@ void RunSql(const fs::path& path, const std::string& sql) {
 
 std::string IntegrityOf(const fs::path& path) {
     sqlite3* database = nullptr;
-    sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(platform::Utf8FromPath(path).c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &statement, nullptr);
     std::string result = "no answer";
@@ -57,9 +61,7 @@ std::string IntegrityOf(const fs::path& path) {
 class PlayerPrefsTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmere-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = platform::CreateScratchFolder("quillmere-prefs-");
         // Whatever opens lazily stays inside the test's folder, never the player's.
         platform::DataFolder::Set(folder_ / "data");
         PlayerPrefs::Open(folder_);
@@ -264,7 +266,7 @@ TEST_F(PlayerPrefsTest, WritesInOneTransactionAreAllOrNothing) {
 TEST_F(PlayerPrefsTest, AWriteTheLockedFileRefusesIsKeptForTheNextSave) {
     PlayerPrefs::SetString("PlayerSave", "before");
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(platform::Utf8FromPath(File()).c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     std::vector<std::string> refusals;
@@ -297,6 +299,8 @@ TEST_F(PlayerPrefsTest, AWriteTheLockedFileRefusesIsKeptForTheNextSave) {
     EXPECT_EQ(PlayerPrefs::GetString("PlayerSave"), "after");
 }
 
+#ifndef _WIN32
+// (Windows has no file-size limit to set.)
 // A file-size limit reached (or a full disk) is named as such, never as a file that is not ours.
 TEST_F(PlayerPrefsTest, AFullDiskIsNamedAsOne) {
     PlayerPrefs::SetString("PlayerSave", "before");
@@ -318,7 +322,10 @@ TEST_F(PlayerPrefsTest, AFullDiskIsNamedAsOne) {
     EXPECT_NE(std::string(refused->what()).find("the disk is full"), std::string::npos);
     EXPECT_EQ(PlayerPrefs::GetString("PlayerSave"), "before");
 }
+#endif
 
+#ifndef _WIN32
+// (chattr is Linux's.)
 // A file nobody may write (made immutable, which holds even for the superuser the tests may run
 // as) is named read-only.
 TEST_F(PlayerPrefsTest, AReadOnlyFileIsNamedAsOne) {
@@ -341,6 +348,7 @@ TEST_F(PlayerPrefsTest, AReadOnlyFileIsNamedAsOne) {
     EXPECT_EQ(refused->problem(), PrefsError::Problem::readOnly) << refused->what();
     EXPECT_NE(std::string(refused->what()).find("is read-only"), std::string::npos);
 }
+#endif
 
 TEST_F(PlayerPrefsTest, AValueOfAnotherKindIsKeptAsItsBytes) {
     PlayerPrefs::Close();
@@ -374,6 +382,8 @@ TEST_F(PlayerPrefsTest, AValueOfAnotherKindIsKeptAsItsBytes) {
 }
 
 // A player's machine may die between any two writes: what a write reported as done is kept.
+// (The writer is a forked child; the Windows build leaves this to the Linux one.)
+#ifndef _WIN32
 TEST_F(PlayerPrefsTest, AWriterKilledMidLoopKeepsEveryReportedWrite) {
     PlayerPrefs::Close();
     int pipeEnds[2];
@@ -415,5 +425,6 @@ TEST_F(PlayerPrefsTest, AWriterKilledMidLoopKeepsEveryReportedWrite) {
     PlayerPrefs::Close();
     EXPECT_EQ(IntegrityOf(File()), "ok");
 }
+#endif
 
 }  // namespace

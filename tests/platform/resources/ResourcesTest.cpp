@@ -52,6 +52,8 @@ TEST_F(ResourcesTest, MissingResourcesAreErrorsThatNameThePath) {
     EXPECT_EQ(Resources::LoadSprite("Icon/Item/Nothing"), nullptr);
 }
 
+#ifndef _WIN32
+// A file whose every read fails: /proc/self/mem.
 // An asset that is there but cannot be read must not load as an empty text.
 TEST_F(ResourcesTest, AnUnreadableTextAssetIsAnErrorNotAnEmptyText) {
     namespace fs = std::filesystem;
@@ -69,6 +71,7 @@ TEST_F(ResourcesTest, AnUnreadableTextAssetIsAnErrorNotAnEmptyText) {
     Resources::SetAssetFolder(shipped);
     fs::remove_all(folder);
 }
+#endif
 
 TEST_F(ResourcesTest, PathsThatLeaveTheAssetsFolderAreRefused) {
     Resources::RegisterSpriteProvider("Icon/", [](std::string_view) {

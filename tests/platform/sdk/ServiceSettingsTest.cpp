@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +6,9 @@
 
 #include "platform/resources/ShippedFolder.h"
 #include "platform/sdk/ServiceSettings.h"
+#include "platform/system/Environment.h"
+#include "platform/system/ScratchFolder.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 namespace {
@@ -16,13 +18,11 @@ namespace fs = std::filesystem;
 class ServiceSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmere-services-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        unsetenv("QUILLMERE_SERVICES");
+        folder = platform::CreateScratchFolder("quillmere-services-");
+        platform::Environment::Unset("QUILLMERE_SERVICES");
     }
     void TearDown() override {
-        unsetenv("QUILLMERE_SERVICES");
+        platform::Environment::Unset("QUILLMERE_SERVICES");
         fs::remove_all(folder);
     }
 
@@ -59,7 +59,7 @@ TEST_F(ServiceSettingsTest, TheFileNamedByTheEnvironmentOverridesKeyByKey) {
         "minorProtection": {"remainingSeconds": 30, "answers": false},
         "rewardVideo": {"loadError": {"code": 40020, "message": "无广告填充"}, "neverCache": true}
     }})");
-    setenv("QUILLMERE_SERVICES", overrides.c_str(), 1);
+    platform::Environment::Set("QUILLMERE_SERVICES", platform::Utf8FromPath(overrides));
     const ServiceSettings read = ServiceSettings::Load();
     EXPECT_DOUBLE_EQ(read.latencySeconds, 0);
     EXPECT_EQ(read.minorProtection.code, 500);

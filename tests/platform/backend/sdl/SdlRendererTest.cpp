@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -15,6 +14,8 @@
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/render/DrawCommand.h"
 #include "platform/render/Sprite.h"
+#include "platform/system/ScratchFolder.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform {
 namespace {
@@ -63,7 +64,7 @@ struct Rgb {
 class Picture {
 public:
     explicit Picture(const std::filesystem::path& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
+        SDL_Surface* loaded = IMG_Load(platform::Utf8FromPath(file).c_str());
         if (loaded != nullptr) {
             surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(loaded);
@@ -88,9 +89,7 @@ class SdlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-sdl-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = platform::CreateScratchFolder("quillmere-sdl-");
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -257,6 +256,7 @@ TEST_F(SdlRendererTest, ASpriteTextureIsUploadedOnceAndFreedWithItsSprite) {
     EXPECT_EQ(renderer.sprites().size(), 0u);
 }
 
+#ifndef _WIN32
 TEST(SdlFontTest, NoFontForTheLanguageNamesThePackageToInstall) {
     try {
         FontLocator::FindFont({"sans:lang=qaa"}, "qaa");
@@ -266,6 +266,7 @@ TEST(SdlFontTest, NoFontForTheLanguageNamesThePackageToInstall) {
             << error.what();
     }
 }
+#endif
 
 }  // namespace
 }  // namespace platform
