@@ -7,6 +7,7 @@
 #include "KillTest.h"
 #include "SaveCommands.h"
 #include "Sim/SimCommands.h"
+#include "Static/Settings.h"
 #include "platform/core/FileHandle.h"
 #include "platform/system/ParentConsole.h"
 #include "platform/system/ProgramArguments.h"
@@ -19,6 +20,7 @@ void PrintHelp(std::ostream& out) {
            "\n"
            "modes:\n"
            "  --help          show this text\n"
+           "  --version       print the game's version\n"
            "  db check [FILE] read the database (the shipped assets/DataBase/DataBaseID.json\n"
            "                  by default) with the game's parsers and list every content\n"
            "                  error by list, row and field; exit 1 when there is any\n"
@@ -91,6 +93,10 @@ int main(int argc, char** argv) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         PrintHelp(args.empty() ? std::cerr : std::cout);
         return args.empty() ? 2 : 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "quillmere-tool " << Settings::version << "\n";
+        return 0;
     }
     if (args.size() >= 2 && args.size() <= 3 && args[0] == "db" && args[1] == "check") {
         const auto file =

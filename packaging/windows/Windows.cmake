@@ -13,19 +13,32 @@ file(CREATE_LINK ${QUILLMERE_FONT_FILE} ${CMAKE_BINARY_DIR}/fonts/wqy-microhei.t
 # Unzipped anywhere, the programs sit beside the folders they read.
 install(TARGETS quillmere quillmere-tool RUNTIME DESTINATION .)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets ${CMAKE_SOURCE_DIR}/config DESTINATION .
-    PATTERN "*.py" EXCLUDE)
+    PATTERN "*.py" EXCLUDE PATTERN "*.md" EXCLUDE)
 install(FILES ${QUILLMERE_FONT_FILE} DESTINATION fonts)
 # The licence of everything inside: each library's Debian copyright file (GoogleTest serves the
-# tests only), the font's, and the MinGW-w64 and GCC runtimes linked into the programs.
+# tests only), the font's, and the MinGW-w64 and GCC runtimes linked into the programs; and the
+# texts in /usr/share/common-licenses they name instead of quoting them.
+set(licences)
 foreach(folder IN LISTS CMAKE_FIND_ROOT_PATH)
-    file(GLOB licences ${folder}/share/licenses/*.txt)
-    list(FILTER licences EXCLUDE REGEX "/googletest.txt$")
-    install(FILES ${licences} DESTINATION licenses)
+    file(GLOB found ${folder}/share/licenses/*.txt)
+    list(FILTER found EXCLUDE REGEX "/googletest.txt$")
+    list(APPEND licences ${found})
 endforeach()
+install(FILES ${licences} DESTINATION licenses)
 foreach(package IN ITEMS fonts-wqy-microhei mingw-w64-x86-64-dev gcc-mingw-w64-base)
-    install(FILES /usr/share/doc/${package}/copyright DESTINATION licenses
-        RENAME ${package}.txt)
+    set(copyright /usr/share/doc/${package}/copyright)
+    install(FILES ${copyright} DESTINATION licenses RENAME ${package}.txt)
+    list(APPEND licences ${copyright})
 endforeach()
+set(common_licences)
+foreach(licence IN LISTS licences)
+    file(STRINGS ${licence} lines REGEX "/usr/share/common-licenses/")
+    string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9+_.-]*[A-Za-z0-9+_-]" named
+        "${lines}")
+    list(APPEND common_licences ${named})
+endforeach()
+list(REMOVE_DUPLICATES common_licences)
+install(FILES ${common_licences} DESTINATION licenses/common-licenses)
 
 # The program's own icon, which Explorer shows and Windows gives its window: painted by the
 # build (under Wine) into an icon file that quillmere.exe carries as its first resource.

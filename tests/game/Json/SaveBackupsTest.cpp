@@ -11,6 +11,7 @@
 #include "SaveFolderFixture.h"
 #include "Static/Deployment.h"
 #include "platform/core/Clock.h"
+#include "platform/system/Utf8Path.h"
 #include "support/CoinSaves.h"
 #include "support/SavesAside.h"
 
@@ -58,7 +59,9 @@ protected:
     // Writes a value of any type under the save's key, as another program could.
     void StoreRaw(const std::string& sqlValue) const {
         sqlite3* other = nullptr;
-        ASSERT_EQ(sqlite3_open((dataFolder / PlayerPrefs::kFileName).c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(platform::Utf8FromPath(dataFolder / PlayerPrefs::kFileName).c_str(),
+                               &other),
+                  SQLITE_OK);
         const std::string sql = "INSERT OR REPLACE INTO prefs VALUES ('" + JsonUse::saveKeyName +
                                 "', " + sqlValue + ")";
         EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);

@@ -44,6 +44,7 @@ void RunSql(const fs::path& path, const std::string& sql) {
     sqlite3_close(database);
 }
 
+#ifndef _WIN32
 std::string IntegrityOf(const fs::path& path) {
     sqlite3* database = nullptr;
     sqlite3_open_v2(platform::Utf8FromPath(path).c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
@@ -57,6 +58,7 @@ std::string IntegrityOf(const fs::path& path) {
     sqlite3_close(database);
     return result;
 }
+#endif
 
 class PlayerPrefsTest : public testing::Test {
 protected:
