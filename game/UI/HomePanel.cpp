@@ -26,12 +26,13 @@ std::string CurrencyName(std::int32_t id) {
 }
 
 // The currencies of a stage's rewards; items and parts drop by chance and are listed on the
-// adventure screen.
+// adventure screen. A currency and its figure have no space between them, so that a line too
+// long for the card breaks between two currencies, never inside one.
 std::string Income(const AdventureType& stage) {
     std::string text;
     for (const Entry& entry : TextSyntax::ParseRewards(stage.Value)) {
         if (entry.kind == Entry::Kind::Currency) {
-            text += (text.empty() ? "" : "    ") + CurrencyName(entry.id) + " +" +
+            text += (text.empty() ? "" : "    ") + CurrencyName(entry.id) + "+" +
                     PowerManager::NumToNumAndChinese(entry.amount);
         }
     }
