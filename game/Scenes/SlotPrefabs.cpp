@@ -21,8 +21,10 @@ constexpr float kEdgeInset = 4;  // marks and lines from the tile's edges
 // An item tile's texts and marks stay inside the ring of its quality frame.
 constexpr float kRingInset = 8;
 constexpr float kTextSide = 10;
-// A stack's count of seven digits takes nearly the whole width, also at the smallest scale.
+// A stack's count of seven digits takes nearly the whole width, also at the smallest scale; the
+// count's line reaches a little into the ring, where only its glyphs' descent falls.
 constexpr float kCountSide = 6;
+constexpr float kCountBottom = 6;
 // A line of the tile: the name along its top, the count or level along its bottom. A text's
 // line is about 1.2 times its size high.
 constexpr float kNameHeight = 30;
@@ -57,7 +59,7 @@ GameObject& BuildShell(platform::Scene& scene, GameObject* parent, const char* n
 // Along the lower edge, over the icon.
 platform::Text& AddCount(GameObject& root, const char* name, TextAnchor alignment) {
     return UiParts::AddLabel(root, name,
-                             RectTransform::BottomRow(kRingInset - 2, kCountHeight, kCountSide),
+                             RectTransform::BottomRow(kCountBottom, kCountHeight, kCountSide),
                              Look::bodySize, alignment);
 }
 
