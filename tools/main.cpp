@@ -44,9 +44,10 @@ void PrintHelp(std::ostream& out) {
            "                  fight the stage N times (100) with the hero of the save FILE (a\n"
            "                  new hero without one) and print the win rate, the seconds and\n"
            "                  the stars\n"
-           "  sim progress [--hours H] [--seed S]\n"
+           "  sim progress [--hours H] [--seed S] [--wear all|weapon]\n"
            "                  play a new game for H simulated hours (168) and print when\n"
-           "                  each stage was cleared, then the combat power\n";
+           "                  each stage was cleared, then the combat power; the player\n"
+           "                  presses 一键装备 (all) or wears only the strongest weapon\n";
 }
 
 // Takes "NAME VALUE" out of the arguments.

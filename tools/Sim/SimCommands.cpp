@@ -61,6 +61,18 @@ void Allow(const std::map<std::string, std::string>& options,
     }
 }
 
+// "--wear all" presses 一键装备; "--wear weapon" puts on only the strongest weapon by hand.
+SimPlayer::Wearing WearingOption(const std::map<std::string, std::string>& options) {
+    const auto found = options.find("--wear");
+    if (found == options.end() || found->second == "all") {
+        return SimPlayer::Wearing::AutoEquip;
+    }
+    if (found->second == "weapon") {
+        return SimPlayer::Wearing::StrongestWeaponByHand;
+    }
+    throw UsageError("--wear takes all or weapon, not " + found->second);
+}
+
 std::optional<J_Data> SavedHero(const std::map<std::string, std::string>& options) {
     const auto found = options.find("--save");
     if (found == options.end()) {
@@ -116,10 +128,11 @@ int SimBattle(const std::vector<std::string>& args, std::ostream& out) {
 
 int SimProgress(const std::vector<std::string>& args, std::ostream& out) {
     const auto options = Options(args, 1);
-    Allow(options, {"--hours", "--seed"});
+    Allow(options, {"--hours", "--seed", "--wear"});
     const double hours = Option(options, "--hours", 168.0, 0.0, 24.0 * 365);
+    const SimPlayer::Wearing wearing = WearingOption(options);
     SimGame game(Option<std::uint32_t>(options, "--seed", 1, 0, UINT32_MAX), std::nullopt);
-    SimPlayer player(game);
+    SimPlayer player(game, wearing);
     player.Play(hours);
     player.Report(out);
     return 0;

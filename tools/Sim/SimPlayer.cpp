@@ -8,6 +8,7 @@
 #include "Adventure/AdventureManager.h"
 #include "Bag/BagManager.h"
 #include "Bag/BagPanel.h"
+#include "Bag/ItemPanel.h"
 #include "Companion/CompanionManager.h"
 #include "Companion/CompanionPanel.h"
 #include "DataBase/Companion.h"
@@ -15,6 +16,7 @@
 #include "Managers/PowerManager.h"
 #include "Skill/SkillManager.h"
 #include "Skill/SkillPanel.h"
+#include "Static/AppearanceEnum.h"
 #include "Static/ItemEnum.h"
 #include "Static/SceneTags.h"
 #include "platform/core/Scene.h"
@@ -40,6 +42,10 @@ bool InParty(const Companion& companion) {
 
 bool IsEquipment(const Item& item) {
     return item.itemType->Type == static_cast<std::int32_t>(ItemEnum::Equipment);
+}
+
+bool IsWeapon(const Item& item) {
+    return item.appearanceEnum == AppearanceEnum::Melee1H || IsTwoHanded(item.appearanceEnum);
 }
 
 // What a level costs in all, the measure by which the cheapest thing is raised first.
@@ -84,7 +90,7 @@ std::function<void()> CheapestAffordable() {
 
 }  // namespace
 
-SimPlayer::SimPlayer(SimGame& game) : game_(game) {
+SimPlayer::SimPlayer(SimGame& game, Wearing wearing) : game_(game), wearing_(wearing) {
     for (const auto& stage : AdventureManager::instance->adventure_List) {
         clears_.push_back({stage->adventureType->ID, std::nullopt});
     }
@@ -127,7 +133,11 @@ bool SimPlayer::TryNextStage() {
 void SimPlayer::Grow() {
     PlaceBestCompanions();
     EquipBestSkills();
-    WearStrongest();
+    if (wearing_ == Wearing::AutoEquip) {
+        WearStrongest();
+    } else {
+        WearStrongestWeapon();
+    }
     DecomposeTheRest();
     RaiseWhatIsAffordable();
 }
@@ -172,6 +182,22 @@ void SimPlayer::EquipBestSkills() {
 
 void SimPlayer::WearStrongest() {
     OnCanvas<BagPanel>().OnAutoEquipClick();
+}
+
+void SimPlayer::WearStrongestWeapon() {
+    std::shared_ptr<Item> strongest;
+    for (const auto& item : BagManager::instance->GetItemList()) {
+        if (IsEquipment(*item) && IsWeapon(*item) &&
+            (!strongest || item->power > strongest->power)) {
+            strongest = item;
+        }
+    }
+    if (!strongest || strongest->itemSave->isEquiped) {
+        return;
+    }
+    ItemPanel& panel = OnCanvas<ItemPanel>();
+    panel.Open(strongest);
+    panel.OnUseClick();
 }
 
 void SimPlayer::DecomposeTheRest() {

@@ -12,12 +12,16 @@
 // minutes after a defeat.
 class SimPlayer {
 public:
+    // How the player dresses the hero: the bag's 一键装备, or only the strongest weapon, put on
+    // by hand through the item panel, leaving every other place empty.
+    enum class Wearing { AutoEquip, StrongestWeaponByHand };
+
     struct Clear {
         std::int32_t stageId = 0;
         std::optional<double> hours;  // none while not cleared
     };
 
-    explicit SimPlayer(SimGame& game);
+    SimPlayer(SimGame& game, Wearing wearing);
 
     // Plays until `hours` have passed or the last stage is cleared.
     void Play(double hours);
@@ -35,9 +39,11 @@ private:
     void PlaceBestCompanions();
     void EquipBestSkills();
     void WearStrongest();
+    void WearStrongestWeapon();
     void DecomposeTheRest();
     void RaiseWhatIsAffordable();
 
     SimGame& game_;
+    Wearing wearing_;
     std::vector<Clear> clears_;
 };
