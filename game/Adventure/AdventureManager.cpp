@@ -50,6 +50,7 @@ void AdventureManager::StartStep() {
     dataBaseID = game.dataBaseID;
     adventureSave_List = game.globalData.adventureSave_List;
     lastGainTime = game.globalData.lastGainTime;
+    dropGuarantee.dropsWithoutUpgrade = game.globalData.dropsWithoutUpgrade;
     Init();
     StartCoroutine(RewardPerMin());
 }
@@ -207,10 +208,41 @@ void AdventureManager::AddStageItem(std::int32_t id, std::int64_t count, const A
     if (count < 1) {
         return;
     }
-    Need(BagManager::instance, "BagManager")
-        .AddItem(std::make_shared<ItemSave>(id, SaturatingNarrow<std::int32_t>(count),
-                                            stage.adventureType->EquipLevel, false, false),
-                 true);
+    CountStageDrops(
+        Need(BagManager::instance, "BagManager")
+            .AddItem(std::make_shared<ItemSave>(id, SaturatingNarrow<std::int32_t>(count),
+                                                stage.adventureType->EquipLevel, false, false),
+                     true),
+        true);
+}
+
+void AdventureManager::CountStageDrops(const std::vector<std::shared_ptr<Item>>& pieces,
+                                       bool needRemind) {
+    const auto stage = GetGuaJiAdventure(guaJiAdventureID);
+    if (pieces.empty() || !stage) {
+        return;
+    }
+    for (const auto& piece : pieces) {
+        for (const int place : dropGuarantee.Count(*piece)) {
+            AddGuaranteedPiece(place, *stage, needRemind);
+        }
+    }
+    if (adventurePanel) {
+        adventurePanel->UpdateDropGuaranteeShow(dropGuarantee.DropsLeft());
+    }
+}
+
+void AdventureManager::AddGuaranteedPiece(int place, const Adventure& stage, bool needRemind) {
+    BagManager& bag = Need(BagManager::instance, "BagManager");
+    const auto piece = dropGuarantee.Roll(place, stage, bag);
+    if (!piece) {
+        return;
+    }
+    bag.AddPiece(piece, needRemind);
+    // Told even where gains are not: the offline reward's list did not show it.
+    if (const auto remind = RemindManager::instance) {
+        remind->TipShow("装备保底：获得[" + piece->itemType->Name + "]", false, true);
+    }
 }
 
 void AdventureManager::ReportOnce(const std::string& message) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Bag/DropGuarantee.h"
 #include "DataBase/Adventure.h"
 #include "DataBase/AdventureSave.h"
 #include "DataBase/DataBaseID.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Routine.h"
 
 class AdventurePanel;
+class Item;
 
 // Owner of the adventure stages: their chain and stars, the idle stage and the clock of the idle
 // rewards, which it pays every minute while the game runs.
@@ -35,7 +37,9 @@ public:
     // stage is first chosen.
     std::string lastGainTime;
     bool isInited = false;
-    // The adventure screen, told when the idle stage changes.
+    // The protection against a dry spell of the idle stage's drops.
+    DropGuarantee dropGuarantee;
+    // The adventure screen, told when the idle stage or the guarantee changes.
     platform::Ref<AdventurePanel> adventurePanel;
     platform::Event<const std::shared_ptr<Adventure>&> OnAdventureChanged;
 
@@ -51,6 +55,9 @@ public:
     std::vector<std::shared_ptr<Adventure>>& GetAdventureList() { return adventure_List; }
     // Checks once a second of real time and pays the idle stage for every whole minute passed.
     platform::Routine RewardPerMin();
+    // Counts the idle stage's pieces that went into the bag towards the guarantee, and adds the
+    // guaranteed piece at the end of a dry spell.
+    void CountStageDrops(const std::vector<std::shared_ptr<Item>>& pieces, bool needRemind);
 
     // What the next save writes: the stages in their order, then the unknown stages.
     std::vector<std::shared_ptr<AdventureSave>> AdventureSaves() const;
@@ -68,6 +75,7 @@ private:
     void PayEntry(const TextSyntax::RewardEntry& entry, const Adventure& stage, double minutes,
                   std::int64_t wholeMinutes);
     void AddStageItem(std::int32_t id, std::int64_t count, const Adventure& stage);
+    void AddGuaranteedPiece(int place, const Adventure& stage, bool needRemind);
     void ReportOnce(const std::string& message);
 
     std::string lastReported_;

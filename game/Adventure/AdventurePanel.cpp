@@ -84,6 +84,9 @@ void AdventurePanel::UpdatePanel() {
 void AdventurePanel::PanelInit() {
     adventureInfoPanel->anchoredPosition = Settings::ui_init_pos;
     panelPos->anchoredPosition = {0, 0};
+    if (auto manager = AdventureManager::instance) {
+        UpdateDropGuaranteeShow(manager->dropGuarantee.DropsLeft());
+    }
 }
 
 void AdventurePanel::PanelDeInit() {
@@ -93,6 +96,11 @@ void AdventurePanel::PanelDeInit() {
 
 void AdventurePanel::UpdateGuaJiShow(const Adventure& ad) {
     currentGuaJi->text = ad.StageNumber();
+}
+
+void AdventurePanel::UpdateDropGuaranteeShow(std::int32_t dropsLeft) {
+    dropGuarantee->text =
+        "装备保底：再掉落" + std::to_string(dropsLeft) + "件无提升的装备，必出一件精选装备";
 }
 
 void AdventurePanel::ShowChapter(std::int32_t chapter, bool store) {

@@ -27,6 +27,8 @@ public:
     static constexpr const char* slotPrefab = "Prefabs/AdventureSlot";
 
     platform::Ref<platform::Text> currentGuaJi;
+    // How close the next guaranteed piece is.
+    platform::Ref<platform::Text> dropGuarantee;
     platform::Ref<platform::Text> adventureName;
     platform::Ref<platform::Text> professionExp;
     platform::Ref<platform::Text> skillExp;
@@ -55,6 +57,7 @@ public:
     void PanelInit();
     void PanelDeInit();
     void UpdateGuaJiShow(const Adventure& ad);
+    void UpdateDropGuaranteeShow(std::int32_t dropsLeft);
     void OpenInfoPanel(const std::shared_ptr<Adventure>& shown);
     void InfoPanelDeInit();
 

@@ -81,24 +81,55 @@ std::shared_ptr<const ItemType> BagManager::FindRow(std::int32_t id) const {
     return found == item_Dic.end() ? nullptr : found->second;
 }
 
-void BagManager::AddItem(const std::shared_ptr<ItemSave>& itemSave, bool needRemind) {
+std::vector<std::shared_ptr<Item>> BagManager::AddItem(const std::shared_ptr<ItemSave>& itemSave,
+                                                       bool needRemind) {
     if (!itemSave || itemSave->Count < 1) {
-        return;
+        return {};
     }
     const auto row = FindRow(itemSave->ID);
     if (!row) {
         Warn(kAddItemError);
-        return;
+        return {};
     }
+    std::vector<std::shared_ptr<Item>> pieces;
     Added added;
     if (Is(*row, ItemEnum::Equipment)) {
-        added = AddEquipment(row, itemSave);
-        if (added.count == 0) {
-            return;  // everything went to the decomposition
+        pieces = AddEquipment(row, itemSave);
+        if (pieces.empty()) {
+            return pieces;  // everything went to the decomposition
         }
+        added = {pieces.back(), static_cast<std::int32_t>(pieces.size())};
     } else if (Is(*row, ItemEnum::NormalItem)) {
         added = AddNormalItem(row, itemSave);
     }
+    Tell(added, needRemind);
+    return pieces;
+}
+
+std::shared_ptr<Item> BagManager::RollPiece(const std::shared_ptr<const ItemType>& row,
+                                            const ItemSave& model) const {
+    auto piece = std::make_shared<ItemSave>();
+    piece->SetItemSave(model, 1, true, row->AppearanceType);
+    return std::make_shared<Item>(itemContext, row, std::move(piece));
+}
+
+void BagManager::AddPiece(const std::shared_ptr<Item>& piece, bool needRemind) {
+    if (IsFull()) {
+        Warn(BagFullText());
+        DecomposeItem(*piece, piece->itemSave->Count, true);
+        return;
+    }
+    WarnIfAlmostFull();
+    piece->itemSave->isNew = true;
+    item_List.push_back(piece);
+    Tell({piece, 1}, needRemind);
+}
+
+bool BagManager::IsFull() const {
+    return item_List.size() >= static_cast<std::size_t>(Settings::maxBagItems);
+}
+
+void BagManager::Tell(const Added& added, bool needRemind) {
     SortAndTell();
     const auto remind = RemindManager::instance;
     if (needRemind && added.last && remind) {
@@ -106,9 +137,9 @@ void BagManager::AddItem(const std::shared_ptr<ItemSave>& itemSave, bool needRem
     }
 }
 
-BagManager::Added BagManager::AddEquipment(const std::shared_ptr<const ItemType>& row,
-                                           const std::shared_ptr<ItemSave>& itemSave) {
-    if (item_List.size() >= static_cast<std::size_t>(Settings::maxBagItems)) {
+std::vector<std::shared_ptr<Item>> BagManager::AddEquipment(
+    const std::shared_ptr<const ItemType>& row, const std::shared_ptr<ItemSave>& itemSave) {
+    if (IsFull()) {
         Warn(BagFullText());
         DecomposeOverflow(row, *itemSave, itemSave->Count);
         return {};
@@ -117,19 +148,16 @@ BagManager::Added BagManager::AddEquipment(const std::shared_ptr<const ItemType>
     itemSave->isNew = true;
     // Capacity is checked once per addition, so the one that crosses it is kept whole.
     const std::int32_t kept = std::min(itemSave->Count, mostPiecesAtOnce);
-    Added added;
-    while (added.count < kept) {
-        auto piece = std::make_shared<ItemSave>();
-        piece->SetItemSave(*itemSave, 1, true, row->AppearanceType);
-        added.last = std::make_shared<Item>(itemContext, row, std::move(piece));
-        item_List.push_back(added.last);
-        ++added.count;
+    std::vector<std::shared_ptr<Item>> pieces;
+    while (static_cast<std::int32_t>(pieces.size()) < kept) {
+        pieces.push_back(RollPiece(row, *itemSave));
+        item_List.push_back(pieces.back());
     }
     if (const std::int32_t overflow = itemSave->Count - kept; overflow > 0) {
         Warn(BagFullText());
         DecomposeOverflow(row, *itemSave, overflow);
     }
-    return added;
+    return pieces;
 }
 
 void BagManager::WarnIfAlmostFull() {

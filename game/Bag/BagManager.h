@@ -38,8 +38,17 @@ public:
 
     // Adds itemSave.Count units: normal items stack (the record becomes a new stack's record),
     // equipment becomes one rolled piece per unit when the bag holds fewer than maxBagItems
-    // entries, even past them; a full bag decomposes the units with a warning.
-    void AddItem(const std::shared_ptr<ItemSave>& itemSave, bool needRemind);
+    // entries, even past them; a full bag decomposes the units with a warning. Returns the
+    // pieces of equipment that went into the bag.
+    std::vector<std::shared_ptr<Item>> AddItem(const std::shared_ptr<ItemSave>& itemSave,
+                                               bool needRemind);
+    // A new piece of the row, rolled as a drop is, with the model's id, level and flags; not in
+    // the inventory.
+    std::shared_ptr<Item> RollPiece(const std::shared_ptr<const ItemType>& row,
+                                    const ItemSave& model) const;
+    // Puts a piece from RollPiece into the bag as it was rolled; a full bag decomposes it with
+    // the warning.
+    void AddPiece(const std::shared_ptr<Item>& piece, bool needRemind);
     // Does nothing when the item holds fewer than `count` units.
     void DecreaseItem(Item& item, std::int32_t count);
     // Adds the materials of `count` units and removes them. A worn piece is never decomposed.
@@ -68,12 +77,15 @@ private:
         std::int32_t count = 0;
     };
 
+    bool IsFull() const;
+    void Tell(const Added& added, bool needRemind);
+
     void FillItemDic();
     void BuildInventory();
     void SortItems();
     void SortAndTell();
-    Added AddEquipment(const std::shared_ptr<const ItemType>& row,
-                       const std::shared_ptr<ItemSave>& itemSave);
+    std::vector<std::shared_ptr<Item>> AddEquipment(const std::shared_ptr<const ItemType>& row,
+                                                    const std::shared_ptr<ItemSave>& itemSave);
     Added AddNormalItem(const std::shared_ptr<const ItemType>& row,
                         const std::shared_ptr<ItemSave>& itemSave);
     void WarnIfAlmostFull();

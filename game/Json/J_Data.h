@@ -19,6 +19,7 @@
 // and equipEnhance are shared with their owners, so copying a record shares them too.
 struct J_Data {
     using EquipEnhance = std::array<std::int32_t, 6>;
+    using DropCounts = std::array<std::int32_t, 6>;
 
     std::shared_ptr<EquipEnhance> equipEnhance = std::make_shared<EquipEnhance>();
     std::int32_t guaJiAdventureID = 0;
@@ -39,4 +40,7 @@ struct J_Data {
     std::vector<std::shared_ptr<ProfessionSave>> professionSave_List;
     std::vector<std::shared_ptr<SkillSave>> skillSave_List;
     std::vector<std::shared_ptr<ShopSave>> shopSave_List;
+    // By equipment place, the idle stage's pieces since the last upgrade for it
+    // (Bag/DropGuarantee.h).
+    DropCounts dropsWithoutUpgrade{};
 };

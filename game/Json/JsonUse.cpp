@@ -196,6 +196,7 @@ void JsonUse::PlayerSave() {
         record.lastGainTime = adventures->lastGainTime;
         record.guaJiAdventureID = adventures->guaJiAdventureID;
         record.adventureSave_List = adventures->AdventureSaves();
+        record.dropsWithoutUpgrade = adventures->dropGuarantee.dropsWithoutUpgrade;
     }
     if (const auto power = PowerManager::instance) {
         record.coin = power->coin;

@@ -140,6 +140,7 @@ void Fields(R& r, Visit&& visit) {
     visit("professionSave_List", r.professionSave_List);
     visit("skillSave_List", r.skillSave_List);
     visit("shopSave_List", r.shopSave_List);
+    visit("dropsWithoutUpgrade", r.dropsWithoutUpgrade, count);
 }
 
 template <class Record>

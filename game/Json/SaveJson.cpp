@@ -134,6 +134,13 @@ void Apply(const SaveFields::Clamp& clamp, std::vector<T>& values) {
     }
 }
 
+template <class T, std::size_t size>
+void Apply(const SaveFields::Clamp& clamp, std::array<T, size>& values) {
+    for (auto& value : values) {
+        Apply(clamp, value);
+    }
+}
+
 void Apply(SaveFields::Slot, std::int32_t& index) {
     if (index < 0 || index > SaveFields::Slot::highest) {
         index = 0;

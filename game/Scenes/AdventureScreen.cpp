@@ -42,6 +42,9 @@ constexpr float kMargin = 40;
 constexpr float kChapterButtonX = 320;
 constexpr Vector2 kGuaJiCell{420, 72};
 constexpr float kButtonsBottom = 60;
+// The guarantee's line runs along the screen's foot, under the stage slots.
+constexpr float kGuaranteeBottom = 24;
+constexpr float kGuaranteeHeight = 48;
 constexpr Color kLockShade{0.05f, 0.06f, 0.08f, 1};
 constexpr float kLockHeight = 108;
 constexpr Color kEmptyStar{0.25f, 0.27f, 0.34f, 1};
@@ -266,13 +269,19 @@ AdventurePanel& AdventureScreen::Build(GameObject& screenArea) {
     auto& panel = root.AddComponent<AdventurePanel>();
     BuildHeader(root, panel);
     // Below the header, clear of the screen's sides.
-    GameObject& slots = CreateUi(root, "Slots", RectTransform::Inset({80, 80, 140, 40}));
+    GameObject& slots =
+        CreateUi(root, "Slots",
+                 RectTransform::Inset({80, 80, 140, kGuaranteeBottom + kGuaranteeHeight + 16}));
     auto& grid = slots.AddComponent<platform::GridLayoutGroup>();
     grid.cellSize = Layout::stageTile;
     grid.spacing = kStageSpacing;
     grid.constraintCount = kStagesPerRow;
     grid.childAlignment = TextAnchor::MiddleCenter;
     panel.transformParent = &slots;
+    panel.dropGuarantee =
+        &AddLabel(root, "DropGuarantee",
+                  RectTransform::BottomRow(kGuaranteeBottom, kGuaranteeHeight, kMargin),
+                  Look::bodySize, TextAnchor::MiddleCenter, {}, Look::highlightGold);
     BuildInfoPanel(root, panel);
     return panel;
 }

@@ -215,6 +215,7 @@ void GameScene::Build(Scene& scene) {
     GameObject& canvas = BuildCanvas(scene);
     const BattleParts battle = BuildBattle(scene, canvas, sprites);
     power.characterEquipmet = battle.heroEquipment;
+    adventures.dropGuarantee.hero = &battle.heroEquipment;
     ButtonPanel& menu = MainMenu::Build(canvas, battle.panel, adventures, battle.heroEquipment);
     menu.home_Panel->heroFigure = &BuildHomeFigure(scene, battle.heroEquipment, sprites);
 

@@ -246,7 +246,7 @@ void OfflinePanel::Grant(float rewardBeiLv, bool isAdReward) {
 void OfflinePanel::GrantItem(const std::shared_ptr<ItemSave>& save) {
     auto& bag = *BagManager::instance;
     if (bag.item_List.size() < static_cast<std::size_t>(Settings::maxBagItems)) {
-        bag.AddItem(save, false);
+        AdventureManager::instance->CountStageDrops(bag.AddItem(save, false), false);
         return;
     }
     if (!hasBagNumOverShow) {

@@ -162,6 +162,7 @@ TEST_F(ExportImportTest, AFileThatIsNotOurSaveIsRefused) {
         ours(R"({"coin":"lots"})"),
         ours(R"({"adCount":6,"itemSave_List":[{"ID":101000001,"Count":"x"}]})"),
         ours(R"({"colorCha":[{"hairColor":[1,2,3]}]})"),
+        ours(R"({"dropsWithoutUpgrade":[1,"x"]})"),
         ours(R"({"coin":1,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
         joined(dropped),
         joined(swapped),
@@ -204,6 +205,7 @@ TEST_F(ExportImportTest, AnOlderRecordIsImportedAndFilledLikeAStoredOne) {
     const auto record = JsonUse::PlayerRead();
     EXPECT_EQ(record->coin, 9);
     EXPECT_EQ(record->adCount, 6);
+    EXPECT_EQ(record->dropsWithoutUpgrade, J_Data::DropCounts{}) << "no drops counted yet";
     EXPECT_FALSE(JsonUse::isNewVersion);
 }
 

@@ -121,6 +121,12 @@ private:
         const auto width = static_cast<std::int64_t>(range.highest - range.lowest) - 1;
         value = static_cast<T>(static_cast<std::int64_t>(range.lowest) + 1 + value % width);
     }
+    template <Integer T, std::size_t size>
+    void Within(const SaveFields::Clamp& range, std::array<T, size>& values) {
+        for (auto& value : values) {
+            Within(range, value);
+        }
+    }
     void Within(const SaveFields::Clamp&, std::vector<float>&) {}
     void Within(SaveFields::Slot, std::int32_t& index) { index = 1 + index % 3; }
 

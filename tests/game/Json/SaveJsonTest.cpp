@@ -78,7 +78,8 @@ TEST(SaveJson, WritesFieldsInOrderWithoutWhitespace) {
         R"("appearanceSave_List":[{"ID":102000001,"isUnlock":true,"isEquiped":false}],)"
         R"("professionSave_List":[{"ID":2,"Level":3,)"
         R"("totalUpgradePrice":{"level":0,"countPrice":[0,0,0]}}],)"
-        R"("skillSave_List":[{"ID":7,"Level":1,"index":2}],"shopSave_List":[]})";
+        R"("skillSave_List":[{"ID":7,"Level":1,"index":2}],"shopSave_List":[],)"
+        R"("dropsWithoutUpgrade":[0,0,0,0,0,0]})";
     EXPECT_EQ(JsonUse::ToJsonText(SmallRecord()), expected);
 }
 
@@ -192,6 +193,10 @@ TEST(SaveJson, BringsDamagedRecordsIntoShape) {
          }},
         {"too many videos left", R"({"adCount":9})",
          [](const J_Data& r) { EXPECT_EQ(r.adCount, 6); }},
+        {"drop counts short or below zero", R"({"dropsWithoutUpgrade":[-3,7]})",
+         [](const J_Data& r) {
+             EXPECT_EQ(r.dropsWithoutUpgrade, (J_Data::DropCounts{0, 7, 0, 0, 0, 0}));
+         }},
     };
     for (const auto& [what, json, check] : cases) {
         SCOPED_TRACE(what);
