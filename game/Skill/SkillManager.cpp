@@ -74,18 +74,25 @@ std::optional<UpgradePrice> SkillManager::UpgradePriceCal(const Profession& prof
                                        profession.professionSave->Level);
 }
 
-bool SkillManager::PrerequisitesMet(const Profession& profession) const {
+std::shared_ptr<Profession> SkillManager::MissingPrerequisite(const Profession& profession) const {
     for (const std::int32_t id : TextSyntax::ParseIdList(profession.professionType->Condition)) {
         const auto before = FindProfession(id);
         if (before && before->professionSave->Level < before->professionType->MaxLevel) {
-            if (const auto remind = RemindManager::instance) {
-                remind->PanelDetermineShow("前置职业[" + before->professionType->Name + "]未满级",
-                                           [](bool) {});
-            }
-            return false;
+            return before;
         }
     }
-    return true;
+    return nullptr;
+}
+
+bool SkillManager::PrerequisitesMet(const Profession& profession) const {
+    const auto missing = MissingPrerequisite(profession);
+    if (missing) {
+        if (const auto remind = RemindManager::instance) {
+            remind->PanelDetermineShow("前置职业[" + missing->professionType->Name + "]未满级",
+                                       [](bool) {});
+        }
+    }
+    return !missing;
 }
 
 void SkillManager::UpgradeProfession(Profession& profession) {

@@ -42,6 +42,9 @@ public:
     std::vector<std::shared_ptr<Profession>>& GetProfessionList() { return profession_List; }
     std::vector<std::shared_ptr<Skill>>& GetSkillList() { return skill_List; }
     std::shared_ptr<Profession> FindProfession(std::int32_t id) const;
+    // The first profession that must be at its highest level before this one is learned and is
+    // not yet; null when the profession may be learned.
+    std::shared_ptr<Profession> MissingPrerequisite(const Profession& profession) const;
 
     // What the next save writes: the runtime records' saves in list order, then the unclaimed.
     std::vector<std::shared_ptr<ProfessionSave>> ProfessionSaves() const;

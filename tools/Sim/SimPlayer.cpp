@@ -71,7 +71,10 @@ std::function<void()> CheapestAffordable() {
     };
     SkillManager& skills = *SkillManager::instance;
     for (const auto& profession : skills.GetProfessionList()) {
-        if (profession->professionSave->Level < profession->professionType->MaxLevel) {
+        // The game refuses to teach a profession before its prerequisites are at their highest.
+        const bool learnable =
+            profession->professionSave->Level > 0 || !skills.MissingPrerequisite(*profession);
+        if (learnable && profession->professionSave->Level < profession->professionType->MaxLevel) {
             consider(skills.UpgradePriceCal(*profession),
                      [&skills, profession] { skills.UpgradeProfession(*profession); });
         }
@@ -214,8 +217,15 @@ void SimPlayer::DecomposeTheRest() {
 }
 
 void SimPlayer::RaiseWhatIsAffordable() {
+    const PowerManager& power = *PowerManager::instance;
+    const auto purse = [&power] { return power.professionExp + power.skillExp + power.coin; };
     while (const auto raise = CheapestAffordable()) {
+        const std::int64_t before = purse();
         raise();
+        // A raise the game refuses costs nothing; trying it again would never end.
+        if (purse() == before) {
+            break;
+        }
     }
 }
 

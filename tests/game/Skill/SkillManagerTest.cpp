@@ -136,6 +136,8 @@ TEST_F(SkillManagerTest, APrerequisiteBelowItsMaximumIsNamedAndNothingIsPaid) {
     StartWith({Saved(kWarrior, 19)});
     Power().professionExp = 10000;
     Power().coin = 10000;
+    EXPECT_EQ(Skills().MissingPrerequisite(Of(kBerserker)).get(), &Of(kWarrior));
+    EXPECT_TRUE(OpenConfirmations().empty()) << "asking shows nothing";
 
     Skills().UpgradeProfession(Of(kBerserker));
     EXPECT_EQ(OpenConfirmations(), (std::vector<std::string>{"前置职业[战士]未满级"}));
@@ -150,6 +152,7 @@ TEST_F(SkillManagerTest, APrerequisiteBelowItsMaximumIsNamedAndNothingIsPaid) {
     EXPECT_EQ(Power().coin, 10000 - 2240);
     Skills().UpgradeProfession(Of(kWarrior));
     EXPECT_EQ(LevelOf(kWarrior), 20) << "no level past the maximum";
+    EXPECT_EQ(Skills().MissingPrerequisite(Of(kBerserker)), nullptr);
 
     Skills().UpgradeProfession(Of(kBerserker));
     EXPECT_EQ(LevelOf(kBerserker), 1);
