@@ -387,11 +387,17 @@ CHAPTERS = [
 STAGE_BASE = 103000000
 # Minutes a player is expected to idle on a stage before beating the next one.
 IDLE_MINUTES = [3, 300, 1000, 1000, 600]
-# How much tougher than the reference hero's match a chapter's last stage is: a player with a
-# party and skills is stronger than he, who fights alone. The chapter climbs to it from the
-# chapter before, so that no first stage is a wall.
-TOUGHNESS = [1, 1, 1, 1, 2.1]
-BOSS_EASE = 0.85
+# How much tougher than the reference hero's match each stage is, chapter by chapter: a player
+# with a party and skills is stronger than he, who fights alone. Found with `quillmere-tool sim
+# progress` over seeds 1 to 16 (scripts/progress-table), so that the stages of a chapter ask a
+# like share of its time and each chapter takes longer than the one before.
+STAGE_TOUGHNESS = [
+    [1, 1, 1, 1, 1, 1, 1, 0.85],
+    [1.135, 1.2156, 1.3797, 1.2661, 1.2653, 1.3391, 1.4344, 1.5209, 1.2867],
+    [1.4183, 1.5655, 1.6267, 1.5894, 1.3414, 1.5537, 1.4714, 1.4464, 1.0885],
+    [1.3068, 1.4198, 1.3151, 1.2883, 1.2906, 1.0984, 1.1464, 1.1732, 1.1752, 0.9308],
+    [1.4574, 1.8006, 1.6104, 1.6906, 1.7231, 1.4814, 1.5631, 1.6042, 1.635, 1.4018],
+]
 EQUIP_CHANCE = [15, 6, 4, 3, 5]
 
 
@@ -679,19 +685,10 @@ def tune_stage(hero, enemys, seed):
 # ---------------------------------------------------------------- assembly
 
 
-def toughness(c, num, count):
-    before = TOUGHNESS[c - 1] if c > 0 else 1
-    climb = before + (TOUGHNESS[c] - before) * min(num, count - 1) / (count - 1)
-    # A player idling before the boss gathers that one stage's two kinds of gear, not the
-    # whole chapter's that the reference wears.
-    # Where the party's edge is counted, the stages that bring more elites or the champion are
-    # eased as well: against a few strong foes a party's numbers help less.
-    eased = num == count or (TOUGHNESS[c] > 1 and num in (3, 7, count // 2 + 1))
-    return climb * (BOSS_EASE if eased else 1)
-
-
 def adventure_rows(report=None):
     stages = stage_list()
+    if [len(row) for row in STAGE_TOUGHNESS] != [count for _, count, *_ in CHAPTERS]:
+        raise SystemExit("STAGE_TOUGHNESS needs one value per stage of each chapter")
     ids = enemy_ids()
     part_cursor = [part_id(p) for _, _, p in STAGE_PARTS]
     heroes = [reference_hero(s, stages) for s in range(len(stages))]
@@ -708,7 +705,7 @@ def adventure_rows(report=None):
     for s, (c, num, count, name) in enumerate(stages):
         hero, total_level = heroes[s]
         enemys = texts[s]
-        stats = enemy_stats(hero, 0.85 * scale[s] * toughness(c, num, count))
+        stats = enemy_stats(hero, 0.85 * scale[s] * STAGE_TOUGHNESS[c][num - 1])
         rate, seconds = win_rate(hero, enemys, stats, 300, seed=1000 + s)
         star = int(math.ceil((seconds or 60) * 1.3 / 5) * 5)
         value, _ = stage_rewards(s, c, num, count, part_cursor)
