@@ -28,7 +28,7 @@ std::function<void()> Launcher(int firstScene) {
     return [scene = firstScene]() mutable {
         GameManager::ResetProcessValues();
         platform::Time::Reset();
-        platform::UiInput::Reset();
+        platform::UiInput::Forget();
         platform::SceneManager::LoadScene(std::exchange(scene, StartScene::index));
     };
 }

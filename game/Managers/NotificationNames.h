@@ -13,6 +13,8 @@ public:
     static constexpr const char* getItemPanel = "GetItemPanel";
     static constexpr const char* errorPanel = "ErrorPanel";
     static constexpr const char* determinePanel = "DeterminePanel";
+    // What the pointer rests on, told above everything.
+    static constexpr const char* hintView = "HintView";
 
     static constexpr const char* tipPrefab = "Prefabs/Tip";
     static constexpr const char* getItemTipPrefab = "Prefabs/GetItemTip";

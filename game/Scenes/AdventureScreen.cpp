@@ -6,6 +6,7 @@
 #include "Adventure/AdventureSlot.h"
 #include "Adventure/StageEnemySlot.h"
 #include "Scenes/UiParts.h"
+#include "Static/CountNames.h"
 #include "Static/Layout.h"
 #include "Static/Look.h"
 #include "platform/core/Scene.h"
@@ -168,15 +169,16 @@ GameObject& AddRewardRow(GameObject& column, const std::string& name, const std:
     return row;
 }
 
-platform::Text& AddCurrency(GameObject& column, const std::string& name, const std::string& caption,
+platform::Text& AddCurrency(GameObject& column, const std::string& name, CountType kind,
                             int place) {
     const float x =
         Layout::cellPadding + (kCurrencyWidth + kRewardSpacing) * static_cast<float>(place);
     platform::Text& value = UiParts::AddValueCell(
         column, name + "Cell",
-        RectTransform::TopLeft({x, -kColumnBody}, {kCurrencyWidth, kPowerCellHeight}), caption,
-        kCurrencyCaptionWidth, name);
+        RectTransform::TopLeft({x, -kColumnBody}, {kCurrencyWidth, kPowerCellHeight}),
+        CountNames::Name(kind), kCurrencyCaptionWidth, name);
     value.gameObject().parent()->GetComponent<platform::Image>()->color = Look::slate;
+    UiParts::AddHint(*value.gameObject().parent(), CountNames::Hint(kind));
     return value;
 }
 
@@ -210,9 +212,9 @@ void BuildRewards(GameObject& window, AdventurePanel& panel) {
     GameObject& column = AddColumn(window, "Rewards", "每分钟收益",
                                    RectTransform::RightColumn(Layout::windowPadding, kRewardsWidth,
                                                               kColumnsTop, kColumnsBottom));
-    panel.professionExp = &AddCurrency(column, "ProfessionExp", "职业经验", 0);
-    panel.skillExp = &AddCurrency(column, "SkillExp", "技能经验", 1);
-    panel.coin = &AddCurrency(column, "Coin", "金币", 2);
+    panel.professionExp = &AddCurrency(column, "ProfessionExp", CountType::professionExp, 0);
+    panel.skillExp = &AddCurrency(column, "SkillExp", CountType::skillExp, 1);
+    panel.coin = &AddCurrency(column, "Coin", CountType::coin, 2);
     const float itemsTop = kColumnBody + kPowerCellHeight + 20;
     panel.infoPanelItemParent = &AddRewardRow(column, "Items", "物品掉落", itemsTop);
     panel.infoPanelAppearanceParent =

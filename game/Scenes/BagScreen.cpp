@@ -3,12 +3,14 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Bag/BagPanel.h"
 #include "Bag/EquipmentSlot.h"
 #include "Bag/ItemPanel.h"
 #include "Character/CharacterEquipmet.h"
 #include "Scenes/UiParts.h"
+#include "Static/AttributeType.h"
 #include "Static/Layout.h"
 #include "Static/Look.h"
 #include "Static/SceneTags.h"
@@ -110,6 +112,21 @@ EquipmentSlot& AddEquipmentSlot(GameObject& row, int index, const char* caption,
     return slot;
 }
 
+// The kinds the lines of the two attribute labels show, in the order the bag writes them.
+using Kind = AttributeType;
+const std::array<std::vector<Kind>, 2> kAttributeLines{{
+    {Kind::attack, Kind::attack_per, Kind::defence, Kind::defence_per, Kind::hp, Kind::hp_per},
+    {Kind::critical, Kind::criticalDamage, Kind::hit, Kind::dodge, Kind::energySpeed},
+}};
+
+// Each line of the label tells what its attribute does.
+void AddLineHints(platform::Text& label, const std::vector<Kind>& kinds) {
+    platform::Hint& hint = UiParts::AddHint(label.gameObject(), {});
+    for (const Kind kind : kinds) {
+        hint.lines.push_back(AttributeHint(kind));
+    }
+}
+
 void BuildEquipment(GameObject& root, CharacterEquipmet& hero, ItemPanel& itemPanel,
                     BagPanel& panel) {
     GameObject& side =
@@ -130,6 +147,7 @@ void BuildEquipment(GameObject& root, CharacterEquipmet& hero, ItemPanel& itemPa
         panel.attributeText[i] = &AddLabel(side, "AttributeText" + std::to_string(i),
                                            RectTransform::TopLeft({x, -440}, {250, 250}),
                                            Look::listSize, TextAnchor::UpperLeft);
+        AddLineHints(*panel.attributeText[i], kAttributeLines[i]);
     }
     Wire(AddButton(side, "AutoEquipBtn",
                    RectTransform::Pinned(RectPoint::lowerCenter, {0, 24}, Layout::button),

@@ -7,6 +7,7 @@
 #include "Companion/CompanionPanel.h"
 #include "Companion/CompanionSlot.h"
 #include "Scenes/UiParts.h"
+#include "Static/CountNames.h"
 #include "Static/Layout.h"
 #include "Static/Look.h"
 #include "platform/core/Scene.h"
@@ -175,10 +176,12 @@ void BuildChoiceHint(GameObject& root, CompanionPanel& panel) {
     panel.screenDim = &dim;
 }
 
-platform::Text& AddCost(GameObject& row, const std::string& name, const std::string& caption,
-                        float x) {
-    return UiParts::AddValueCell(row, name + "Cost", RectTransform::Centred({x, 0}, {300, 56}),
-                                 caption, 140, name);
+platform::Text& AddCost(GameObject& row, const std::string& name, CountType kind, float x) {
+    platform::Text& value =
+        UiParts::AddValueCell(row, name + "Cost", RectTransform::Centred({x, 0}, {300, 56}),
+                              CountNames::Name(kind), 140, name);
+    UiParts::AddHint(*value.gameObject().parent(), CountNames::Hint(kind));
+    return value;
 }
 
 void BuildInfoFace(GameObject& window, CompanionPanel& panel) {
@@ -221,9 +224,9 @@ void BuildInfoPanel(GameObject& root, CompanionPanel& panel) {
     GameObject& costs = CreateUi(window, "Costs", RectTransform::BottomRow(136, 60));
     AddLabel(costs, "Caption", RectTransform::LeftColumn(48, 200), Look::bodySize,
              TextAnchor::MiddleLeft, "升级消耗", Look::highlightGold);
-    panel.upgradeExp = &AddCost(costs, "UpgradeExp", "职业经验", -190);
-    panel.upgradeSkillExp = &AddCost(costs, "UpgradeSkillExp", "技能经验", 130);
-    panel.upgradeCoin = &AddCost(costs, "UpgradeCoin", "金币", 450);
+    panel.upgradeExp = &AddCost(costs, "UpgradeExp", CountType::professionExp, -190);
+    panel.upgradeSkillExp = &AddCost(costs, "UpgradeSkillExp", CountType::skillExp, 130);
+    panel.upgradeCoin = &AddCost(costs, "UpgradeCoin", CountType::coin, 450);
 
     UiParts::ButtonRow buttons =
         UiParts::ButtonRow::AlongBottom(window, Layout::companionButtons, kButtonsBottom);

@@ -17,6 +17,7 @@
 #include "Scenes/SkillScreen.h"
 #include "Scenes/UiParts.h"
 #include "Skill/SkillPanel.h"
+#include "Static/CountNames.h"
 #include "Static/Layout.h"
 #include "Static/Look.h"
 #include "UI/ButtonPanel.h"
@@ -98,6 +99,7 @@ GameObject& AddCounter(GameObject& bar, const std::string& name, const std::stri
     value = &AddLabel(cell, "Value",
                       RectTransform::BottomRow(kLineInset, kValueLine, textLeft, kCounterInset),
                       Look::bodySize, TextAnchor::MiddleLeft);
+    UiParts::AddHint(cell, CountNames::Hint(kind));
     return cell;
 }
 

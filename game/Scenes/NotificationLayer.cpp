@@ -7,6 +7,7 @@
 #include "Static/Layout.h"
 #include "Static/Look.h"
 #include "UI/ErrorPanel.h"
+#include "UI/HintView.h"
 #include "UI/Tip.h"
 #include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
@@ -146,6 +147,24 @@ GameObject& AddTipRow(GameObject& parent, const std::string& name, float top, fl
     return row;
 }
 
+// Never in the pointer's way: the pointer rests on what lies below it.
+void AddHintView(GameObject& layer) {
+    constexpr float height = 56;
+    GameObject& root = CreateUi(layer, Names::hintView, RectTransform::Stretch());
+    auto& passThrough = root.AddComponent<platform::CanvasGroup>();
+    passThrough.blocksRaycasts = false;
+    passThrough.interactable = false;
+    GameObject& box = CreateUi(
+        root, "Box",
+        RectTransform::CentredOn(RectPoint::lowerLeft, {}, {HintView::unmeasuredWidth, height}));
+    AddFrame(box, Look::slate);
+    auto& view = root.AddComponent<HintView>();
+    view.box = &box;
+    view.content = &AddLabel(box, "Content", RectTransform::Stretch(), Look::bodySize,
+                             TextAnchor::MiddleCenter);
+    box.SetActive(false);
+}
+
 }  // namespace
 
 GameObject& NotificationLayer::Build(GameObject& uiCanvas) {
@@ -159,6 +178,7 @@ GameObject& NotificationLayer::Build(GameObject& uiCanvas) {
     CreateUi(remindPanel, Names::errorPanel, RectTransform::Stretch());
     AddTipRow(remindPanel, Names::tipPanel, kRowGap, Layout::tip.y);
     AddTipRow(remindPanel, Names::getItemPanel, 2 * kRowGap + Layout::tip.y, Layout::getItemTip.y);
+    AddHintView(remindPanel);
     return remindPanel;
 }
 

@@ -7,6 +7,7 @@
 #include "Scenes/NotificationLayer.h"
 #include "Scenes/UiParts.h"
 #include "Services/GameServices.h"
+#include "Static/CountNames.h"
 #include "Static/Layout.h"
 #include "Static/Look.h"
 #include "UI/OfflinePanel.h"
@@ -41,11 +42,12 @@ RectTransform FromBottom(Vector2 position, Vector2 size) {
 }
 
 // One currency: its name over its amount; returns the amount.
-platform::Text& AddCurrency(GameObject& row, const std::string& name, const std::string& caption,
+platform::Text& AddCurrency(GameObject& row, const std::string& name, CountType kind,
                             float centreX) {
     GameObject& cell = CreateUi(row, name, RectTransform::Centred({centreX, 0}, kCurrencyCell));
+    UiParts::AddHint(cell, CountNames::Hint(kind));
     AddLabel(cell, "Caption", RectTransform::TopRow(0, 40), Look::bodySize,
-             TextAnchor::MiddleCenter, caption, Look::notLearnedGrey);
+             TextAnchor::MiddleCenter, CountNames::Name(kind), Look::notLearnedGrey);
     return AddLabel(cell, "Value", RectTransform::BottomRow(0, 52), Look::buttonSize,
                     TextAnchor::MiddleCenter, "0", Look::highlightGold);
 }
@@ -93,9 +95,10 @@ OfflinePanel& OfflineScreen::Build(GameObject& uiCanvas) {
     panel.notice->gameObject().SetActive(false);
 
     GameObject& currencies = CreateUi(window, "Currencies", Row(244, 100));
-    panel.professionExp = &AddCurrency(currencies, "ProfessionExp", "职业经验", -kCurrencyX);
-    panel.skillExp = &AddCurrency(currencies, "SkillExp", "技能经验", 0);
-    panel.coin = &AddCurrency(currencies, "Coin", "金币", kCurrencyX);
+    panel.professionExp =
+        &AddCurrency(currencies, "ProfessionExp", CountType::professionExp, -kCurrencyX);
+    panel.skillExp = &AddCurrency(currencies, "SkillExp", CountType::skillExp, 0);
+    panel.coin = &AddCurrency(currencies, "Coin", CountType::coin, kCurrencyX);
     panel.itemParent = &AddSlotStrip(window, "ItemParent", "物品", 360);
     panel.appearanceParent = &AddSlotStrip(window, "AppearanceParent", "外观", 580);
 

@@ -6,6 +6,7 @@
 #include "Skill/ProfessionSlot.h"
 #include "Skill/SkillPanel.h"
 #include "Skill/SkillSlot.h"
+#include "Static/CountNames.h"
 #include "Static/Layout.h"
 #include "Static/Look.h"
 #include "Static/SceneTags.h"
@@ -190,11 +191,12 @@ void BuildPages(GameObject& root, SkillPanel& panel) {
     }
 }
 
-platform::Text& AddCostLine(GameObject& window, const std::string& name, const std::string& caption,
-                            float x) {
-    return UiParts::AddValueCell(window, name,
-                                 RectTransform::TopLeft({x, -470}, {kColumnWidth, 56}), caption,
-                                 200, "Value", 16);
+platform::Text& AddCostLine(GameObject& window, const std::string& name, CountType kind, float x) {
+    platform::Text& value =
+        UiParts::AddValueCell(window, name, RectTransform::TopLeft({x, -470}, {kColumnWidth, 56}),
+                              "消耗" + CountNames::Name(kind), 200, "Value", 16);
+    UiParts::AddHint(*value.gameObject().parent(), CountNames::Hint(kind));
+    return value;
 }
 
 void AddAttributeColumn(GameObject& window, const std::string& name, const std::string& caption,
@@ -226,8 +228,8 @@ void BuildInfoPanel(GameObject& root, SkillPanel& panel) {
                        panel.professionAttribute);
     AddAttributeColumn(window, "ProfessionUpgrade", "每级提升", kRightColumn,
                        panel.professionUpgrade);
-    panel.upgradeExp = &AddCostLine(window, "ExpCost", "消耗职业经验", kLeftColumn);
-    panel.upgradeCoin = &AddCostLine(window, "CoinCost", "消耗金币", kRightColumn);
+    panel.upgradeExp = &AddCostLine(window, "ExpCost", CountType::professionExp, kLeftColumn);
+    panel.upgradeCoin = &AddCostLine(window, "CoinCost", CountType::coin, kRightColumn);
 
     UiParts::ButtonRow buttons =
         UiParts::ButtonRow::AlongBottom(window, Layout::infoButtons, kButtonsBottom);

@@ -105,10 +105,10 @@ platform::Button& AddButton(GameObject& parent, const std::string& name, const R
 }
 
 GameObject& AddChosenFill(platform::Button& button, const std::string& name) {
-    GameObject& fill = CreateUi(button.gameObject(), name, RectTransform::Inset(Look::border));
+    GameObject& fill = CreateUi(button.gameObject(), name, RectTransform::Stretch());
     AddImage(fill, Look::selectedFill);
-    // Under the caption.
-    fill.SetSiblingIndex(button.gameObject().Find(kCaptionName)->GetSiblingIndex());
+    // Over the plain fill, under the edges and the caption.
+    fill.SetSiblingIndex(button.gameObject().Find(kEdgeName)->GetSiblingIndex());
     fill.SetActive(false);
     return fill;
 }
@@ -154,6 +154,17 @@ platform::Button& ButtonRow::Add(const std::string& name, const std::string& cap
     // Placed at once: a press by path finds the button where the row puts it.
     group_.Arrange();
     return button;
+}
+
+platform::Hint& AddHint(GameObject& object, const std::string& text) {
+    if (auto* graphic = object.GetComponent<platform::Graphic>()) {
+        graphic->raycastTarget = true;
+    } else {
+        AddImage(object, platform::Color::Clear(), true);
+    }
+    auto& hint = object.AddComponent<platform::Hint>();
+    hint.text = text;
+    return hint;
 }
 
 void TellRefusal(const std::string& why) {

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/DrawCommand.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Hint.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -103,6 +104,10 @@ void Wire(platform::Button& button, Owner& owner, void (Owner::*handler)(Args...
         }
     });
 }
+
+// The object tells what it is, in one short line, when the pointer rests on it or a finger is
+// held on it: its graphic (a clear one added where it has none) catches the pointer.
+platform::Hint& AddHint(platform::GameObject& object, const std::string& text);
 
 // Plays the click and tells the player in a tip why what they pressed does nothing.
 void TellRefusal(const std::string& why);

@@ -42,4 +42,7 @@ inline float WithPercent(const AttributeVector& vector, AttributeType amount,
 std::string AttributeTypeName(AttributeType type);
 // The label the bag and item panel show; "未知" outside the eleven kinds.
 std::string AttributeDisplayName(AttributeType type);
+// What the attribute does, in one short line, for a pointer resting on it; empty outside the
+// eleven kinds.
+std::string AttributeHint(AttributeType type);
 bool IsPercentAttribute(AttributeType type);

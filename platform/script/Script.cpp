@@ -102,6 +102,9 @@ public:
         if (word_ == "scrollto") {
             return Step(Action::ScrollTo, Label("TEXT"));
         }
+        if (word_ == "rest") {
+            return Step(Action::Rest, Label("TEXT"));
+        }
         if (word_ == "clock") {
             if (!rest_.starts_with('+')) {
                 Fail("the clock only moves forward: clock +SECONDS");
@@ -128,7 +131,7 @@ public:
         }
         Fail("unknown step \"" + std::string(word_) +
              "\"; the steps are click, expect, expect-not, wait, expect-drawn, waitfor, scrollto, "
-             "clock, background, restart, screenshot, layout, window, quit and include");
+             "rest, clock, background, restart, screenshot, layout, window, quit and include");
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/script/ScriptPlayer.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -12,11 +13,13 @@
 #include "platform/core/Time.h"
 #include "platform/script/ScriptError.h"
 #include "platform/ui/LayoutSnapshot.h"
+#include "platform/ui/PointerRest.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextBlock.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/VisibleUi.h"
@@ -132,6 +135,9 @@ void ScriptPlayer::Run(const ScriptStep& step) {
             break;
         case Action::ScrollTo:
             ScrollTo(step.text);
+            break;
+        case Action::Rest:
+            Rest(step.text);
             break;
         case Action::Clock:
             Clock::Advance(step.seconds);
@@ -306,6 +312,26 @@ void ScriptPlayer::ScrollTo(const std::string& text) {
 }
 
 // The app sleeps: no frame runs while the clock and real time move on.
+void ScriptPlayer::Rest(const std::string& text) {
+    const VisibleUi visible;
+    const PlacedGraphic* placed = visible.LabelPlacedContaining(text);
+    if (!placed) {
+        throw std::runtime_error("no label that shows contains " + Quoted(text) + LabelList());
+    }
+    // Measured as the window draws it, as the game then measures what it tells.
+    TextMetrics& metrics = host_.Metrics();
+    const auto& label = *placed->graphic->As<Text>();
+    Vector2 point{placed->rect.x + placed->rect.w / 2, placed->rect.y + placed->rect.h / 2};
+    if (label.text.find('\n') != std::string::npos) {
+        const auto line = static_cast<std::size_t>(
+            std::ranges::count(label.text.substr(0, label.text.find(text)), '\n'));
+        point.y = TextBlock::Of(label, *placed, metrics).LineMiddle(line);
+    }
+    UiInput::PointerMove(point);
+    RunFor(PointerRest::restSeconds);
+    Settle();
+}
+
 void ScriptPlayer::Background(double seconds) {
     SceneManager::SendApplicationPause(true);
     Clock::Advance(seconds);

@@ -30,6 +30,7 @@ private:
     void ExpectDrawn(const ScriptStep& step);
     void WaitFor(const std::string& text, double seconds);
     void ScrollTo(const std::string& text);
+    void Rest(const std::string& text);
     void Background(double seconds);
     void Screenshot(const ScriptStep& step);
     void WriteLayout(const std::string& file);

@@ -15,6 +15,7 @@ struct ScriptStep {
         ExpectDrawn,  // runs `seconds`, the window drawing from `leastRate` to `mostRate` a second
         WaitFor,
         ScrollTo,  // the list holding a label that contains `text`, until it shows
+        Rest,      // the pointer on the label (its line) that contains `text`, until it rests
         Clock,
         Background,
         Restart,

@@ -10,8 +10,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextFit.h"
-#include "platform/ui/TextSize.h"
+#include "platform/ui/TextBlock.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiInput.h"
 #include "platform/ui/VisibleUi.h"
@@ -43,21 +42,8 @@ bool CoversWindow(const PlacedGraphic& placed) {
 }
 
 LayoutSnapshot::Label LabelOf(const Text& text, const PlacedGraphic& placed, TextMetrics& metrics) {
-    LayoutSnapshot::Label label;
-    label.text = text.text;
-    label.fontSize = text.fontSize;
-    const int wrapWidth = std::max(0, static_cast<int>(std::lround(placed.rect.w)));
-    label.fontPixels =
-        TextFit::PixelSize(metrics, text.text, text.fontSize * placed.pixelScale, TextSize::scale,
-                           wrapWidth, static_cast<int>(std::lround(placed.rect.h)));
-    const TextExtent extent = metrics.Measure(text.text, label.fontPixels, wrapWidth);
-    const auto width = static_cast<float>(extent.width);
-    const auto height = static_cast<float>(extent.height);
-    label.drawn = {
-        std::round(placed.rect.x + (placed.rect.w - width) * AnchorColumn(text.alignment)),
-        std::round(placed.rect.y + (placed.rect.h - height) * AnchorRow(text.alignment)), width,
-        height};
-    return label;
+    const TextBlock block = TextBlock::Of(text, placed, metrics);
+    return {text.text, text.fontSize, block.fontPixels, block.drawn};
 }
 
 Json RectJson(const PixelRect& rect) {

@@ -8,6 +8,7 @@
 #include "platform/render/RenderOrder.h"
 #include "platform/ui/CanvasWalker.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerRest.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
@@ -82,6 +83,7 @@ Selectable* UiInput::SelectableAt(Vector2 windowPoint, Scene* scene) {
 
 void UiInput::PointerDown(Vector2 windowPoint, Scene* scene) {
     Reset();
+    PointerRest::StartAt(windowPoint);
     const Graphic* hit = Raycast(windowPoint, scene);
     if (!hit) {
         return;
@@ -98,6 +100,7 @@ void UiInput::PointerDown(Vector2 windowPoint, Scene* scene) {
 }
 
 void UiInput::PointerMove(Vector2 windowPoint, Scene* /*scene*/) {
+    PointerRest::MovedTo(windowPoint);
     if (ScrollRect* view = dragView_.get()) {
         const float moved = windowPoint.y - dragFrom_.y;
         if (!dragging_ && std::abs(moved) > dragThreshold) {
@@ -122,6 +125,7 @@ void UiInput::PointerMove(Vector2 windowPoint, Scene* /*scene*/) {
 void UiInput::PointerUp(Vector2 windowPoint, Scene* scene) {
     Selectable* target = pressed_.get();
     Reset();
+    PointerRest::StartAt(windowPoint);
     if (!target) {
         return;
     }
@@ -134,6 +138,10 @@ void UiInput::PointerUp(Vector2 windowPoint, Scene* scene) {
     } else if (target->Refuses()) {
         target->onRefused.Raise();
     }
+}
+
+void UiInput::PointerLeft() {
+    PointerRest::Left();
 }
 
 bool UiInput::Wheel(Vector2 windowPoint, float notches, Scene* scene) {
@@ -153,6 +161,11 @@ void UiInput::Reset() {
     pressed_ = {};
     dragView_ = {};
     dragging_ = false;
+}
+
+void UiInput::Forget() {
+    Reset();
+    PointerRest::Reset();
 }
 
 }  // namespace platform

@@ -29,6 +29,7 @@ class Selectable;
 // A press over a ScrollRect (on its view or anything inside it) that then moves further than
 // dragThreshold up or down becomes a drag of that view: the press is let go without a click and
 // the content follows the pointer until release. The wheel scrolls the view under the pointer.
+// Every press, move and release also tells PointerRest where the pointer is.
 class UiInput {
 public:
     static constexpr float dragThreshold = 12;  // window pixels
@@ -36,6 +37,8 @@ public:
     static void PointerDown(Vector2 windowPoint, Scene* scene = nullptr);
     static void PointerMove(Vector2 windowPoint, Scene* scene = nullptr);
     static void PointerUp(Vector2 windowPoint, Scene* scene = nullptr);
+    // The mouse left the window or a finger lifted: the pointer rests nowhere (PointerRest).
+    static void PointerLeft();
     // `notches` > 0: the wheel turned away from the player. Whether a scroll view took it.
     static bool Wheel(Vector2 windowPoint, float notches, Scene* scene = nullptr);
 
@@ -54,8 +57,10 @@ public:
     static ScrollRect* ScrollRectAbove(const GameObject& object);
     static Selectable* pressed() { return pressed_.get(); }
 
-    // Forgets a press in progress (scene change, tests).
+    // Forgets a press in progress.
     static void Reset();
+    // Forgets the press and where the pointer rests (a new run, tests).
+    static void Forget();
 
 private:
     static inline Ref<Selectable> pressed_;

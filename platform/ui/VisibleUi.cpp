@@ -66,6 +66,17 @@ bool VisibleUi::Shows(const Text& label) const {
     return false;
 }
 
+const PlacedGraphic* VisibleUi::LabelPlacedContaining(std::string_view part) const {
+    for (std::size_t index = 0; index < placed_.size(); ++index) {
+        const auto* label = placed_[index].graphic->As<Text>();
+        if (label && !label->text.empty() && label->text.find(part) != std::string::npos &&
+            Shows(index)) {
+            return &placed_[index];
+        }
+    }
+    return nullptr;
+}
+
 std::vector<std::string> VisibleUi::LabelsContaining(std::string_view part) const {
     std::vector<std::string> found;
     for (std::size_t index = 0; index < placed_.size(); ++index) {

@@ -47,6 +47,8 @@ public:
     std::vector<Selectable*> WidgetsLabelled(std::string_view text) const;
 
     bool Shows(const Text& label) const;
+    // Where the first label that shows and contains `part` lies, back to front; null for none.
+    const PlacedGraphic* LabelPlacedContaining(std::string_view part) const;
     // What the canvases place now, back to front.
     const std::vector<PlacedGraphic>& placed() const { return placed_; }
     // Whether something drawn after `placed()[index]`, and not part of it, takes the pointer at

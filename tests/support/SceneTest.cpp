@@ -12,6 +12,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/system/ScratchFolder.h"
 #include "platform/ui/TextSize.h"
+#include "platform/ui/UiInput.h"
 
 namespace testsupport {
 
@@ -24,6 +25,7 @@ void SceneTest::SetUp() {
     platform::Random::Seed(kSeed);
     platform::Clock::SetFixed(kStartMoment);
     platform::Time::Reset();
+    platform::UiInput::Forget();
     platform::SceneManager::Reset();
 }
 

@@ -28,6 +28,7 @@ TextMetrics& HeadlessScriptHost::Metrics() {
             throw std::runtime_error("this run has no font to measure texts with");
         }
         metrics_ = makeMetrics_();
+        metrics_->MakeLoaded();
     }
     return *metrics_;
 }

@@ -47,6 +47,7 @@ SdlApp::SdlApp(const WindowOptions& options)
     AudioDevice::Install(audio_.get());
     Screen::width = window_.width();
     Screen::height = window_.height();
+    metrics_.MakeLoaded();
 }
 
 SdlApp::~SdlApp() {

@@ -63,8 +63,16 @@ bool SdlPointerInput::Handle(const SDL_Event& event, int width, int height) {
             if (finger_ == event.tfinger.fingerId) {
                 finger_.reset();
                 UiInput::PointerUp(TouchPoint(event.tfinger, width, height));
+                // A lifted finger rests nowhere; a mouse rests where it was let go.
+                UiInput::PointerLeft();
             }
             return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                UiInput::PointerLeft();
+            }
+            // The window handles the rest.
+            return false;
         default:
             return false;
     }

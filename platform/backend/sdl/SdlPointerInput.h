@@ -7,7 +7,8 @@ union SDL_Event;
 
 namespace platform {
 
-// Turns the left mouse button, the wheel and touches into the UI's pointer, in window pixels. One
+// Turns the left mouse button, its moves (pressed or not), the wheel and touches into the UI's
+// pointer, in window pixels, and tells it when the mouse leaves the window. One
 // pointer at a time: the finger that pressed first owns it until it lifts. SDL's mouse events made
 // up from touches are ignored, so a tap is not a click twice.
 class SdlPointerInput {

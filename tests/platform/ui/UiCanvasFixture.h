@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         Screen::width = 1920;
         Screen::height = 1080;
-        UiInput::Reset();
+        UiInput::Forget();
         canvas = &scene.CreateObject("UI_Canvas");
         canvas->AddRectTransform();
         canvas->AddComponent<Canvas>();
