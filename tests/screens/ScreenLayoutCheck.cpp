@@ -19,6 +19,14 @@ const std::vector<testsupport::LayoutCheck::AllowedOverlap> kAllowedOverlaps = {
     {"ObjectPool/DamageShowPool/*", "UI_Canvas/BattlePanel/*",
      "a damage number rises from its unit over whatever is above it, the battle's banner and bars "
      "too, and is gone in 0.3 s"},
+    {"UI_Canvas/RemindPanel/TipPanel/*", "UI_Canvas/UpBarPanel/*",
+     "a tip shows for two seconds in the band along the top that no window reaches, over the top "
+     "bar"},
+    {"UI_Canvas/RemindPanel/GetItemPanel/*", "UI_Canvas/UpBarPanel/*",
+     "a gain shows for two seconds in the band along the top, over the top bar"},
+    {"UI_Canvas/RemindPanel/HintView/*", "*",
+     "the hint of what the pointer rests on lies just under it, over its neighbours, until the "
+     "pointer moves"},
 };
 
 // The deepest nesting a layout file has: the list of widgets and a rectangle in each.
