@@ -23,11 +23,11 @@ std::string CountNames::Name(CountType kind) {
 std::string CountNames::Hint(CountType kind) {
     switch (kind) {
         case CountType::professionExp:
-            return "职业经验：升级职业和伙伴的消耗，挂机和通关可得";
+            return "职业经验：学习和升级职业的消耗，挂机关卡每分钟产出";
         case CountType::skillExp:
-            return "技能经验：升级伙伴的消耗，挂机和通关可得";
+            return "技能经验：升级伙伴的消耗，挂机关卡每分钟产出";
         case CountType::coin:
-            return "金币：升级职业和伙伴的消耗，挂机和通关可得";
+            return "金币：升级职业和伙伴的消耗，挂机关卡每分钟产出";
         case CountType::gem:
             return "钻石：珍贵的货币，商店开放后用来购买物品";
         case CountType::energy:

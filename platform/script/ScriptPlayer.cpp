@@ -311,7 +311,7 @@ void ScriptPlayer::ScrollTo(const std::string& text) {
     }
 }
 
-// The app sleeps: no frame runs while the clock and real time move on.
+// Held still over the label's line for as long as a rest takes, as a mouse or a finger would.
 void ScriptPlayer::Rest(const std::string& text) {
     const VisibleUi visible;
     const PlacedGraphic* placed = visible.LabelPlacedContaining(text);
@@ -332,6 +332,7 @@ void ScriptPlayer::Rest(const std::string& text) {
     Settle();
 }
 
+// The app sleeps: no frame runs while the clock and real time move on.
 void ScriptPlayer::Background(double seconds) {
     SceneManager::SendApplicationPause(true);
     Clock::Advance(seconds);
