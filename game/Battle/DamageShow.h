@@ -24,6 +24,9 @@ public:
     static constexpr platform::Color normalColor{1, 1, 1, 1};
     // Whatever hits the party reads in one warning colour.
     static constexpr platform::Color characterColor{1, 31 / 255.0f, 0, 1};
+    // Dark round every number, so that it reads over a bright sky as over the ground.
+    static constexpr float outlineWidth = 3;
+    static constexpr platform::Color outlineColor{0.08f, 0.06f, 0.1f, 0.9f};
     static constexpr float normalFontSize = 36;
     static constexpr float criticalFontSize = 48;
 

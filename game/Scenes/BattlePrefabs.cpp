@@ -120,6 +120,8 @@ GameObject& BuildDamageShow(Scene& scene, GameObject* parent) {
     label.AddRectTransform(RectTransform::Stretch());
     auto& text = label.AddComponent<platform::Text>();
     text.fontSize = DamageShow::normalFontSize;
+    text.outlineWidth = DamageShow::outlineWidth;
+    text.outlineColor = DamageShow::outlineColor;
     text.alignment = platform::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
 

@@ -76,6 +76,9 @@ struct DrawCommand {
     // The player's text size: the text grows by it as far as dest has room (TextFit).
     float textScale = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // Text: a band this many window pixels wide round the glyphs, drawn first; 0 for none.
+    float outline = 0;
+    Color outlineColor;
 
     friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };

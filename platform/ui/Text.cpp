@@ -18,6 +18,11 @@ void Text::AppendTo(DrawList& list, const PixelRect& rect, float alpha, float pi
     command.fontSize = fontSize * pixelScale;
     command.textScale = TextSize::scale;
     command.alignment = alignment;
+    if (outlineWidth > 0) {
+        command.outline = outlineWidth * pixelScale;
+        command.outlineColor = outlineColor;
+        command.outlineColor.a *= alpha;
+    }
     list.push_back(std::move(command));
 }
 

@@ -36,18 +36,20 @@ TTF_Font* FontSet::Open(int pixels) const {
     return font;
 }
 
-TTF_Font& FontSet::AtSize(int pixels) {
+TTF_Font& FontSet::AtSize(int pixels, int outline) {
     pixels = std::clamp(pixels, 1, kLargestSize);
-    auto& slot = fonts_[pixels];
+    outline = std::clamp(outline, 0, pixels);
+    auto& slot = fonts_[{pixels, outline}];
     if (!slot) {
         slot.reset(Open(pixels));
+        TTF_SetFontOutline(slot.get(), outline);
     }
     return *slot;
 }
 
 SDL_Surface* FontSet::RenderWrapped(const std::string& text, int pixels, int wrapWidth,
-                                    int ttfAlign) {
-    TTF_Font& font = AtSize(pixels);
+                                    int ttfAlign, int outline) {
+    TTF_Font& font = AtSize(pixels, outline);
     TTF_SetFontWrappedAlign(&font, ttfAlign);
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface =

@@ -20,11 +20,14 @@ public:
     FontSet& operator=(const FontSet&) = delete;
     ~FontSet();
 
-    TTF_Font& AtSize(int pixels);
+    // `outline` > 0 draws only a band that many pixels wide round each glyph.
+    TTF_Font& AtSize(int pixels, int outline = 0);
     // The text in white on a transparent surface, as labels are drawn: broken at '\n' and, when
     // `wrapWidth` > 0, where a line would grow wider. `ttfAlign` places each line
-    // (TTF_WRAPPED_ALIGN_*). The caller frees it. Throws SdlError.
-    SDL_Surface* RenderWrapped(const std::string& text, int pixels, int wrapWidth, int ttfAlign);
+    // (TTF_WRAPPED_ALIGN_*); `outline` > 0 renders the band round the glyphs instead, `outline`
+    // pixels wider on every side. The caller frees it. Throws SdlError.
+    SDL_Surface* RenderWrapped(const std::string& text, int pixels, int wrapWidth, int ttfAlign,
+                               int outline = 0);
     const FontFile& file() const { return file_; }
 
 private:
@@ -34,7 +37,8 @@ private:
     TTF_Font* Open(int pixels) const;
 
     FontFile file_;
-    std::map<int, std::unique_ptr<TTF_Font, Closer>> fonts_;
+    // By size and outline: an outline set on a font drops its glyphs, so each keeps its own.
+    std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, Closer>> fonts_;
 };
 
 }  // namespace platform

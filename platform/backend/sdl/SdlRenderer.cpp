@@ -188,8 +188,8 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
     const int pixelSize =
         TextFit::PixelSize(*metrics_, command.text, command.fontSize, command.textScale, wrapWidth,
                            static_cast<int>(std::lround(command.dest.h)));
-    const TextTexture text =
-        texts_.Get(command.text, pixelSize, wrapWidth, LineAlignment(command.alignment));
+    const auto align = LineAlignment(command.alignment);
+    const TextTexture text = texts_.Get(command.text, pixelSize, wrapWidth, align);
     if (text.texture == nullptr) {
         return;
     }
@@ -199,13 +199,27 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
         std::round(command.dest.x + (command.dest.w - width) * AnchorColumn(command.alignment)),
         std::round(command.dest.y + (command.dest.h - height) * AnchorRow(command.alignment)),
         width, height};
+    if (const auto outline = static_cast<int>(std::lround(command.outline)); outline > 0) {
+        // The band grows the text on every side: centred on it.
+        const TextTexture band = texts_.Get(command.text, pixelSize, wrapWidth, align, outline);
+        const auto bandWidth = static_cast<float>(band.width);
+        const auto bandHeight = static_cast<float>(band.height);
+        Copy(band.texture, command,
+             {std::round(where.x - (bandWidth - width) / 2),
+              std::round(where.y - (bandHeight - height) / 2), bandWidth, bandHeight},
+             command.outlineColor);
+    }
     Copy(text.texture, command, where);
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const DrawCommand& command, const PixelRect& where) {
-    SDL_SetTextureColorMod(texture, Channel(command.color.r), Channel(command.color.g),
-                           Channel(command.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(command.color.a));
+    Copy(texture, command, where, command.color);
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const DrawCommand& command, const PixelRect& where,
+                       Color color) {
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
     const SDL_FRect target = ToFloat(where);
     // The pivot is given within dest; a text block smaller than dest still turns about it.
     const SDL_FPoint center{command.dest.x + command.pivot.x * command.dest.w - where.x,

@@ -50,7 +50,10 @@ private:
     void DrawFill(const DrawCommand& command);
     void DrawSprite(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
+    // Tinted `color`, by default the command's own.
     void Copy(SDL_Texture* texture, const DrawCommand& command, const PixelRect& where);
+    void Copy(SDL_Texture* texture, const DrawCommand& command, const PixelRect& where,
+              Color color);
 
     SDL_Renderer* renderer_;
     TextMetrics* metrics_;

@@ -31,8 +31,9 @@ TextTextures::~TextTextures() {
 }
 
 TextTexture TextTextures::Render(const std::string& text, int pixelSize, int wrapWidth,
-                                 LineAlign align) {
-    SDL_Surface* surface = fonts_->RenderWrapped(text, pixelSize, wrapWidth, WrappedAlign(align));
+                                 LineAlign align, int outline) {
+    SDL_Surface* surface =
+        fonts_->RenderWrapped(text, pixelSize, wrapWidth, WrappedAlign(align), outline);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const TextTexture made{texture, surface->w, surface->h};
     SDL_FreeSurface(surface);
@@ -46,15 +47,17 @@ TextTexture TextTextures::Render(const std::string& text, int pixelSize, int wra
 }
 
 TextTexture TextTextures::Get(const std::string& text, int pixelSize, int wrapWidth,
-                              LineAlign align) {
+                              LineAlign align, int outline) {
     if (text.empty()) {
         return {};
     }
-    Key key{text, pixelSize, wrapWidth, align};
+    Key key{text, pixelSize, wrapWidth, align, outline};
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-        found = entries_.emplace(std::move(key), Entry{Render(text, pixelSize, wrapWidth, align)})
-                    .first;
+        found =
+            entries_
+                .emplace(std::move(key), Entry{Render(text, pixelSize, wrapWidth, align, outline)})
+                .first;
     }
     found->second.lastUsedFrame = frame_;
     return found->second.texture;

@@ -32,8 +32,10 @@ public:
     TextTextures& operator=(const TextTextures&) = delete;
     ~TextTextures();
 
-    // `wrapWidth` 0 breaks lines only at '\n'. An empty texture for an empty text.
-    TextTexture Get(const std::string& text, int pixelSize, int wrapWidth, LineAlign align);
+    // `wrapWidth` 0 breaks lines only at '\n'; `outline` > 0 the band round the glyphs, as
+    // FontSet renders it. An empty texture for an empty text.
+    TextTexture Get(const std::string& text, int pixelSize, int wrapWidth, LineAlign align,
+                    int outline = 0);
     void EndFrame();
 
     std::size_t size() const { return entries_.size(); }
@@ -41,12 +43,13 @@ public:
     std::uint64_t rendered() const { return rendered_; }
 
 private:
-    using Key = std::tuple<std::string, int, int, LineAlign>;
+    using Key = std::tuple<std::string, int, int, LineAlign, int>;
     struct Entry {
         TextTexture texture;
         std::uint64_t lastUsedFrame = 0;
     };
-    TextTexture Render(const std::string& text, int pixelSize, int wrapWidth, LineAlign align);
+    TextTexture Render(const std::string& text, int pixelSize, int wrapWidth, LineAlign align,
+                       int outline);
 
     SDL_Renderer* renderer_;
     FontSet* fonts_;

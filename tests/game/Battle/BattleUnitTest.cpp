@@ -342,6 +342,7 @@ TEST_P(DamageTextTest, ShowsTextAndColourAboveTheUnitForAThirdOfASecond) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->text->text, c.text);
     EXPECT_EQ(shown[0]->text->color, c.colour);
+    EXPECT_GT(shown[0]->text->outlineWidth, 0) << "legible over the sky";
     const auto at = shown[0]->transform().position();
     EXPECT_TRUE(at.y >= 3 && at.y <= 4 && std::abs(at.x) <= 0.5f) << at.x << "," << at.y;
     runner.RunGameSeconds(0.3);

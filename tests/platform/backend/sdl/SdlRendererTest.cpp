@@ -244,6 +244,35 @@ TEST_F(SdlRendererTest, TextTexturesAreReusedAcrossColourAndPlaceAndFreedWhenUnu
     EXPECT_EQ(renderer.texts().rendered(), 2u);
 }
 
+// Numbers over a white sky: the outline rings them and the digits keep their colour over it.
+TEST_F(SdlRendererTest, AnOutlinedLabelIsRingedInItsOutlineColourAndKeepsItsOwnColour) {
+    DrawCommand outlined = Label({0, 100, kWidth / 2, 80}, "12345", Color::Red());
+    outlined.outline = 3;
+    outlined.outlineColor = {0, 0, 0.5f, 1};
+    const DrawList list{Fill({0, 0, kWidth, kHeight}, Color::White()), outlined,
+                        Label({kWidth / 2, 100, kWidth / 2, 80}, "12345", Color::Red())};
+    ASSERT_TRUE(renderer.Show(list));
+    const auto file = folder / "outline.png";
+    renderer.SaveScreenshot(file);
+    Picture picture(file);
+    ASSERT_TRUE(picture.loaded()) << IMG_GetError();
+    const auto count = [&](int left, auto&& wanted) {
+        int found = 0;
+        for (int y = 90; y < 190; ++y) {
+            for (int x = left; x < left + kWidth / 2; ++x) {
+                found += wanted(picture.At(x, y)) ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    const auto outlineBlue = [](Rgb seen) { return seen.r < 60 && seen.b > 90; };
+    const auto red = [](Rgb seen) { return seen.r > 200 && seen.g < 60 && seen.b < 60; };
+    EXPECT_GT(count(0, outlineBlue), 300) << "the outline rings the digits";
+    EXPECT_EQ(count(kWidth / 2, outlineBlue), 0) << "a label without one has none";
+    EXPECT_GT(count(0, red), count(kWidth / 2, red) / 2) << "the digits are drawn over the ring";
+    EXPECT_EQ(renderer.texts().size(), 2u) << "both share the digits; the ring is one more";
+}
+
 TEST_F(SdlRendererTest, ASpriteTextureIsUploadedOnceAndFreedWithItsSprite) {
     auto sprite = SolidSprite(0x00FF00FF);
     renderer.Show({SpriteAt({0, 0, 10, 10}, sprite)});
