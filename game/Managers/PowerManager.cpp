@@ -1,6 +1,8 @@
 #include "Managers/PowerManager.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "Character/CharacterEquipmet.h"
 #include "Companion/CompanionManager.h"
@@ -157,14 +159,26 @@ bool PowerManager::CanPay(const UpgradePrice& cost) const {
 }
 
 std::optional<std::string> PowerManager::Shortfall(const UpgradePrice& cost) const {
+    // Each currency short: its name and how much is missing.
+    std::vector<std::pair<std::string, std::string>> lacking;
     for (const CountType kind : {CountType::professionExp, CountType::skillExp, CountType::coin}) {
         const std::int64_t needed = AmountAt(cost, static_cast<std::size_t>(kind));
-        const std::int64_t held = GetCount(kind);
-        if (held < needed) {
-            return CountNames::Name(kind) + "不足，还差" + NumToNumAndChinese(needed - held);
+        if (const std::int64_t held = GetCount(kind); held < needed) {
+            lacking.emplace_back(CountNames::Name(kind), NumToNumAndChinese(needed - held));
         }
     }
-    return std::nullopt;
+    if (lacking.empty()) {
+        return std::nullopt;
+    }
+    if (lacking.size() == 1) {
+        return lacking[0].first + "不足，还差" + lacking[0].second;
+    }
+    // Every one is named, so that gathering the first does not meet the next refusal.
+    std::string told = "还差";
+    for (std::size_t index = 0; index < lacking.size(); ++index) {
+        told += (index > 0 ? "、" : "") + lacking[index].first + lacking[index].second;
+    }
+    return told;
 }
 
 void PowerManager::Pay(const UpgradePrice& cost, UpgradePrice& paidTotal) {

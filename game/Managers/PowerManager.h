@@ -52,8 +52,8 @@ public:
     // paying them (profession experience, skill experience, coin) into a running total; and
     // the refund of a total, which gives back profession experience and coin only.
     bool CanPay(const UpgradePrice& cost) const;
-    // What the player lacks for a cost, the first currency short and by how much ("金币不足，
-    // 还差1.2万"); nothing when it can be paid.
+    // What the player lacks for a cost: the currency short and by how much ("金币不足，还差1.2万"),
+    // or every one short ("还差职业经验40、金币100"); nothing when it can be paid.
     std::optional<std::string> Shortfall(const UpgradePrice& cost) const;
     void Pay(const UpgradePrice& cost, UpgradePrice& paidTotal);
     void Refund(const UpgradePrice& paidTotal);

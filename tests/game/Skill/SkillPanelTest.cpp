@@ -311,7 +311,7 @@ TEST_F(SkillPanelTest, TheUpgradeButtonNeedsEveryCurrencyOfTheCostAndTellsWhatIs
     };
     for (const Case& c :
          {Case{40, 5, 100, ""}, Case{40, 4, 100, "技能经验不足，还差1"},
-          Case{39, 5, 100, "职业经验不足，还差1"}, Case{0, 5, 99, "职业经验不足，还差40"},
+          Case{39, 5, 100, "职业经验不足，还差1"}, Case{0, 5, 99, "还差职业经验40、金币1"},
           Case{40, 5, 99, "金币不足，还差1"}}) {
         SCOPED_TRACE(std::to_string(c.professionExp) + " " + std::to_string(c.skillExp) + " " +
                      std::to_string(c.coin));
