@@ -52,6 +52,19 @@ platform::Vector3 BattleUnit::position() const {
     return transform().position();
 }
 
+platform::Vector3 BattleUnit::drawnPosition() const {
+    return position() + Vector3{standAside_, 0, 0};
+}
+
+void BattleUnit::StandAside(float x) {
+    standAside_ = x;
+    if (body) {
+        // In the unit's own scale: a boss is drawn larger.
+        const float scale = transform().localScale.x;
+        body->transform.localPosition.x = scale != 0 ? x / scale : 0;
+    }
+}
+
 void BattleUnit::Awake() {
     circleCollider = GetComponent<platform::CircleCollider2D>();
     damageShowPool = ObjectPools::Find(gameObject().scene(), ObjectPools::damageShow);
@@ -99,6 +112,7 @@ void BattleUnit::Init(const AttributeVector& attribute_List) {
     target_Offset = {};
     attack_Arr.fill(nullptr);
     shownFacing_ = 0;
+    StandAside(0);
     combatAttributes.Init(this, attribute_List);
     skill_List.clear();
     buff_List.clear();
@@ -287,7 +301,7 @@ void BattleUnit::DamageShow(const std::string& count, bool isCritical, bool isDo
         return;
     }
     auto& shown = TakeFromPool(*damageShowPool, ::DamageShow::prefab);
-    shown.transform.SetPosition(position() + Vector3{0, hight, 0});
+    shown.transform.SetPosition(drawnPosition() + Vector3{0, hight, 0});
     if (auto* text = shown.GetComponent<::DamageShow>()) {
         text->SetDamageShow(count, isCritical, isDodge, isCharacter);
     }

@@ -66,6 +66,13 @@ public:
     bool canAttack = true;
     platform::Ref<platform::CircleCollider2D> circleCollider;
     platform::Ref<platform::GameObject> damageShowPool;
+    // The unit as drawn: figure, shadow, hp bar and launch point, set by its template. The body
+    // may stand aside from the unit's place so that no unit hides another of its side
+    // (`FieldSpacing`); where the unit stands for the rules, and whom it fights, stay the unit's.
+    platform::Ref<platform::GameObject> body;
+    // The figure's width and height in world units before the unit's own scale, as wide at
+    // least as its hp bar; set by the template.
+    platform::Vector2 figureSize{1, 2};
     float hight = kHight;
     bool isBoss = false;
 
@@ -92,6 +99,11 @@ public:
     void DamageShow(const std::string& count, bool isCritical, bool isDodge) override;
 
     platform::Vector3 position() const;
+    // Where the body is drawn: the unit's place with its step aside.
+    platform::Vector3 drawnPosition() const;
+    float standAside() const { return standAside_; }
+    // A step of the body along the field, in world units; 0 stands on the unit's place.
+    void StandAside(float x);
 
 protected:
     void Awake() override;
@@ -128,6 +140,7 @@ private:
     void ShowHpBar(bool shown);
 
     platform::RoutineRunner::Id attackCycle_ = 0;
+    float standAside_ = 0;
     // The facing last given to `turnTrans` (0 before the first), so that a frame touches that
     // object only when the unit turns.
     float shownFacing_ = 0;

@@ -122,7 +122,7 @@ void CharacterBattle::Shoot(platform::GameObject* pool, const char* prefab,
     auto& shot = TakeFromPool(*pool, prefab);
     shot.transform.SetPosition(arrowPos ? arrowPos->transform.position() : position());
     if (auto* fly = shot.GetComponent<FlyObject>()) {
-        fly->SetObject(std::move(sprite), target->position());
+        fly->SetObject(std::move(sprite), target->drawnPosition());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Scenes/BattlePrefabs.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -38,7 +39,7 @@ using platform::Scene;
 using platform::Vector2;
 using platform::Vector3;
 
-constexpr Vector2 kHpBarSize{120, 14};
+constexpr Vector2 kHpBarSize{120, 16};
 // Wide enough for a critical hit's number.
 constexpr Vector2 kDamageNumberBox{300, 60};
 constexpr Color kEnemyHp{0.85f, 0.16f, 0.16f, 1};
@@ -53,6 +54,20 @@ constexpr int kShadowOrder = -1;
 // Scene volume of the swing and shot sounds: with the mix's gain they peak near -6 dBFS, a
 // clear step above the music.
 constexpr float kEffectVolume = 0.35f;
+
+constexpr const char* kBody = "Body";
+// A rig's figure is about a unit wide; its bar sits just above its head.
+constexpr float kRigWidth = 1;
+// Pictures leave room round what they show: a unit keeps apart from this much of its width.
+constexpr float kSolidWidth = 0.6f;
+constexpr float kBarGap = 0.1f;
+
+// As wide at least as the hp bar and a gap, so that the bars of two units side by side stay two.
+Vector2 FigureSize(float pictureWidth, float height) {
+    return {std::max(kSolidWidth * pictureWidth,
+                     kHpBarSize.x / platform::Canvas::referencePixelsPerUnit + kBarGap),
+            height};
+}
 
 // Templates are put together inactive, so the creation steps see the finished object.
 GameObject& Inactive(GameObject& object) {
@@ -131,16 +146,19 @@ GameObject& BuildDamageShow(Scene& scene, GameObject* parent) {
 
 GameObject& BuildEnemy(Scene& scene, GameObject* parent, const std::string& path) {
     GameObject& root = Inactive(scene.CreateObject(path, parent));
-    AddShadow(root);
-    GameObject& monster = root.CreateChild("Monster");
+    GameObject& body = root.CreateChild(kBody);
+    AddShadow(body);
+    GameObject& monster = body.CreateChild("Monster");
     const auto look = MonsterLooks::LookOf(path);
     monster.AddComponent<platform::MonsterAnimation>().Build(look);
-    platform::Slider& bar =
-        BuildHpBar(root, "UICanvas", {0, MonsterLooks::Height(*look) + kEnemyBarGap, 0}, kEnemyHp);
+    const float height = MonsterLooks::Height(*look);
+    platform::Slider& bar = BuildHpBar(body, "UICanvas", {0, height + kEnemyBarGap, 0}, kEnemyHp);
     root.AddComponent<platform::CircleCollider2D>().radius = kUnitRadius;
     // Last, so its creation step finds the monster and the canvas.
     auto& enemy = root.AddComponent<Enemy>();
     enemy.hp_Slider = &bar;
+    enemy.body = &body;
+    enemy.figureSize = FigureSize(2 * MonsterLooks::HalfWidth(*look), height);
     return Activated(root);
 }
 
@@ -189,11 +207,12 @@ GameObject& BattlePrefabs::BuildPools(Scene& scene) {
 }
 
 CharacterBattle& BattlePrefabs::BuildFighter(GameObject& root) {
-    AddShadow(root);
-    GameObject& rig = root.CreateChild("Character");
+    GameObject& body = root.CreateChild(kBody);
+    AddShadow(body);
+    GameObject& rig = body.CreateChild("Character");
     rig.AddComponent<platform::CharacterRig>();
-    platform::Slider& bar = BuildHpBar(root, "HpCanvas", kCharacterBarOffset, Look::partyHp);
-    GameObject& launch = root.CreateChild("ArrowPos");
+    platform::Slider& bar = BuildHpBar(body, "HpCanvas", kCharacterBarOffset, Look::partyHp);
+    GameObject& launch = body.CreateChild("ArrowPos");
     launch.transform.localPosition = kLaunchOffset;
     // Hidden until a swing shows it: its sound plays whenever the object becomes active, and a
     // fighter built active would swing four blades at once as the scene opens.
@@ -203,6 +222,8 @@ CharacterBattle& BattlePrefabs::BuildFighter(GameObject& root) {
     auto& unit = root.AddComponent<CharacterBattle>();
     unit.hp_Slider = &bar;
     unit.arrowPos = &launch;
+    unit.body = &body;
+    unit.figureSize = FigureSize(kRigWidth, kCharacterBarOffset.y);
     return unit;
 }
 

@@ -6,6 +6,7 @@
 #include "Bag/BagManager.h"
 #include "Bag/SceneItemContext.h"
 #include "Battle/BattleManager.h"
+#include "Battle/FieldSpacing.h"
 #include "Character/CharacterEquipmet.h"
 #include "Character/CharacterInfo.h"
 #include "Companion/CompanionManager.h"
@@ -121,6 +122,7 @@ BattleParts BuildBattle(Scene& scene, GameObject& canvas,
     manager.enemyParent = &scene.CreateObject("Enemies");
     manager.enemyPos_UpLeft = &CreateAt(scene, "EnemyPos_UpLeft", kEnemyAreaUpLeft);
     manager.enemyPos_DownRight = &CreateAt(scene, "EnemyPos_DownRight", kEnemyAreaDownRight);
+    manager.gameObject().AddComponent<FieldSpacing>().manager = &manager;
     const BattleScreen::Parts screen = BattleScreen::Build(canvas);
     manager.bossHpSlider = &screen.bossBar;
     return {screen.panel, equipment};

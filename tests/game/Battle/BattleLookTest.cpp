@@ -284,12 +284,12 @@ TEST_F(BattleLookTest, EveryEnemysHpBarFloatsJustAboveItsOwnHead) {
             platform::Resources::Instantiate(BattleManager::EnemyPrefabPath(*type));
         float top = -1e9f;
         for (auto* part :
-             enemy.Find("Monster")->GetComponentsInChildren<platform::SpriteRenderer>()) {
+             enemy.Find("Body/Monster")->GetComponentsInChildren<platform::SpriteRenderer>()) {
             ASSERT_TRUE(part->sprite);
             const float above = (1 - part->sprite->pivot().y) * part->sprite->worldSize().y;
             top = std::max(top, part->transform().position().y + above);
         }
-        const float bar = enemy.Find("UICanvas")->transform.position().y;
+        const float bar = enemy.Find("Body/UICanvas")->transform.position().y;
         const float feet = enemy.transform.position().y;
         EXPECT_GT(bar, top) << "the bar is over the head, not on the body";
         EXPECT_LT(bar - top, kMostGap) << "head top " << top - feet << " above the feet";

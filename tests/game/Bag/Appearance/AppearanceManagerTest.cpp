@@ -70,7 +70,7 @@ protected:
     }
     platform::CharacterRig& Rig(const char* fighter = "Player") {
         return *scene()
-                    .Find(std::string("Characters/") + fighter + "/Character")
+                    .Find(std::string("Characters/") + fighter + "/Body/Character")
                     ->GetComponent<platform::CharacterRig>();
     }
     // Records what the manager announces for the hero while `act` runs.

@@ -83,7 +83,9 @@ protected:
         return Looks().appearance_Dic.at(id);
     }
     platform::CharacterRig& Rig() const {
-        return *scene().Find("Characters/Player/Character")->GetComponent<platform::CharacterRig>();
+        return *scene()
+                    .Find("Characters/Player/Body/Character")
+                    ->GetComponent<platform::CharacterRig>();
     }
     // The whole hero the wardrobe shows beside its grid.
     platform::CharacterRig& Figure() const {
