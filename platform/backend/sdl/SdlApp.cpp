@@ -39,7 +39,9 @@ std::unique_ptr<SdlAudioDevice> OpenAudio() {
 SdlApp::SdlApp(const WindowOptions& options)
     : fonts_(FontLocator::FindChineseFont()),
       window_(options, RememberedPlace(options)),
-      renderer_(window_.renderer(), fonts_, metrics_),
+      renderer_(
+          window_.renderer(), fonts_, metrics_,
+          window_.software() ? SdlRenderer::Packing::OwnTextures : SdlRenderer::Packing::Pages),
       audio_(OpenAudio()),
       remember_(options.remember),
       displayRate_(FramePacer::DisplayRate()),

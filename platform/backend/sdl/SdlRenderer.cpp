@@ -59,11 +59,12 @@ struct SurfaceDeleter {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer& renderer, FontSet& fonts, TextMetrics& metrics)
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, FontSet& fonts, TextMetrics& metrics,
+                         Packing packing)
     : renderer_(&renderer),
       metrics_(&metrics),
-      sprites_(renderer),
-      texts_(renderer, fonts),
+      sprites_(renderer, packing == Packing::Pages),
+      texts_(renderer, fonts, packing == Packing::Pages),
       still_(renderer) {
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white_ == nullptr) {
@@ -117,6 +118,7 @@ void SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
 void SdlRenderer::Render(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     const auto draw = [this](const DrawCommand& command) { Draw(command); };
+    lastPage_ = nullptr;
     const std::size_t still = still_.DrawOpening(list, shown_, draw);
     stillCommands_ = still;
     // The layer covers the whole window; without one the window starts black.
@@ -165,21 +167,30 @@ void SdlRenderer::DrawClipped(const DrawCommand& command) {
     }
 }
 
+// From the white pixels of the page drawn from last, so that a fill between two pictures of one
+// page leaves their draw call whole.
 void SdlRenderer::DrawFill(const DrawCommand& command) {
-    if (command.rotation != 0) {
-        Copy(white_, command, command.dest);
-        return;
+    const SDL_Rect pixels = FillPixels(command.dest);
+    const PixelRect where =
+        command.rotation != 0
+            ? command.dest
+            : PixelRect{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                        static_cast<float>(pixels.w), static_cast<float>(pixels.h)};
+    if (lastPage_ != nullptr) {
+        Copy({lastPage_, TextureAtlas::kWhite, true}, command, where);
+    } else if (command.rotation != 0) {
+        Copy({white_, {0, 0, 1, 1}, false}, command, where);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Channel(command.color.r), Channel(command.color.g),
+                               Channel(command.color.b), Channel(command.color.a));
+        SDL_RenderFillRect(renderer_, &pixels);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Channel(command.color.r), Channel(command.color.g),
-                           Channel(command.color.b), Channel(command.color.a));
-    const SDL_Rect rect = FillPixels(command.dest);
-    SDL_RenderFillRect(renderer_, &rect);
 }
 
 void SdlRenderer::DrawSprite(const DrawCommand& command) {
-    if (SDL_Texture* texture = sprites_.Get(command.sprite)) {
-        Copy(texture, command, command.dest);
+    if (const TextureAtlas::Region picture = sprites_.Get(command.sprite); picture.texture) {
+        Copy(picture, command, command.dest);
     }
 }
 
@@ -189,35 +200,38 @@ void SdlRenderer::DrawText(const DrawCommand& command) {
         TextFit::PixelSize(*metrics_, command.text, command.fontSize, command.textScale, wrapWidth,
                            static_cast<int>(std::lround(command.dest.h)));
     const auto align = LineAlignment(command.alignment);
-    const TextTexture text = texts_.Get(command.text, pixelSize, wrapWidth, align);
+    const TextureAtlas::Region text = texts_.Get(command.text, pixelSize, wrapWidth, align);
     if (text.texture == nullptr) {
         return;
     }
-    const auto width = static_cast<float>(text.width);
-    const auto height = static_cast<float>(text.height);
+    const auto width = static_cast<float>(text.rect.w);
+    const auto height = static_cast<float>(text.rect.h);
     const PixelRect where{
         std::round(command.dest.x + (command.dest.w - width) * AnchorColumn(command.alignment)),
         std::round(command.dest.y + (command.dest.h - height) * AnchorRow(command.alignment)),
         width, height};
     if (const auto outline = static_cast<int>(std::lround(command.outline)); outline > 0) {
         // The band grows the text on every side: centred on it.
-        const TextTexture band = texts_.Get(command.text, pixelSize, wrapWidth, align, outline);
-        const auto bandWidth = static_cast<float>(band.width);
-        const auto bandHeight = static_cast<float>(band.height);
-        Copy(band.texture, command,
+        const TextureAtlas::Region band =
+            texts_.Get(command.text, pixelSize, wrapWidth, align, outline);
+        const auto bandWidth = static_cast<float>(band.rect.w);
+        const auto bandHeight = static_cast<float>(band.rect.h);
+        Copy(band, command,
              {std::round(where.x - (bandWidth - width) / 2),
               std::round(where.y - (bandHeight - height) / 2), bandWidth, bandHeight},
              command.outlineColor);
     }
-    Copy(text.texture, command, where);
+    Copy(text, command, where);
 }
 
-void SdlRenderer::Copy(SDL_Texture* texture, const DrawCommand& command, const PixelRect& where) {
-    Copy(texture, command, where, command.color);
+void SdlRenderer::Copy(const TextureAtlas::Region& picture, const DrawCommand& command,
+                       const PixelRect& where) {
+    Copy(picture, command, where, command.color);
 }
 
-void SdlRenderer::Copy(SDL_Texture* texture, const DrawCommand& command, const PixelRect& where,
-                       Color color) {
+void SdlRenderer::Copy(const TextureAtlas::Region& picture, const DrawCommand& command,
+                       const PixelRect& where, Color color) {
+    SDL_Texture* texture = picture.texture;
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
     const SDL_FRect target = ToFloat(where);
@@ -226,8 +240,9 @@ void SdlRenderer::Copy(SDL_Texture* texture, const DrawCommand& command, const P
                             command.dest.y + command.pivot.y * command.dest.h - where.y};
     const int flip =
         (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (command.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, command.rotation, &center,
+    SDL_RenderCopyExF(renderer_, texture, &picture.rect, &target, command.rotation, &center,
                       static_cast<SDL_RendererFlip>(flip));
+    lastPage_ = picture.packed ? texture : nullptr;
 }
 
 }  // namespace platform

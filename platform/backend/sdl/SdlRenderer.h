@@ -21,7 +21,12 @@ class TextMetrics;
 class SdlRenderer {
 public:
     // `metrics` measures in `fonts`, for labels grown by the player's text size.
-    SdlRenderer(SDL_Renderer& renderer, FontSet& fonts, TextMetrics& metrics);
+    // Whether small pictures share the pages of an atlas. That pays where draws from one texture
+    // in a row are joined into one (an accelerated renderer); a software renderer draws each
+    // picture on its own anyway.
+    enum class Packing { OwnTextures, Pages };
+
+    SdlRenderer(SDL_Renderer& renderer, FontSet& fonts, TextMetrics& metrics, Packing packing);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer();
@@ -51,9 +56,10 @@ private:
     void DrawSprite(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     // Tinted `color`, by default the command's own.
-    void Copy(SDL_Texture* texture, const DrawCommand& command, const PixelRect& where);
-    void Copy(SDL_Texture* texture, const DrawCommand& command, const PixelRect& where,
-              Color color);
+    void Copy(const TextureAtlas::Region& picture, const DrawCommand& command,
+              const PixelRect& where);
+    void Copy(const TextureAtlas::Region& picture, const DrawCommand& command,
+              const PixelRect& where, Color color);
 
     SDL_Renderer* renderer_;
     TextMetrics* metrics_;
@@ -61,6 +67,8 @@ private:
     TextTextures texts_;
     StillLayer still_;
     SDL_Texture* white_ = nullptr;  // one pixel, for rotated fills
+    // The atlas page the last picture came from, while no other texture has been drawn since.
+    SDL_Texture* lastPage_ = nullptr;
     DrawList shown_;
     bool invalid_ = true;
     std::uint64_t presents_ = 0;

@@ -26,28 +26,41 @@ int WrappedAlign(TextTextures::LineAlign align) {
 
 TextTextures::~TextTextures() {
     for (auto& [key, entry] : entries_) {
-        SDL_DestroyTexture(entry.texture.texture);
+        Free(entry.region);
     }
 }
 
-TextTexture TextTextures::Render(const std::string& text, int pixelSize, int wrapWidth,
-                                 LineAlign align, int outline) {
+TextureAtlas::Region TextTextures::Render(const std::string& text, int pixelSize, int wrapWidth,
+                                          LineAlign align, int outline) {
     SDL_Surface* surface =
         fonts_->RenderWrapped(text, pixelSize, wrapWidth, WrappedAlign(align), outline);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const TextTexture made{texture, surface->w, surface->h};
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    auto made = pack_ ? atlas_.Add(surface->pixels, surface->format->format, surface->pitch,
+                                   whole.w, whole.h)
+                      : std::nullopt;
+    if (!made) {
+        made = TextureAtlas::Region{SDL_CreateTextureFromSurface(renderer_, surface), whole, false};
+    }
     SDL_FreeSurface(surface);
-    if (texture == nullptr) {
+    if (made->texture == nullptr) {
         throw SdlError::Last("The text \"" + text + "\" cannot become a texture");
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(made->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made->texture, SDL_ScaleModeLinear);
     ++rendered_;
-    return made;
+    return *made;
 }
 
-TextTexture TextTextures::Get(const std::string& text, int pixelSize, int wrapWidth,
-                              LineAlign align, int outline) {
+void TextTextures::Free(const TextureAtlas::Region& region) {
+    if (region.packed) {
+        atlas_.Remove(region);
+    } else {
+        SDL_DestroyTexture(region.texture);
+    }
+}
+
+TextureAtlas::Region TextTextures::Get(const std::string& text, int pixelSize, int wrapWidth,
+                                       LineAlign align, int outline) {
     if (text.empty()) {
         return {};
     }
@@ -60,7 +73,7 @@ TextTexture TextTextures::Get(const std::string& text, int pixelSize, int wrapWi
                 .first;
     }
     found->second.lastUsedFrame = frame_;
-    return found->second.texture;
+    return found->second.region;
 }
 
 void TextTextures::EndFrame() {
@@ -68,7 +81,7 @@ void TextTextures::EndFrame() {
         if (frame_ - item.second.lastUsedFrame < kKeepFrames) {
             return false;
         }
-        SDL_DestroyTexture(item.second.texture.texture);
+        Free(item.second.region);
         return true;
     });
     ++frame_;

@@ -97,7 +97,7 @@ protected:
     FontSet fonts{FontLocator::FindChineseFont()};
     SdlWindow window{WindowOptions{"Quillmere", kWidth, kHeight, true}};
     FontMetrics metrics{fonts};
-    SdlRenderer renderer{window.renderer(), fonts, metrics};
+    SdlRenderer renderer{window.renderer(), fonts, metrics, SdlRenderer::Packing::OwnTextures};
     std::filesystem::path folder;
 };
 
@@ -172,6 +172,46 @@ TEST_F(SdlRendererTest, FillsCoverWholePixelsAndOneThinnerThanAPixelStillShows) 
     EXPECT_EQ(picture.At(102, 30).r, 0x1E);
     EXPECT_EQ(picture.At(210, 30).b, 255) << "the first ends where the second begins";
     EXPECT_EQ(picture.At(211, 30).g, 255);
+}
+
+// One to one, as texts are drawn, with fills between pictures drawn from the page's white.
+TEST_F(SdlRendererTest, PicturesFromAtlasPagesLookAsTheyDoFromTexturesOfTheirOwn) {
+    SdlRenderer paged{window.renderer(), fonts, metrics, SdlRenderer::Packing::Pages};
+    const auto checker = std::make_shared<Sprite>("checker", Vector2{4, 4}, [] {
+        std::vector<std::uint32_t> rgba(16);
+        for (std::size_t i = 0; i < rgba.size(); ++i) {
+            rgba[i] = i % 2 == 0 ? 0xFF8000FF : 0x2040C080;
+        }
+        return PixelImage{4, 4, rgba};
+    });
+    const DrawList list{
+        Fill({0, 0, kWidth, kHeight}, {0.2f, 0.3f, 0.4f, 1}),
+        SpriteAt({10, 10, 4, 4}, checker),
+        Fill({20, 10, 30, 20}, {1, 0, 0, 0.5f}),
+        SpriteAt({60, 10, 4, 4}, checker),
+        Fill({70, 10, 30, 20}, {0, 1, 0, 1}),
+        Label({0, 100, kWidth, 60}, "挂机冒险", {1, 1, 0, 0.75f}),
+        Fill({110, 10, 30, 20}, {0, 0, 1, 0.25f}),
+    };
+    renderer.Show(list);
+    paged.Show(list);
+    EXPECT_GE(paged.sprites().atlas().pages(), 1u) << "the sprite went to a page";
+    const auto own = folder / "own.png";
+    const auto fromPages = folder / "pages.png";
+    renderer.SaveScreenshot(own);
+    paged.SaveScreenshot(fromPages);
+
+    const Picture expected(own);
+    const Picture seen(fromPages);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb a = expected.At(x, y);
+            const Rgb b = seen.At(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(SdlRendererTest, AnUnchangedListIsNotDrawnAgain) {
