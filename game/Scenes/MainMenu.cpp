@@ -20,6 +20,7 @@
 #include "Static/CountNames.h"
 #include "Static/Layout.h"
 #include "Static/Look.h"
+#include "Static/Settings.h"
 #include "UI/ButtonPanel.h"
 #include "UI/HomePanel.h"
 #include "UI/SettingsPanel.h"
@@ -71,6 +72,8 @@ HomePanel& BuildHome(GameObject& area, BattlePanel& battlePanel) {
     GameObject& card =
         CreateUi(root, "GuaJi", RectTransform::CentredOn({0.72f, 0.5f}, {}, {760, 240}));
     UiParts::AddFrame(card, Look::slate);
+    UiParts::AddHint(card, "挂机收益每分钟发放，离线时最多累积" +
+                               std::to_string(Settings::maxOfflineHours) + "小时");
     home.guaJiStage = &AddLabel(card, "Stage", RectTransform::TopRow(30, 64, 24), Look::titleSize,
                                 TextAnchor::MiddleCenter, {}, Look::highlightGold);
     home.guaJiIncome = &AddLabel(card, "Income", RectTransform::Inset({24, 24, 110, 30}),
