@@ -116,6 +116,8 @@ OfflinePanel& OfflineScreen::Build(GameObject& uiCanvas) {
             owner->OnAdRewardClick();
         }
     });
+    UiParts::ExplainRefusal(*panel.getButton, panel, &OfflinePanel::GetRefusal);
+    UiParts::ExplainRefusal(*panel.adButton, panel, &OfflinePanel::AdRefusal);
     panel.btn_Text = panel.adButton->gameObject().Child("Text").GetComponent<platform::Text>();
     // Over the second button: the middle of the row and a half button and gap to its right.
     const Layout::ButtonRow& row = Layout::offlineButtons;

@@ -193,6 +193,18 @@ void OfflinePanel::ShowAdCount() {
                     std::to_string(Settings::maxAdCount);
 }
 
+std::string OfflinePanel::AdRefusal() const {
+    if (rewardTaken_) {
+        return {};
+    }
+    return GameManager::adCount < 1 ? kVideosUsedUp : kVideoLoading;
+}
+
+// The get button is greyed only while a video is fetched, and once the reward is taken.
+std::string OfflinePanel::GetRefusal() const {
+    return rewardTaken_ ? "" : kVideoLoading;
+}
+
 void OfflinePanel::OnCloseClick() {
     SetButtonsInteractable(false);
     GetReward(1, false);

@@ -100,6 +100,9 @@ public:
     static inline std::atomic<bool> flag = false;
 
     static constexpr const char* kFutureTimeNotice = "系统时间早于上次收益时间，本次无离线收益";
+    // What a press on a greyed button tells.
+    static constexpr const char* kVideosUsedUp = "今天的视频次数已用完，明天再来";
+    static constexpr const char* kVideoLoading = "视频加载中，请稍候";
 
     // Grants the reward times `rewardBeiLv`, closes the panel and saves. A panel pays once: a
     // later call (a video verified after the plain claim) grants nothing.
@@ -107,6 +110,10 @@ public:
     void OnCloseClick();
 
     void OnAdRewardClick();
+    // Why the greyed ad or get button does nothing: the day's videos are used up, or a video is
+    // being fetched; nothing once the reward is taken.
+    std::string AdRefusal() const;
+    std::string GetRefusal() const;
     void RequestPermission();
     void Init();
     platform::Routine LoadRewardVideoAd(bool horizontal);

@@ -236,6 +236,30 @@ TEST_F(OfflinePanelTest, TheDailyVideoAllowanceIsRenewedOnALaterDay) {
     }
 }
 
+// A greyed button still takes the press, to say why, and the reward waits untouched.
+TEST_F(OfflinePanelTest, APressOnAGreyedButtonSaysWhyAndTakesNothing) {
+    J_Data record;
+    record.adCount = 0;
+    Return("0>10", kHour, record);
+    PressAd();
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{OfflinePanel::kVideosUsedUp});
+    EXPECT_FALSE(VideoShown());
+    runner.Quit();
+    GameManager::ResetProcessValues();
+
+    record.adCount = 3;
+    Return("0>10", kHour, record);
+    PressAd();
+    ASSERT_FALSE(ButtonsUsable()) << "the video is being fetched";
+    platform::PressButton(kWindowPath + OfflineScreen::kGetButton);
+    PressAd();
+    EXPECT_EQ(VisibleTips(), std::vector<std::string>{OfflinePanel::kVideoLoading})
+        << "both presses say it once";
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(Power().professionExp, 0);
+    EXPECT_EQ(GameManager::adCount, 3);
+}
+
 TEST_F(OfflinePanelTest, ARewardTimeThatCannotBeUsedOffersNothingAndLetsThePlayerOn) {
     Clock::Advance(kHour);
     const std::string future = Clock::Format(Clock::Now());
