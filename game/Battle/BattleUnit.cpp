@@ -65,7 +65,18 @@ void BattleUnit::StandAside(float x) {
     }
 }
 
+void BattleUnit::LiftHpBar(float y) {
+    hpBarLift_ = y;
+    if (hpBarCanvas) {
+        const float scale = transform().localScale.y;
+        hpBarCanvas->transform.localPosition.y = hpBarHeight_ + (scale != 0 ? y / scale : 0);
+    }
+}
+
 void BattleUnit::Awake() {
+    if (hpBarCanvas) {
+        hpBarHeight_ = hpBarCanvas->transform.localPosition.y;
+    }
     circleCollider = GetComponent<platform::CircleCollider2D>();
     damageShowPool = ObjectPools::Find(gameObject().scene(), ObjectPools::damageShow);
 }
@@ -113,6 +124,7 @@ void BattleUnit::Init(const AttributeVector& attribute_List) {
     attack_Arr.fill(nullptr);
     shownFacing_ = 0;
     StandAside(0);
+    LiftHpBar(0);
     combatAttributes.Init(this, attribute_List);
     skill_List.clear();
     buff_List.clear();

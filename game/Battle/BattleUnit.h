@@ -73,6 +73,9 @@ public:
     // The figure's width and height in world units before the unit's own scale, as wide at
     // least as its hp bar; set by the template.
     platform::Vector2 figureSize{1, 2};
+    // The canvas of the hp bar over the figure, set by its template, which `FieldSpacing` lifts
+    // over a bar it would touch. A boss shows its hp on the screen instead.
+    platform::Ref<platform::GameObject> hpBarCanvas;
     float hight = kHight;
     bool isBoss = false;
 
@@ -104,6 +107,9 @@ public:
     float standAside() const { return standAside_; }
     // A step of the body along the field, in world units; 0 stands on the unit's place.
     void StandAside(float x);
+    float hpBarLift() const { return hpBarLift_; }
+    // Raises the bar over the figure by `y` world units; 0 puts it back.
+    void LiftHpBar(float y);
 
 protected:
     void Awake() override;
@@ -141,6 +147,9 @@ private:
 
     platform::RoutineRunner::Id attackCycle_ = 0;
     float standAside_ = 0;
+    float hpBarLift_ = 0;
+    // Where the template put the bar, in the unit's own scale.
+    float hpBarHeight_ = 0;
     // The facing last given to `turnTrans` (0 before the first), so that a frame touches that
     // object only when the unit turns.
     float shownFacing_ = 0;

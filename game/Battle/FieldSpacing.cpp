@@ -7,6 +7,7 @@
 #include "Battle/BattleUnit.h"
 #include "Character/CharacterBattle.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -25,8 +26,13 @@ void FieldSpacing::Update() {
     if (!BattleManager::startBattle || !manager) {
         return;
     }
-    Spread(manager->curCharacter_List, platform::Time::deltaTime);
-    Spread(manager->curEnemy_List, platform::Time::deltaTime);
+    const float seconds = platform::Time::deltaTime;
+    Spread(manager->curCharacter_List, seconds);
+    Spread(manager->curEnemy_List, seconds);
+    bars_.clear();
+    AddBars(manager->curCharacter_List);
+    AddBars(manager->curEnemy_List);
+    LiftBars(seconds);
 }
 
 template <class Unit>
@@ -87,4 +93,44 @@ bool FieldSpacing::PushApart() {
         }
     }
     return pushed;
+}
+
+template <class Unit>
+void FieldSpacing::AddBars(const std::vector<platform::Ref<Unit>>& side) {
+    for (const auto& unit : side) {
+        if (!Spaced(unit) || unit->isBoss || !unit->hpBarCanvas) {
+            continue;
+        }
+        const platform::RectTransform* rect = unit->hpBarCanvas->rectTransform();
+        if (!rect) {
+            continue;
+        }
+        const platform::Vector3 scale = unit->transform().localScale;
+        const platform::Vector2 size =
+            rect->sizeDelta * (1 / platform::Canvas::referencePixelsPerUnit);
+        const float width = size.x * std::abs(scale.x);
+        const float height = size.y * std::abs(scale.y);
+        const float centre = unit->hpBarCanvas->transform.position().y - unit->hpBarLift();
+        bars_.push_back({unit.get(), unit->drawnPosition().x, centre - height / 2, width, height});
+    }
+}
+
+void FieldSpacing::LiftBars(float seconds) {
+    std::ranges::stable_sort(bars_, {}, &Bar::bottom);
+    for (std::size_t i = 0; i < bars_.size(); ++i) {
+        Bar& bar = bars_[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const Bar& lower = bars_[j];
+            const bool touching = std::abs(bar.x - lower.x) < (bar.width + lower.width) / 2;
+            const float clear = lower.bottom + lower.lift + lower.height + barGap - bar.bottom;
+            if (touching && clear > bar.lift) {
+                bar.lift = clear;
+            }
+        }
+    }
+    const float step = stepSpeed * seconds;
+    for (const Bar& bar : bars_) {
+        const float now = bar.unit->hpBarLift();
+        bar.unit->LiftHpBar(now + std::clamp(bar.lift - now, -step, step));
+    }
 }

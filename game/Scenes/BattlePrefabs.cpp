@@ -157,6 +157,7 @@ GameObject& BuildEnemy(Scene& scene, GameObject* parent, const std::string& path
     // Last, so its creation step finds the monster and the canvas.
     auto& enemy = root.AddComponent<Enemy>();
     enemy.hp_Slider = &bar;
+    enemy.hpBarCanvas = bar.gameObject().parent();
     enemy.body = &body;
     enemy.figureSize = FigureSize(2 * MonsterLooks::HalfWidth(*look), height);
     return Activated(root);
@@ -221,6 +222,7 @@ CharacterBattle& BattlePrefabs::BuildFighter(GameObject& root) {
     root.AddComponent<platform::CircleCollider2D>().radius = kUnitRadius;
     auto& unit = root.AddComponent<CharacterBattle>();
     unit.hp_Slider = &bar;
+    unit.hpBarCanvas = bar.gameObject().parent();
     unit.arrowPos = &launch;
     unit.body = &body;
     unit.figureSize = FigureSize(kRigWidth, kCharacterBarOffset.y);

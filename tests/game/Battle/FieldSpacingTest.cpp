@@ -14,6 +14,7 @@
 #include "Companion/CompanionManager.h"
 #include "DataBase/Adventure.h"
 #include "Managers/GameManager.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -55,6 +56,19 @@ protected:
     static float Apart(const BattleUnit& a, const BattleUnit& b) {
         return std::abs(a.drawnPosition().x - b.drawnPosition().x);
     }
+    // The hp bar over a figure as drawn, in world units.
+    struct BarRect {
+        float left, bottom, right, top;
+    };
+    static BarRect Bar(const BattleUnit& unit) {
+        const platform::GameObject& canvas = *unit.hpBarCanvas;
+        const platform::Vector2 size = canvas.rectTransform()->sizeDelta *
+                                       (1 / platform::Canvas::referencePixelsPerUnit) *
+                                       unit.transform().localScale.x;
+        const Vector3 centre = canvas.transform.position();
+        return {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2,
+                centre.y + size.y / 2};
+    }
     static float Need(const BattleUnit& a, const BattleUnit& b) {
         return (a.figureSize.x * a.transform().localScale.x +
                 b.figureSize.x * b.transform().localScale.x) /
@@ -94,6 +108,26 @@ TEST_F(FieldSpacingTest, UnitsOfOneSideStepAsideUntilNoneCoversAnotherAndStayWhe
     runner.RunGameSeconds(3);
     EXPECT_NEAR(Fighter(0).standAside(), 0, 0.05f) << "back on its place once there is room";
     EXPECT_NEAR(Fighter(1).standAside(), 0, 0.05f);
+}
+
+// A foe stands at its target to strike, so only its bar can make room.
+TEST_F(FieldSpacingTest, TheBarsOfAFoeAtItsTargetRiseApartAndSettleBackOnceItLeaves) {
+    for (const float height : {0.0f, 0.4f, -0.4f}) {
+        SCOPED_TRACE(height);
+        Put(Fighter(0), -5, 0);
+        Put(Enemy(0), -4.8f, height);
+        runner.RunGameSeconds(1);
+        const BarRect hero = Bar(Fighter(0));
+        const BarRect foe = Bar(Enemy(0));
+        const float apart = std::max(hero.bottom - foe.top, foe.bottom - hero.top);
+        EXPECT_GE(apart, FieldSpacing::barGap - 0.01f);
+        EXPECT_EQ(Enemy(0).position(), (Vector3{-4.8f, height, 0})) << "the foe keeps its place";
+
+        Put(Enemy(0), 3, height);
+        runner.RunGameSeconds(1);
+        EXPECT_EQ(Fighter(0).hpBarLift(), 0);
+        EXPECT_EQ(Enemy(0).hpBarLift(), 0);
+    }
 }
 
 TEST_F(FieldSpacingTest, AFallenUnitLiesWhereItFellAndMakesNoRoom) {
