@@ -22,6 +22,10 @@
 // frame copies unblended instead of clearing. Drawing is what costs (llvmpipe draws on every
 // core); the battle itself is a few percent of the game's thread, and a minimised window costs
 // next to nothing while the battle goes on.
+//
+// Packing the small pictures and labels into atlas pages (draws from one page in a row joined)
+// leaves the battle where it was, two interleaved runs each pinned to seven CPUs, at cap:60
+// 0.36-0.42 / 0.028-0.033 without and 0.40 / 0.023 with: its pictures are few and large.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

@@ -6,18 +6,24 @@
 //
 // A wave holds at most 50 enemies, so 50 is the largest real battle; 100, 1000 and 2000 are
 // scale checks. Release in build-rel/, pinned to one CPU on a machine shared with seven other
-// builds (load 18-22): best / median CPU time of 24 to 36 runs; instructions and misses of a 1 MB
+// builds (load 8-12): best / median CPU time of 12 runs; instructions and misses of a 1 MB
 // last-level cache (this machine's L2) per timed frame from callgrind
 // (--toggle-collect='*TimedFrame*' --cache-sim=yes --LL=1048576,16,64):
 //
 //                      best / median     instr.   1 MB misses
-//   BattleFrame/10      1.85 / 1.92 us
-//   BattleFrame/50      4.37 / 4.67 us     69 k          3
-//   BattleFrame/100     7.41 / 7.73 us    123 k         10
-//   BattleFrame/1000    78.8 / 83.2 us    981 k       20.3 k
-//   BattleFrame/2000     169 / 180 us    2005 k       41.5 k
-//   BattleSetUp/100     0.41 / 0.43 ms
-//   BattleSetUp/1000    3.94 / 4.27 ms
+//   BattleFrame/10      2.43 / 2.48 us
+//   BattleFrame/50      13.3 / 13.8 us    237 k          5
+//   BattleFrame/100     7.69 / 7.78 us    125 k         12
+//   BattleFrame/1000    79.5 / 81.0 us    958 k       21.4 k
+//   BattleFrame/2000     165 / 172 us    1919 k       43.9 k
+//   BattleSetUp/100     0.40 / 0.43 ms
+//   BattleSetUp/1000    3.86 / 4.14 ms
+//
+// Up to a wave of 50 the units of a side keep apart (FieldSpacing, which looks at every pair):
+// 165 k of the 237 k instructions at 50, the rest about the 69 k it took without. Larger waves
+// are not spaced. Without the engine's cache-line order, alignment and prefetch the frame at 50
+// took 69.2 k instructions against 69.4 k with them, in the same runs 4.37 / 4.67 us against
+// 4.42 / 4.67 us.
 
 #include <benchmark/benchmark.h>
 
