@@ -42,6 +42,8 @@ constexpr float kCardPadding = 12;  // the level line from the card's sides
 constexpr float kMargin = 20;       // the party and its places from the screen's edges
 constexpr float kPlaceWidth = 310;
 constexpr float kPlacesTop = 82;  // under the party's title
+constexpr float kPlaceNumberBottom = 16;
+constexpr float kPlaceNumberHeight = 44;
 constexpr float kPlacesBottom = 10;
 constexpr float kTextMargin = 16;  // a title or line from its column's sides
 // The figure's rectangle shows this much of the world upright: a whole rig with room above.
@@ -130,8 +132,13 @@ GameObject& BuildPlace(GameObject& party, CompanionPanel& panel, std::size_t pla
 
     platform::Button& add = AddButton(
         fill, "AddBtn", RectTransform::Centred({0, 0}, {kPlaceWidth - 60, kPlaceWidth - 60}), "+");
-    add.gameObject().GetComponentInChildren<platform::Text>(true)->fontSize = Look::signSize;
-    AddLabel(add.gameObject(), "Place", RectTransform::BottomRow(16, 44), Look::bodySize,
+    // The sign above the place's number, so that a larger text size keeps them apart.
+    auto& sign = *add.gameObject().GetComponentInChildren<platform::Text>(true);
+    sign.fontSize = Look::signSize;
+    *sign.gameObject().rectTransform() =
+        RectTransform::Inset({0, 0, 0, kPlaceNumberBottom + kPlaceNumberHeight});
+    AddLabel(add.gameObject(), "Place",
+             RectTransform::BottomRow(kPlaceNumberBottom, kPlaceNumberHeight), Look::bodySize,
              TextAnchor::MiddleCenter, number + "号位", Look::highlightGold);
     Wire(add, panel, &CompanionPanel::OnCompanionAddClick, static_cast<std::int32_t>(place + 1));
     panel.Add_List[place] = &add.gameObject();

@@ -27,6 +27,8 @@ const std::vector<testsupport::LayoutCheck::AllowedOverlap> kAllowedOverlaps = {
     {"UI_Canvas/RemindPanel/HintView/*", "*",
      "the hint of what the pointer rests on lies just under it, over its neighbours, until the "
      "pointer moves"},
+    {"*/CompanionPanel/ScreenDim/Shade/Hint", "*/CompanionPanel/Party/*",
+     "while a place waits for a card, the hint is written across the party it dims"},
 };
 
 // The deepest nesting a layout file has: the list of widgets and a rectangle in each.
