@@ -43,4 +43,6 @@ struct J_Data {
     // By equipment place, the idle stage's pieces since the last upgrade for it
     // (Bag/DropGuarantee.h).
     DropCounts dropsWithoutUpgrade{};
+    // The step of the new player's guide the player is on; past its last, it is done.
+    std::int32_t guideStep = 0;
 };

@@ -190,6 +190,7 @@ void JsonUse::PlayerSave() {
     J_Data record = game->globalData;
     record.equipEnhance = GameManager::equipEnhance;
     record.adCount = GameManager::adCount;
+    record.guideStep = GameManager::guideStep;
     GameManager::lastSaveTime = platform::Clock::Format(platform::Clock::Now());
     record.lastSaveTime = GameManager::lastSaveTime;
     if (const auto adventures = AdventureManager::instance) {

@@ -34,6 +34,7 @@ inline constexpr Clamp level{0, std::numeric_limits<std::int32_t>::max()};
 inline constexpr Clamp count{0, std::numeric_limits<std::int32_t>::max()};
 inline constexpr Clamp stars{0, 3};
 inline constexpr Clamp adCount{0, 6};
+inline constexpr Clamp guideStep{0, std::numeric_limits<std::int32_t>::max()};
 // Far beyond anything a piece rolls, and small enough that no sum of powers leaves 64 bits.
 inline constexpr Clamp attributeValue{-1e9, 1e9};
 
@@ -141,6 +142,7 @@ void Fields(R& r, Visit&& visit) {
     visit("skillSave_List", r.skillSave_List);
     visit("shopSave_List", r.shopSave_List);
     visit("dropsWithoutUpgrade", r.dropsWithoutUpgrade, count);
+    visit("guideStep", r.guideStep, guideStep);
 }
 
 template <class Record>

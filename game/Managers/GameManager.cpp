@@ -52,6 +52,7 @@ void GameManager::Start() {
     ReadSave();
     lastSaveTime = globalData.lastSaveTime;
     adCount = globalData.adCount;
+    guideStep = globalData.guideStep;
     equipEnhance = globalData.equipEnhance;
     if (savingBlocked()) {
         ShowError(kSavingOff + blockedReason_);
@@ -152,6 +153,7 @@ void GameManager::ResetProcessValues() {
     gameStart = false;
     lastSaveTime.clear();
     adCount = 0;
+    guideStep = 0;
     equipEnhance = std::make_shared<J_Data::EquipEnhance>();
     instance = nullptr;
     blockedReason_.clear();

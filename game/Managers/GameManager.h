@@ -28,6 +28,7 @@ public:
     static inline bool gameStart = false;
     static inline std::string lastSaveTime;
     static inline int adCount = 0;
+    static inline int guideStep = 0;
     static inline std::shared_ptr<J_Data::EquipEnhance> equipEnhance =
         std::make_shared<J_Data::EquipEnhance>();
     static inline platform::Ref<GameManager> instance;

@@ -127,8 +127,9 @@ void AddLineHints(platform::Text& label, const std::vector<Kind>& kinds) {
     }
 }
 
-void BuildEquipment(GameObject& root, CharacterEquipmet& hero, ItemPanel& itemPanel,
-                    BagPanel& panel) {
+// Returns the auto-equip button.
+platform::Button& BuildEquipment(GameObject& root, CharacterEquipmet& hero, ItemPanel& itemPanel,
+                                 BagPanel& panel) {
     GameObject& side =
         CreateUi(root, "Equipment", RectTransform::LeftColumn(kMargin, kEquipmentWidth, kMargin));
     AddFrame(side, Look::raisedSlate);
@@ -149,10 +150,11 @@ void BuildEquipment(GameObject& root, CharacterEquipmet& hero, ItemPanel& itemPa
                                            Look::listSize, TextAnchor::UpperLeft);
         AddLineHints(*panel.attributeText[i], kAttributeLines[i]);
     }
-    Wire(AddButton(side, "AutoEquipBtn",
-                   RectTransform::Pinned(RectPoint::lowerCenter, {0, 24}, Layout::button),
-                   "一键装备"),
-         panel, &BagPanel::OnAutoEquipClick);
+    platform::Button& autoEquip = AddButton(
+        side, "AutoEquipBtn",
+        RectTransform::Pinned(RectPoint::lowerCenter, {0, 24}, Layout::button), "一键装备");
+    Wire(autoEquip, panel, &BagPanel::OnAutoEquipClick);
+    return autoEquip;
 }
 
 // A tab with its focus markers, which show the tab chosen, and the (never shown) new-item dot.
@@ -292,9 +294,9 @@ BagScreen::Parts BagScreen::Build(GameObject& screenArea, CharacterEquipmet& her
     panel.characterEquipmet = &hero;
     ItemPanel& itemPanel = BuildItemPanel(root, hero);
     GameObject& toolBar = BuildItems(root, panel);
-    BuildEquipment(root, hero, itemPanel, panel);
+    platform::Button& autoEquip = BuildEquipment(root, hero, itemPanel, panel);
     BuildDecomposePanel(root, panel);
     // The item panel opens over everything of the bag, also from the equipment slots.
     itemPanel.gameObject().SetAsLastSibling();
-    return {panel, toolBar};
+    return {panel, toolBar, autoEquip};
 }

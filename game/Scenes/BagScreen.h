@@ -1,8 +1,9 @@
 #pragma once
 
 namespace platform {
+class Button;
 class GameObject;
-}
+}  // namespace platform
 
 class BagPanel;
 class CharacterEquipmet;
@@ -17,6 +18,7 @@ public:
         BagPanel& panel;
         // The row of the item grid's tabs and tools, whose right end is left free.
         platform::GameObject& toolBar;
+        platform::Button& autoEquip;
     };
 
     static Parts Build(platform::GameObject& screenArea, CharacterEquipmet& hero);

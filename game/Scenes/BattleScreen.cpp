@@ -210,10 +210,13 @@ UiParts::ButtonRow DialogButtons(GameObject& window) {
     return UiParts::ButtonRow::AlongBottom(window, Layout::dialogButtons, kDialogButtonsBottom);
 }
 
-void AddOutcomeButtons(GameObject& window, BattlePanel& panel) {
+// Returns the exit.
+platform::Button& AddOutcomeButtons(GameObject& window, BattlePanel& panel) {
     UiParts::ButtonRow buttons = DialogButtons(window);
     Wire(buttons.Add("ReBattleBtn", "再次挑战"), panel, &BattlePanel::OnReBattleClick);
-    Wire(buttons.Add("ExitBtn", "离开"), panel, &BattlePanel::OnExitClick);
+    platform::Button& exit = buttons.Add("ExitBtn", "离开");
+    Wire(exit, panel, &BattlePanel::OnExitClick);
+    return exit;
 }
 
 // A line of what the outcome tells, its upper edge `top` below the window's.
@@ -223,7 +226,8 @@ platform::Text& AddOutcomeLine(GameObject& window, const std::string& name, floa
                     Look::bodySize, TextAnchor::MiddleCenter, {}, color);
 }
 
-void BuildVictory(GameObject& root, BattlePanel& panel) {
+// Each returns its exit.
+platform::Button& BuildVictory(GameObject& root, BattlePanel& panel) {
     GameObject& success = BuildDialog(root, "SuccessPanel", "胜利", Layout::outcomeWindow);
     GameObject& starRow =
         CreateUi(success, "Stars",
@@ -248,14 +252,15 @@ void BuildVictory(GameObject& root, BattlePanel& panel) {
         &AddOutcomeLine(success, "OpenedStage", linesTop + kOutcomeLine, Look::highlightGold);
     panel.newGuaJi =
         &AddOutcomeLine(success, "NewGuaJi", linesTop + 2 * kOutcomeLine, Look::highlightGold);
-    AddOutcomeButtons(success, panel);
+    platform::Button& victoryExit = AddOutcomeButtons(success, panel);
     panel.successPanel = success.parent();
     auto& pop = AddMotion(*panel.successPanel, success);
     pop.pop = true;
     pop.stars.assign(panel.stars.begin(), panel.stars.end());
+    return victoryExit;
 }
 
-void BuildDefeat(GameObject& root, BattlePanel& panel) {
+platform::Button& BuildDefeat(GameObject& root, BattlePanel& panel) {
     GameObject& fail = BuildDialog(root, "FailPanel", "失败", Layout::outcomeWindow);
     const float linesTop = kDialogTitleTop + kDialogTitleHeight + 16;
     AddOutcomeLine(fail, "Hint", linesTop).text = "队伍全部倒下了，提升实力后再来吧";
@@ -272,18 +277,24 @@ void BuildDefeat(GameObject& root, BattlePanel& panel) {
     Wire(screens.Add("BagBtn", "背包"), panel, &BattlePanel::OnGrowClick, &ButtonPanel::OnBagClick);
     Wire(screens.Add("CompanionBtn", "伙伴"), panel, &BattlePanel::OnGrowClick,
          &ButtonPanel::OnCompanionClick);
-    AddOutcomeButtons(fail, panel);
+    platform::Button& defeatExit = AddOutcomeButtons(fail, panel);
     panel.failPanel = fail.parent();
     AddMotion(*panel.failPanel, fail);
+    return defeatExit;
 }
 
-void BuildDialogs(GameObject& root, BattlePanel& panel) {
+struct Exits {
+    platform::Button& victory;
+    platform::Button& defeat;
+};
+
+Exits BuildDialogs(GameObject& root, BattlePanel& panel) {
     GameObject& pause = BuildDialog(root, "PausePanel", "暂停中", Layout::battleWindow);
     Wire(DialogButtons(pause).Add("ContinueBtn", "继续"), panel,
          &BattlePanel::OnPausePanelCloseClick);
     panel.pausePanel = pause.parent();
-    BuildVictory(root, panel);
-    BuildDefeat(root, panel);
+    platform::Button& victory = BuildVictory(root, panel);
+    return {victory, BuildDefeat(root, panel)};
 }
 
 // Behind every unit, hidden until a battle starts.
@@ -314,6 +325,6 @@ BattleScreen::Parts BattleScreen::Build(GameObject& uiCanvas) {
     for (std::int32_t id = 0; id < 4; ++id) {
         AddPortrait(party, panel, id);
     }
-    BuildDialogs(root, panel);
-    return {panel, bossBar};
+    const Exits exits = BuildDialogs(root, panel);
+    return {panel, bossBar, exits.victory, exits.defeat};
 }

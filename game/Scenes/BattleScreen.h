@@ -7,6 +7,10 @@ class Slider;
 
 class BattlePanel;
 
+namespace platform {
+class Button;
+}
+
 // The battle screen's widget tree on the UI canvas, parked off screen until a battle starts.
 class BattleScreen {
 public:
@@ -16,6 +20,9 @@ public:
         BattlePanel& panel;
         // Shared by every boss of a battle.
         platform::Slider& bossBar;
+        // Back from a battle won or lost.
+        platform::Button& victoryExit;
+        platform::Button& defeatExit;
     };
 
     // Builds the screen, its wired buttons and the world backdrop behind the battle.

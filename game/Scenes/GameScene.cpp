@@ -102,7 +102,7 @@ GameObject& AddFighter(Scene& scene, GameObject& fighters, int id,
 }
 
 struct BattleParts {
-    BattlePanel& panel;
+    BattleScreen::Parts screen;
     CharacterEquipmet& heroEquipment;
 };
 
@@ -125,7 +125,7 @@ BattleParts BuildBattle(Scene& scene, GameObject& canvas,
     manager.gameObject().AddComponent<FieldSpacing>().manager = &manager;
     const BattleScreen::Parts screen = BattleScreen::Build(canvas);
     manager.bossHpSlider = &screen.bossBar;
-    return {screen.panel, equipment};
+    return {screen, equipment};
 }
 
 // The hero as the home screen shows it: a rig of its own that follows the hero's looks and
@@ -218,7 +218,7 @@ void GameScene::Build(Scene& scene) {
     const BattleParts battle = BuildBattle(scene, canvas, sprites);
     power.characterEquipmet = battle.heroEquipment;
     adventures.dropGuarantee.hero = &battle.heroEquipment;
-    ButtonPanel& menu = MainMenu::Build(canvas, battle.panel, adventures, battle.heroEquipment);
+    ButtonPanel& menu = MainMenu::Build(canvas, battle.screen, adventures, battle.heroEquipment);
     menu.home_Panel->heroFigure = &BuildHomeFigure(scene, battle.heroEquipment, sprites);
 
     OfflineScreen::Build(canvas).SetStartOrder(StartOrder::OfflinePanel);

@@ -13,6 +13,7 @@
 #include "Scenes/AppearanceScreen.h"
 #include "Scenes/BagScreen.h"
 #include "Scenes/CompanionScreen.h"
+#include "Scenes/GuideScreen.h"
 #include "Scenes/SettingsScreen.h"
 #include "Scenes/SkillScreen.h"
 #include "Scenes/UiParts.h"
@@ -23,8 +24,10 @@
 #include "Static/Settings.h"
 #include "UI/ButtonPanel.h"
 #include "UI/HomePanel.h"
+#include "UI/NewPlayerGuide.h"
 #include "UI/SettingsPanel.h"
 #include "UI/UpBarPanel.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -143,7 +146,31 @@ UpBarPanel& BuildUpBar(GameObject& canvas, SettingsPanel& settings) {
     return upBar;
 }
 
-ButtonPanel& BuildMenuBar(GameObject& canvas) {
+// The menu bar's two rows: the main screens from its left end, save and exit at its right.
+constexpr int kScreenButtons = 5;
+constexpr int kGameButtons = 2;
+
+constexpr float RowLength(const Layout::ButtonRow& row, int buttons) {
+    return row.button.x * static_cast<float>(buttons) +
+           row.spacing * static_cast<float>(buttons - 1);
+}
+
+// The middle of the free part of the menu bar, between its rows: it holds the guide's bubble.
+constexpr float kScreensEnd = kBarMargin + RowLength(Layout::menuButtons, kScreenButtons);
+constexpr float kGameStart =
+    platform::Canvas::referenceWidth - kBarMargin - RowLength(Layout::gameButtons, kGameButtons);
+static_assert(kGameStart - kScreensEnd >= Layout::guideBubble.x && kBottom >= Layout::guideBubble.y,
+              "the guide's bubble fits between the menu bar's rows");
+constexpr platform::Vector2 kMenuBarMiddle{(kScreensEnd + kGameStart) / 2, kBottom / 2};
+
+struct MenuBar {
+    ButtonPanel& menu;
+    platform::Button& adventure;
+    platform::Button& skill;
+    platform::Button& bag;
+};
+
+MenuBar BuildMenuBar(GameObject& canvas) {
     GameObject& bar = CreateUi(canvas, "ButtonPanel", RectTransform::BottomRow(0, kBottom));
     AddImage(bar, kBarShade, true);
     auto& menu = bar.AddComponent<ButtonPanel>();
@@ -151,36 +178,65 @@ ButtonPanel& BuildMenuBar(GameObject& canvas) {
     menu.middle_Buttons = &middle;
     UiParts::ButtonRow screens(middle, Layout::menuButtons, TextAnchor::MiddleLeft,
                                {kBarMargin, 0, 0, 0});
+    // The guide points at three of them.
+    platform::Button* adventure = nullptr;
+    platform::Button* skill = nullptr;
+    platform::Button* bag = nullptr;
     const struct {
         const char* name;
         const char* caption;
         void (ButtonPanel::*handler)();
         platform::Ref<GameObject>& open;
+        platform::Button** kept;
     } screenButtons[] = {
-        {"HomeBtn", "主页", &ButtonPanel::OnHomeClick, menu.homeOpen},
-        {"AdventureBtn", "冒险", &ButtonPanel::OnAdventureClick, menu.adventureOpen},
-        {"SkillBtn", "职业", &ButtonPanel::OnSkillClick, menu.skillOpen},
-        {"BagBtn", "背包", &ButtonPanel::OnBagClick, menu.bagOpen},
-        {"CompanionBtn", "伙伴", &ButtonPanel::OnCompanionClick, menu.companionOpen},
+        {"HomeBtn", "主页", &ButtonPanel::OnHomeClick, menu.homeOpen, nullptr},
+        {"AdventureBtn", "冒险", &ButtonPanel::OnAdventureClick, menu.adventureOpen, &adventure},
+        {"SkillBtn", "职业", &ButtonPanel::OnSkillClick, menu.skillOpen, &skill},
+        {"BagBtn", "背包", &ButtonPanel::OnBagClick, menu.bagOpen, &bag},
+        {"CompanionBtn", "伙伴", &ButtonPanel::OnCompanionClick, menu.companionOpen, nullptr},
     };
+    static_assert(sizeof(screenButtons) / sizeof(screenButtons[0]) == kScreenButtons);
     for (const auto& screen : screenButtons) {
         platform::Button& button = screens.Add(screen.name, screen.caption);
         Wire(button, menu, screen.handler);
         GameObject& open = UiParts::AddChosenFill(button, "Open");
         UiParts::AddChosenBar(open, "Bar").SetActive(true);
         screen.open = &open;
+        if (screen.kept) {
+            *screen.kept = &button;
+        }
     }
     UiParts::ButtonRow game(bar, Layout::gameButtons, TextAnchor::MiddleRight,
                             {0, kBarMargin, 0, 0});
     Wire(game.Add("SaveBtn", "保存"), menu, &ButtonPanel::OnSaveClick);
     Wire(game.Add("ExitBtn", "退出"), menu, &ButtonPanel::OnExitClick);
-    return menu;
+    return {menu, *adventure, *skill, *bag};
+}
+
+// The buttons the guide points at, by its places.
+void GuideTo(NewPlayerGuide& guide, const MenuBar& bar, AdventurePanel& adventure,
+             const BattleScreen::Parts& battle, platform::Button& autoEquip) {
+    using Place = NewPlayerGuide::Place;
+    const auto set = [&guide](Place place, platform::Button* button) {
+        guide.buttons[static_cast<std::size_t>(place)] = button;
+    };
+    set(Place::adventureMenu, &bar.adventure);
+    set(Place::enter, adventure.enter_Btn.get());
+    set(Place::guaJi, adventure.guaji_Btn.get());
+    set(Place::victoryExit, &battle.victoryExit);
+    set(Place::defeatExit, &battle.defeatExit);
+    set(Place::bagMenu, &bar.bag);
+    set(Place::autoEquip, &autoEquip);
+    set(Place::skillMenu, &bar.skill);
+    guide.adventurePanel = &adventure;
+    guide.menuBarSpot = kMenuBarMiddle;
 }
 
 }  // namespace
 
-ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel,
+ButtonPanel& MainMenu::Build(GameObject& uiCanvas, const BattleScreen::Parts& battle,
                              AdventureManager& adventures, CharacterEquipmet& hero) {
+    BattlePanel& battlePanel = battle.panel;
     GameObject& area = BuildScreenArea(uiCanvas);
     HomePanel& home = BuildHome(area, battlePanel);
     AdventurePanel& adventure = AdventureScreen::Build(area);
@@ -191,11 +247,14 @@ ButtonPanel& MainMenu::Build(GameObject& uiCanvas, BattlePanel& battlePanel,
                                     AppearanceScreen::Build(bag.gameObject(), hero));
     CompanionPanel& companion = CompanionScreen::Build(area);
 
-    ButtonPanel& menu = BuildMenuBar(uiCanvas);
+    const MenuBar bar = BuildMenuBar(uiCanvas);
+    ButtonPanel& menu = bar.menu;
     SettingsPanel& settings = SettingsScreen::Build(uiCanvas);
     menu.upBar_Panel = &BuildUpBar(uiCanvas, settings);
-    // A battle has the whole display; the settings open over everything but the notifications.
+    // A battle has the whole display; the guide points over everything it may point at; the
+    // settings open over everything but the notifications.
     battlePanel.gameObject().SetAsLastSibling();
+    GuideTo(GuideScreen::Build(uiCanvas), bar, adventure, battle, bagScreen.autoEquip);
     settings.gameObject().SetAsLastSibling();
     menu.home_Panel = &home;
     menu.battle_Panel = &battlePanel;

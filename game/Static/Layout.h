@@ -75,6 +75,9 @@ inline constexpr float scrollbarWidth = 24;
 inline constexpr float cellPadding = 14;
 // A line of a form: a caption with its slider or switch.
 inline constexpr Size settingRow{760, 72};
+// What the new player's guide says beside the button it points at, with its skip button: small
+// enough for the free middle of the menu bar.
+inline constexpr Size guideBubble{330, 112};
 
 // Tips: a row of plain tips over a row of gains in the strip along the window's top, as high as
 // the top bar, that no window reaches, so that a tip never covers what a panel says.

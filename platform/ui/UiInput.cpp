@@ -129,6 +129,7 @@ void UiInput::PointerUp(Vector2 windowPoint, Scene* scene) {
     if (!target) {
         return;
     }
+    ++releases_;
     target->OnPointerUp(windowPoint);
     if (SelectableAt(windowPoint, scene) != target) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -56,6 +57,9 @@ public:
     // The nearest enabled scroll view on the object or above it.
     static ScrollRect* ScrollRectAbove(const GameObject& object);
     static Selectable* pressed() { return pressed_.get(); }
+    // How many presses on a selectable were let go so far: from a change, a watcher of the
+    // screens learns that they may have changed.
+    static std::uint64_t releases() { return releases_; }
 
     // Forgets a press in progress.
     static void Reset();
@@ -64,6 +68,7 @@ public:
 
 private:
     static inline Ref<Selectable> pressed_;
+    static inline std::uint64_t releases_ = 0;
     // The scroll view under the last press, and where the pointer was when it last moved it.
     static inline Ref<ScrollRect> dragView_;
     static inline Vector2 dragFrom_{};

@@ -19,6 +19,7 @@
 #include "Static/AppearanceEnum.h"
 #include "Static/ItemEnum.h"
 #include "Static/SceneTags.h"
+#include "UI/NewPlayerGuide.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 
@@ -94,6 +95,8 @@ std::function<void()> CheapestAffordable() {
 }  // namespace
 
 SimPlayer::SimPlayer(SimGame& game, Wearing wearing) : game_(game), wearing_(wearing) {
+    // It knows its way without the new player's guide.
+    OnCanvas<NewPlayerGuide>().OnSkipClick();
     for (const auto& stage : AdventureManager::instance->adventure_List) {
         clears_.push_back({stage->adventureType->ID, std::nullopt});
     }

@@ -79,7 +79,7 @@ TEST(SaveJson, WritesFieldsInOrderWithoutWhitespace) {
         R"("professionSave_List":[{"ID":2,"Level":3,)"
         R"("totalUpgradePrice":{"level":0,"countPrice":[0,0,0]}}],)"
         R"("skillSave_List":[{"ID":7,"Level":1,"index":2}],"shopSave_List":[],)"
-        R"("dropsWithoutUpgrade":[0,0,0,0,0,0]})";
+        R"("dropsWithoutUpgrade":[0,0,0,0,0,0],"guideStep":0})";
     EXPECT_EQ(JsonUse::ToJsonText(SmallRecord()), expected);
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace platform {
+class GameObject;
+}
+
+class NewPlayerGuide;
+
+// The new player's guide over the game scene's screens: its pointer, hidden until it points,
+// with the skip button. The caller hands it the buttons it points at.
+class GuideScreen {
+public:
+    GuideScreen() = delete;
+
+    static NewPlayerGuide& Build(platform::GameObject& uiCanvas);
+};
