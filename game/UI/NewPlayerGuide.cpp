@@ -145,12 +145,12 @@ bool NewPlayerGuide::HoldsProgress(const J_Data& record) {
 }
 
 void NewPlayerGuide::Start() {
-    const auto game = GameManager::instance;
-    if (GameManager::guideStep == 0 && game && HoldsProgress(game->globalData)) {
-        GameManager::guideStep = stepCount;
-    }
     Hide();
-    if (IsDone()) {
+    // Such a save keeps its step as it was: each start finds its progress again.
+    const auto game = GameManager::instance;
+    const bool begunElsewhere =
+        GameManager::guideStep == 0 && game && HoldsProgress(game->globalData);
+    if (IsDone() || begunElsewhere) {
         Finish();
         return;
     }

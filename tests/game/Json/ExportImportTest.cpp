@@ -163,6 +163,7 @@ TEST_F(ExportImportTest, AFileThatIsNotOurSaveIsRefused) {
         ours(R"({"adCount":6,"itemSave_List":[{"ID":101000001,"Count":"x"}]})"),
         ours(R"({"colorCha":[{"hairColor":[1,2,3]}]})"),
         ours(R"({"dropsWithoutUpgrade":[1,"x"]})"),
+        ours(R"({"guideStep":"done"})"),
         ours(R"({"coin":1,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}"),
         joined(dropped),
         joined(swapped),
@@ -206,6 +207,7 @@ TEST_F(ExportImportTest, AnOlderRecordIsImportedAndFilledLikeAStoredOne) {
     EXPECT_EQ(record->coin, 9);
     EXPECT_EQ(record->adCount, 6);
     EXPECT_EQ(record->dropsWithoutUpgrade, J_Data::DropCounts{}) << "no drops counted yet";
+    EXPECT_EQ(record->guideStep, 0);
     EXPECT_FALSE(JsonUse::isNewVersion);
 }
 

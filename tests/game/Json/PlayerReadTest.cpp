@@ -39,6 +39,7 @@ TEST_F(PlayerReadTest, FreshRecordSurvivesSaveAndRead) {
     EXPECT_TRUE(record->professionSave_List.empty());
     EXPECT_TRUE(record->skillSave_List.empty());
     EXPECT_TRUE(record->shopSave_List.empty());
+    EXPECT_EQ(record->guideStep, 0);
     EXPECT_TRUE(JsonUse::isNewVersion);
 }
 

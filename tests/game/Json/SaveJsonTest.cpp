@@ -54,6 +54,7 @@ J_Data SmallRecord() {
     profession->Level = 3;
     record.professionSave_List.push_back(profession);
     record.skillSave_List.push_back(std::make_shared<SkillSave>(SkillSave{7, 1, 2}));
+    record.guideStep = 3;
     return record;
 }
 
@@ -79,7 +80,7 @@ TEST(SaveJson, WritesFieldsInOrderWithoutWhitespace) {
         R"("professionSave_List":[{"ID":2,"Level":3,)"
         R"("totalUpgradePrice":{"level":0,"countPrice":[0,0,0]}}],)"
         R"("skillSave_List":[{"ID":7,"Level":1,"index":2}],"shopSave_List":[],)"
-        R"("dropsWithoutUpgrade":[0,0,0,0,0,0],"guideStep":0})";
+        R"("dropsWithoutUpgrade":[0,0,0,0,0,0],"guideStep":3})";
     EXPECT_EQ(JsonUse::ToJsonText(SmallRecord()), expected);
 }
 
@@ -183,11 +184,12 @@ TEST(SaveJson, BringsDamagedRecordsIntoShape) {
              EXPECT_TRUE(item.MainAttributeTypes.empty());
              EXPECT_TRUE(item.MainAttributeValues.empty());
          }},
-        {"huge attribute values and video counts",
-         R"({"adCount":-5,"itemSave_List":[{"AttributeType_Arr":[0,1,2],)"
+        {"huge attribute values, video counts and guide steps",
+         R"({"adCount":-5,"guideStep":-2,"itemSave_List":[{"AttributeType_Arr":[0,1,2],)"
          R"("AttributeValue_Arr":[1e30,-1e19,12.5]}]})",
          [](const J_Data& r) {
              EXPECT_EQ(r.adCount, 0);
+             EXPECT_EQ(r.guideStep, 0);
              EXPECT_EQ(r.itemSave_List.at(0)->AttributeValue_Arr,
                        (std::vector<float>{1e9f, -1e9f, 12.5f}));
          }},

@@ -210,7 +210,9 @@ TEST_F(NewPlayerGuideTest, APlayerWhoGotAnywhereBeforeNeverSeesIt) {
         JsonUse::StoreRecord(record);
         StartGame();
         EXPECT_FALSE(scene().Find(kGuide)->activeSelf());
-        EXPECT_EQ(GameManager::guideStep, NewPlayerGuide::stepCount);
+        RestartGame();
+        EXPECT_FALSE(scene().Find(kGuide)->activeSelf());
+        EXPECT_EQ(StoredRecord().guideStep, 0) << "the save is written as it was read";
     }
 }
 
