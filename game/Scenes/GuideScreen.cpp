@@ -4,6 +4,7 @@
 #include "Static/Layout.h"
 #include "Static/Look.h"
 #include "UI/NewPlayerGuide.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ constexpr float kFrameWidth = 4;
 constexpr float kPadding = 12;
 // Above and below the hint's two lines.
 constexpr float kLinePadding = 4;
-constexpr platform::Vector2 kSkip{84, 48};
+// A small caption, so that the hint beside it has room to grow with the text size.
+constexpr platform::Vector2 kSkip{88, 52};
 
 GameObject& BuildFrame(GameObject& pointer) {
     GameObject& frame = CreateUi(pointer, "Frame", RectTransform::Stretch());
@@ -54,6 +56,7 @@ NewPlayerGuide& GuideScreen::Build(GameObject& uiCanvas) {
     platform::Button& skip = UiParts::AddButton(
         inside, "SkipBtn",
         RectTransform::Pinned(platform::RectPoint::middleRight, {-kPadding, 0}, kSkip), "跳过");
+    skip.gameObject().Child("Text").GetComponent<platform::Text>()->fontSize = Look::captionSize;
     UiParts::Wire(skip, guide, &NewPlayerGuide::OnSkipClick);
     guide.skip = &skip.gameObject();
     pointer.SetActive(false);

@@ -77,7 +77,7 @@ inline constexpr float cellPadding = 14;
 inline constexpr Size settingRow{760, 72};
 // What the new player's guide says beside the button it points at, with its skip button: small
 // enough for the free middle of the menu bar.
-inline constexpr Size guideBubble{330, 112};
+inline constexpr Size guideBubble{336, 108};
 
 // Tips: a row of plain tips over a row of gains in the strip along the window's top, as high as
 // the top bar, that no window reaches, so that a tip never covers what a panel says.

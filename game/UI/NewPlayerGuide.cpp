@@ -34,33 +34,34 @@ const std::array<std::vector<Place>, NewPlayerGuide::stepCount> kSteps{{
     {Place::skillMenu, Place::victoryExit, Place::defeatExit},
 }};
 
-// Where a pointer's bubble goes: on a side of the button that its screen leaves free, or for
-// a button of the menu bar in the free middle of the bar, which no screen covers.
-enum class Side { Above, Below, Left, Right, MenuBar };
+// Where a pointer's bubble goes: on a side of the button that its screen leaves free (above and
+// to its left for the stage panel's buttons, where the enemies' column ends early), or for a
+// button of the menu bar in the free middle of the bar, which no screen covers.
+enum class Side { Above, AboveLeft, Below, Left, Right, MenuBar };
 
-// A hint is broken into lines of at most six characters, which the bubble holds with the room
-// the font's line break takes.
+// A hint is two lines of four characters: the bubble holds them at the largest text size with
+// the room the font's line break takes, about a character more.
 struct PlaceLook {
     const char* hint;
     Side side;
 };
 
 constexpr std::array<PlaceLook, NewPlayerGuide::placeCount> kLooks{{
-    {"点击「冒险」\n挑选关卡", Side::MenuBar},
-    {"从第一关开始", Side::Above},
-    {"进入战斗，\n队伍自动作战", Side::Left},
-    {"设为挂机，\n离线也有收益", Side::Above},
-    {"胜利了！点击\n「离开」返回", Side::Below},
-    {"点击「离开」\n再试一次", Side::Below},
-    {"打开背包，\n看看装备", Side::MenuBar},
-    {"一键穿上\n最好的装备", Side::Right},
-    {"去职业界面，\n变得更强", Side::MenuBar},
+    {"点击冒险\n挑选关卡", Side::MenuBar},
+    {"从第一关\n开始冒险", Side::Above},
+    {"进入战斗\n自动作战", Side::AboveLeft},
+    {"设为挂机\n离线照赚", Side::AboveLeft},
+    {"打赢了！\n点击离开", Side::Below},
+    {"点击离开\n再试一次", Side::Below},
+    {"打开背包\n看看装备", Side::MenuBar},
+    {"一键穿上\n最好装备", Side::Right},
+    {"升级职业\n变得更强", Side::MenuBar},
 }};
 
 // In reference pixels: the frame stands this far out of the button, the bubble this far beyond
 // the frame and this far in from the window's edges.
 constexpr float kFrameGap = 6;
-constexpr float kBubbleGap = 10;
+constexpr float kBubbleGap = 8;
 constexpr float kWindowMargin = 16;
 
 std::size_t IndexOf(Place place) {
@@ -81,14 +82,16 @@ void PinAt(platform::GameObject& object, Vector2 corner, Vector2 size) {
     *object.rectTransform() = RectTransform::Pinned(platform::RectPoint::lowerLeft, corner, size);
 }
 
-// The lower left corner of a bubble of `size` on `side` of the button at `target`, its middle
-// in line with the button's.
+// The lower left corner of a bubble of `size` on `side` of the button at `target`; on one side
+// only, its middle in line with the button's.
 Vector2 BubbleCorner(Side side, const UiRect& target, Vector2 size, Vector2 menuBarSpot) {
     const float away = kFrameGap + kBubbleGap;
     const Vector2 middle = target.center();
     switch (side) {
         case Side::Above:
             return {middle.x - size.x / 2, target.y + target.h + away};
+        case Side::AboveLeft:
+            return {target.x - kFrameGap - size.x, target.y + target.h + away};
         case Side::Below:
             return {middle.x - size.x / 2, target.y - away - size.y};
         case Side::Left:

@@ -141,7 +141,7 @@ protected:
 
 TEST_F(NewPlayerGuideTest, LeadsANewPlayerFromTheAdventureToTheProfessionsOnce) {
     StartGame();
-    EXPECT_EQ(Hint(), "点击「冒险」\n挑选关卡");
+    EXPECT_EQ(Hint(), "点击冒险\n挑选关卡");
     Follow({kAdventure, kFirstStage, kEnter});
     EXPECT_EQ(PointedAt(), "") << "nothing to point at while the fight goes on";
     WinTheFight();
@@ -176,7 +176,7 @@ TEST_F(NewPlayerGuideTest, AStepReachedIsKeptAndALostFightLeadsBackToTheFight) {
     Follow({kAdventure, kFirstStage, kEnter});
     LoseTheFight();
     WaitForPointerOn(kDefeatExit);
-    EXPECT_EQ(Hint(), "点击「离开」\n再试一次");
+    EXPECT_EQ(Hint(), "点击离开\n再试一次");
     Follow({kDefeatExit, kAdventure, kFirstStage});
     EXPECT_EQ(PointedAt(), kEnter) << "with no stars the stage cannot be the idle stage yet";
 }
