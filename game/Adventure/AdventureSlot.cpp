@@ -61,7 +61,9 @@ void AdventureSlot::ShowUnlockLevel() {
 void AdventureSlot::OnAdventureSoltClick() {
     if (lockMask->activeSelf()) {
         if (const auto remind = RemindManager::instance) {
-            remind->TipShow(LockedTip(), false, true);
+            for (const std::string& tip : LockedTips()) {
+                remind->TipShow(tip, false, true);
+            }
         }
         return;
     }
@@ -70,15 +72,15 @@ void AdventureSlot::OnAdventureSoltClick() {
     }
 }
 
-std::string AdventureSlot::LockedTip() const {
+std::vector<std::string> AdventureSlot::LockedTips() const {
     // Only the chain opens a stage; the level is what the stage is meant for.
-    std::string tip = adventure->prevAdventure
-                          ? "需先通关" + adventure->prevAdventure->StageNumber()
-                          : std::string(waitText);
+    std::vector<std::string> tips{adventure->prevAdventure
+                                      ? "需先通关" + adventure->prevAdventure->StageNumber()
+                                      : std::string(waitText)};
     if (const std::int32_t level = adventure->adventureType->Level; level > 0) {
-        tip += "；推荐总等级" + std::to_string(level) + "，即各职业等级之和";
+        tips.push_back("推荐总等级" + std::to_string(level) + "，即各职业等级之和");
     }
-    return tip;
+    return tips;
 }
 
 void AdventureSlot::OnAdventureChanged(const std::shared_ptr<Adventure>& adventurePara) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
@@ -34,7 +35,7 @@ public:
 
     void SetAdventure(std::shared_ptr<Adventure> shown);
     void UpdateSlot();
-    // An open stage opens its information panel; a locked one tells in a tip what it waits for.
+    // An open stage opens its information panel; a locked one tells in tips what it waits for.
     void OnAdventureSoltClick();
     void OnAdventureChanged(const std::shared_ptr<Adventure>& adventurePara);
 
@@ -43,7 +44,9 @@ protected:
 
 private:
     void ShowUnlockLevel();
-    std::string LockedTip() const;
+    // What a locked stage waits for, then the total level it is meant for: each a tip of its own,
+    // since together they would not fit on one.
+    std::vector<std::string> LockedTips() const;
 
     platform::Subscription subscription_;
     platform::Subscription powerChanged_;

@@ -141,7 +141,7 @@ TEST_F(AdventurePanelTest, ALockedStageShowsItsLevelInGreenOnceReached) {
     OpenScreen();
     PressSlot("1-3");
     EXPECT_EQ(VisibleTips(),
-              std::vector<std::string>{"需先通关1-2；推荐总等级120，即各职业等级之和"});
+              (std::vector<std::string>{"需先通关1-2", "推荐总等级120，即各职业等级之和"}));
 }
 
 TEST_F(AdventurePanelTest, ALockedStageTurnsGreenWhileTheScreenIsOpenOnceTheLevelIsReached) {
