@@ -388,17 +388,21 @@ STAGE_BASE = 103000000
 # Minutes a player is expected to idle on a stage before beating the next one.
 IDLE_MINUTES = [3, 300, 1000, 1000, 600]
 # How much tougher than the reference hero's match each stage is, chapter by chapter: a player
-# with a party and skills is stronger than he, who fights alone. Found with `quillmere-tool sim
-# progress` over seeds 1 to 16 (scripts/progress-table), so that the stages of a chapter ask a
-# like share of its time and each chapter takes longer than the one before.
+# with a party and skills is stronger than he, who fights alone, and from the third chapter on he
+# earns INCOME_BOOST times the income the reference hero is reckoned with. Found with
+# `quillmere-tool sim progress` over seeds 1 to 32 (scripts/progress-table), so that the stages of
+# a chapter ask a like share of its time and each chapter takes longer than the one before.
 STAGE_TOUGHNESS = [
     [1, 1, 1, 1, 1, 1, 1, 0.85],
-    [1.135, 1.2156, 1.3797, 1.2661, 1.2653, 1.3391, 1.4344, 1.5209, 1.2867],
-    [1.4183, 1.5655, 1.6267, 1.5894, 1.3414, 1.5537, 1.4714, 1.4464, 1.0885],
-    [1.3068, 1.4198, 1.3151, 1.2883, 1.2906, 1.0984, 1.1464, 1.1732, 1.1752, 0.9308],
-    [1.4574, 1.8006, 1.6104, 1.6906, 1.7231, 1.4814, 1.5631, 1.6042, 1.635, 1.4018],
+    [1.135, 1.216, 1.38, 1.266, 1.265, 1.339, 1.434, 1.521, 1.287],
+    [1.755, 2.091, 2.015, 1.759, 1.364, 1.691, 1.442, 1.478, 1.165],
+    [1.491, 1.705, 1.483, 1.498, 1.558, 1.298, 1.384, 1.433, 1.488, 1.207],
+    [2.078, 2.58, 2.334, 2.528, 2.796, 2.562, 2.81, 3.071, 3.314, 2.843],
 ]
 EQUIP_CHANCE = [15, 6, 4, 3, 5]
+# A stage often falls to a lucky win long before the hero wins it most times; the faster he grows
+# between two stages set further apart, the less that luck weighs in a chapter's waits.
+INCOME_BOOST = [1, 1, 1.5, 2, 2.5]
 
 
 def enemy_ids():
@@ -478,6 +482,7 @@ def stage_drops(s, c, num, count):
 
 def stage_rewards(s, c, num, count, part_cursor):
     exp, skill, coin = income(s)
+    exp, skill, coin = (round(INCOME_BOOST[c] * amount) for amount in (exp, skill, coin))
     entries = [f"0>{exp}", f"1>{skill}", f"2>{coin}"]
     mat_common = material_id(s % 2)
     entries.append(f"{mat_common}>C:{1 + c}")
