@@ -226,7 +226,7 @@ platform::Text& AddOutcomeLine(GameObject& window, const std::string& name, floa
                     Look::bodySize, TextAnchor::MiddleCenter, {}, color);
 }
 
-// Each returns its exit.
+// Returns its exit.
 platform::Button& BuildVictory(GameObject& root, BattlePanel& panel) {
     GameObject& success = BuildDialog(root, "SuccessPanel", "胜利", Layout::outcomeWindow);
     GameObject& starRow =
@@ -260,7 +260,13 @@ platform::Button& BuildVictory(GameObject& root, BattlePanel& panel) {
     return victoryExit;
 }
 
-platform::Button& BuildDefeat(GameObject& root, BattlePanel& panel) {
+struct DefeatButtons {
+    platform::Button& exit;
+    platform::Button& bag;
+    platform::Button& skill;
+};
+
+DefeatButtons BuildDefeat(GameObject& root, BattlePanel& panel) {
     GameObject& fail = BuildDialog(root, "FailPanel", "失败", Layout::outcomeWindow);
     const float linesTop = kDialogTitleTop + kDialogTitleHeight + 16;
     AddOutcomeLine(fail, "Hint", linesTop).text = "队伍全部倒下了，提升实力后再来吧";
@@ -272,29 +278,30 @@ platform::Button& BuildDefeat(GameObject& root, BattlePanel& panel) {
         RectTransform::BottomRow(kDialogButtonsBottom + Layout::dialogButtons.button.y + 28,
                                  Layout::growButtons.button.y));
     UiParts::ButtonRow screens(grow, Layout::growButtons, TextAnchor::MiddleCenter, {});
-    Wire(screens.Add("SkillBtn", "职业"), panel, &BattlePanel::OnGrowClick,
-         &ButtonPanel::OnSkillClick);
-    Wire(screens.Add("BagBtn", "背包"), panel, &BattlePanel::OnGrowClick, &ButtonPanel::OnBagClick);
+    platform::Button& skill = screens.Add("SkillBtn", "职业");
+    Wire(skill, panel, &BattlePanel::OnGrowClick, &ButtonPanel::OnSkillClick);
+    platform::Button& bag = screens.Add("BagBtn", "背包");
+    Wire(bag, panel, &BattlePanel::OnGrowClick, &ButtonPanel::OnBagClick);
     Wire(screens.Add("CompanionBtn", "伙伴"), panel, &BattlePanel::OnGrowClick,
          &ButtonPanel::OnCompanionClick);
     platform::Button& defeatExit = AddOutcomeButtons(fail, panel);
     panel.failPanel = fail.parent();
     AddMotion(*panel.failPanel, fail);
-    return defeatExit;
+    return {defeatExit, bag, skill};
 }
 
-struct Exits {
-    platform::Button& victory;
-    platform::Button& defeat;
+struct OutcomeButtons {
+    platform::Button& victoryExit;
+    DefeatButtons defeat;
 };
 
-Exits BuildDialogs(GameObject& root, BattlePanel& panel) {
+OutcomeButtons BuildDialogs(GameObject& root, BattlePanel& panel) {
     GameObject& pause = BuildDialog(root, "PausePanel", "暂停中", Layout::battleWindow);
     Wire(DialogButtons(pause).Add("ContinueBtn", "继续"), panel,
          &BattlePanel::OnPausePanelCloseClick);
     panel.pausePanel = pause.parent();
-    platform::Button& victory = BuildVictory(root, panel);
-    return {victory, BuildDefeat(root, panel)};
+    platform::Button& victoryExit = BuildVictory(root, panel);
+    return {victoryExit, BuildDefeat(root, panel)};
 }
 
 // Behind every unit, hidden until a battle starts.
@@ -325,6 +332,11 @@ BattleScreen::Parts BattleScreen::Build(GameObject& uiCanvas) {
     for (std::int32_t id = 0; id < 4; ++id) {
         AddPortrait(party, panel, id);
     }
-    const Exits exits = BuildDialogs(root, panel);
-    return {panel, bossBar, exits.victory, exits.defeat};
+    const OutcomeButtons outcome = BuildDialogs(root, panel);
+    return {panel,
+            bossBar,
+            outcome.victoryExit,
+            outcome.defeat.exit,
+            outcome.defeat.bag,
+            outcome.defeat.skill};
 }

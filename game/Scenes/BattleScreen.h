@@ -1,15 +1,12 @@
 #pragma once
 
 namespace platform {
+class Button;
 class GameObject;
 class Slider;
 }  // namespace platform
 
 class BattlePanel;
-
-namespace platform {
-class Button;
-}
 
 // The battle screen's widget tree on the UI canvas, parked off screen until a battle starts.
 class BattleScreen {
@@ -23,6 +20,9 @@ public:
         // Back from a battle won or lost.
         platform::Button& victoryExit;
         platform::Button& defeatExit;
+        // From a battle lost to where the party grows, as the menu's 背包 and 职业 lead.
+        platform::Button& defeatBag;
+        platform::Button& defeatSkill;
     };
 
     // Builds the screen, its wired buttons and the world backdrop behind the battle.

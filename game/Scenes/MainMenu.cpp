@@ -228,6 +228,8 @@ void GuideTo(NewPlayerGuide& guide, const MenuBar& bar, AdventurePanel& adventur
     set(Place::bagMenu, &bar.bag);
     set(Place::autoEquip, &autoEquip);
     set(Place::skillMenu, &bar.skill);
+    guide.defeatBag = &battle.defeatBag;
+    guide.defeatSkill = &battle.defeatSkill;
     guide.adventurePanel = &adventure;
     guide.menuBarSpot = kMenuBarMiddle;
 }

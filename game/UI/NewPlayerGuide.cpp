@@ -171,19 +171,35 @@ platform::Button* NewPlayerGuide::ButtonAt(Place place) {
     return button.get();
 }
 
+platform::Button* NewPlayerGuide::OtherWayTo(Place place) const {
+    switch (place) {
+        case Place::bagMenu:
+            return defeatBag.get();
+        case Place::skillMenu:
+            return defeatSkill.get();
+        default:
+            return nullptr;
+    }
+}
+
 void NewPlayerGuide::FollowStep() {
-    platform::Button* button = ButtonAt(CurrentStep().front());
+    const Place place = CurrentStep().front();
+    platform::Button* button = ButtonAt(place);
     if (!button || followed_.get() == button) {
         return;
     }
     followed_ = button;
     // After the button's own handlers, so the step is done once the press has done its work.
     stepDone_ = button->onClick.Subscribe([this] { Advance(); });
+    if (platform::Button* otherWay = OtherWayTo(place)) {
+        otherWayDone_ = otherWay->onClick.Subscribe([this] { Advance(); });
+    }
 }
 
 void NewPlayerGuide::Advance() {
     ++GameManager::guideStep;
     stepDone_.Reset();
+    otherWayDone_.Reset();
     followed_ = nullptr;
     Hide();
     if (IsDone()) {
@@ -202,6 +218,7 @@ void NewPlayerGuide::OnSkipClick() {
 
 void NewPlayerGuide::Finish() {
     stepDone_.Reset();
+    otherWayDone_.Reset();
     gameObject().SetActive(false);
 }
 

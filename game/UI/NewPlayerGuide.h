@@ -21,7 +21,8 @@ class Text;
 // adventure, the first stage, its fight, the stage made the idle stage, the bag, its auto-equip
 // and the professions. A step is done by pressing its button; until then the pointer stands on
 // the nearest button on the way to it that the player can press now, or nowhere (in a fight).
-// The pointer takes no press, but its skip button's. Its step is kept in the save, and a player
+// The defeat panel's 背包 and 职业 do their steps too. The pointer takes no press, but its skip
+// button's. Its step is kept in the save, and a player
 // who got anywhere before (a save of an earlier version) never sees it.
 class NewPlayerGuide : public platform::Behaviour {
 public:
@@ -49,6 +50,10 @@ public:
     // adventure screen starts, so the guide takes it from there.
     std::array<platform::Ref<platform::Button>, placeCount> buttons;
     platform::Ref<AdventurePanel> adventurePanel;
+    // The defeat panel's ways to the bag and the professions: a press of one does the step of
+    // the menu's button to the same screen.
+    platform::Ref<platform::Button> defeatBag;
+    platform::Ref<platform::Button> defeatSkill;
     // The pointer: a frame around the button and a bubble beside it saying what it does, with
     // the skip button.
     platform::Ref<platform::GameObject> pointer;
@@ -76,6 +81,8 @@ private:
     // cleared, something earned or found.
     static bool HoldsProgress(const J_Data& record);
     platform::Button* ButtonAt(Place place);
+    // The other button that opens what the one at `place` opens, if any.
+    platform::Button* OtherWayTo(Place place) const;
     // Waits for the press of the current step's button.
     void FollowStep();
     void Advance();
@@ -90,6 +97,7 @@ private:
 
     platform::Ref<platform::Button> followed_;
     platform::Subscription stepDone_;
+    platform::Subscription otherWayDone_;
     platform::Ref<platform::Button> pointedAt_;
     Place pointedPlace_ = Place::adventureMenu;
     bool pointedInModal_ = false;

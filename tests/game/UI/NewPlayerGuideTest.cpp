@@ -41,6 +41,8 @@ const std::string kEnter = std::string(kInfo) + "EnterBtn";
 const std::string kGuaJi = std::string(kInfo) + "GuaJiBtn";
 const std::string kVictoryExit = std::string(kBattle) + "SuccessPanel/Window/ExitBtn";
 const std::string kDefeatExit = std::string(kBattle) + "FailPanel/Window/ExitBtn";
+const std::string kDefeatBag = std::string(kBattle) + "FailPanel/Window/Grow/BagBtn";
+const std::string kDefeatSkill = std::string(kBattle) + "FailPanel/Window/Grow/SkillBtn";
 const std::string kBag = std::string(kMenu) + "BagBtn";
 const std::string kAutoEquip = "UI_Canvas/Screens/BagPanel/Equipment/AutoEquipBtn";
 const std::string kSkill = std::string(kMenu) + "SkillBtn";
@@ -179,6 +181,32 @@ TEST_F(NewPlayerGuideTest, AStepReachedIsKeptAndALostFightLeadsBackToTheFight) {
     EXPECT_EQ(Hint(), "点击离开\n再试一次");
     Follow({kDefeatExit, kAdventure, kFirstStage});
     EXPECT_EQ(PointedAt(), kEnter) << "with no stars the stage cannot be the idle stage yet";
+}
+
+TEST_F(NewPlayerGuideTest, TheDefeatPanelsWayToTheBagOrTheProfessionsDoesThatStep) {
+    const struct {
+        std::int32_t step;
+        std::string press;
+        std::string pointedAfter;
+    } cases[] = {
+        {4, kDefeatBag, kAutoEquip},
+        {6, kDefeatSkill, ""},
+    };
+    for (const auto& [step, press, pointedAfter] : cases) {
+        SCOPED_TRACE(press);
+        J_Data record;
+        record.guideStep = step;
+        JsonUse::StoreRecord(record);
+        StartGame();
+        Press(kAdventure);
+        Press(kFirstStage);
+        Press(kEnter);
+        LoseTheFight();
+        WaitForPointerOn(kDefeatExit);
+        Press(press);
+        EXPECT_EQ(GameManager::guideStep, step + 1);
+        EXPECT_EQ(PointedAt(), pointedAfter);
+    }
 }
 
 TEST_F(NewPlayerGuideTest, APlayerWhoGotAnywhereBeforeNeverSeesIt) {
