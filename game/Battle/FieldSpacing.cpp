@@ -44,51 +44,48 @@ void FieldSpacing::Spread(const std::vector<platform::Ref<Unit>>& side, float se
     // pushed apart, each half of what they lack.
     const float fade = std::exp(-returnRate * seconds);
     stands_.clear();
-    for (const auto& unit : side) {
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        const auto& unit = side[i];
         if (!Spaced(unit)) {
             continue;
         }
         const platform::Vector3 place = unit->position();
         const platform::Vector3 scale = unit->transform().localScale;
-        stands_.push_back({place.x, place.y, unit->figureSize.x * std::abs(scale.x),
+        stands_.push_back({i, place.x, place.y, unit->figureSize.x * std::abs(scale.x),
                            unit->figureSize.y * std::abs(scale.y), unit->standAside() * fade});
     }
+    // Lowest first, so that a pass meets only the units close enough above each one to be
+    // covered by it.
+    std::ranges::stable_sort(stands_, {}, &Stand::y);
     for (int pass = 0; pass < kPasses && PushApart(); ++pass) {
     }
     const float step = stepSpeed * seconds;
-    auto stand = stands_.begin();
-    for (const auto& unit : side) {
-        if (!Spaced(unit)) {
-            continue;
-        }
-        const float goal = std::clamp(stand->wanted, -mostAside, mostAside);
+    for (const Stand& stand : stands_) {
+        const auto& unit = side[stand.unit];
+        const float goal = std::clamp(stand.wanted, -mostAside, mostAside);
         const float now = unit->standAside();
         unit->StandAside(now + std::clamp(goal - now, -step, step));
-        ++stand;
     }
 }
 
 bool FieldSpacing::PushApart() {
     bool pushed = false;
     for (std::size_t i = 0; i < stands_.size(); ++i) {
-        for (std::size_t j = i + 1; j < stands_.size(); ++j) {
-            Stand& a = stands_[i];
-            Stand& b = stands_[j];
-            const float lowerHeight = a.y < b.y ? a.height : b.height;
-            if (std::abs(a.y - b.y) >= coverShare * lowerHeight) {
-                continue;
-            }
+        Stand& lower = stands_[i];
+        for (std::size_t j = i + 1;
+             j < stands_.size() && stands_[j].y - lower.y < coverShare * lower.height; ++j) {
+            Stand& upper = stands_[j];
             // The one standing to the left is drawn to the left, of two in one place the first:
             // a unit walking past another passes it.
-            const float side = b.x < a.x ? -1.0f : 1.0f;
-            const float gap = side * ((b.x + b.wanted) - (a.x + a.wanted));
-            const float need = (a.width + b.width) / 2;
+            const float side = upper.x < lower.x ? -1.0f : 1.0f;
+            const float gap = side * ((upper.x + upper.wanted) - (lower.x + lower.wanted));
+            const float need = (lower.width + upper.width) / 2;
             if (gap >= need) {
                 continue;
             }
             const float push = (need - gap) / 2 * side;
-            a.wanted -= push;
-            b.wanted += push;
+            lower.wanted -= push;
+            upper.wanted += push;
             pushed = true;
         }
     }

@@ -38,6 +38,7 @@ protected:
 private:
     // A unit's place and figure read once a frame, and where its body would stand.
     struct Stand {
+        std::size_t unit = 0;  // its place in its side's list
         float x = 0;
         float y = 0;
         float width = 0;
@@ -58,7 +59,7 @@ private:
     // One frame of `seconds` for the units of one side.
     template <class Unit>
     void Spread(const std::vector<platform::Ref<Unit>>& side, float seconds);
-    // One pass over the pairs; false when none had to move.
+    // One pass over the pairs, the stands lowest first; false when none had to move.
     bool PushApart();
     template <class Unit>
     void AddBars(const std::vector<platform::Ref<Unit>>& side);
