@@ -3,23 +3,29 @@
 // notch every frame (every frame is drawn). Run it in a window (Xvfb).
 //
 // Xvfb 1920x1080 (OpenGL on llvmpipe), Release in build-rel/, a machine shared with seven other
-// builds (load 15-20), three interleaved runs each, CPU time of the main thread a frame. The
-// first two columns: at rest pinned to one CPU, scrolling not (llvmpipe draws on the main thread
-// alone when pinned to one); the last two: everything pinned to seven CPUs, without and with the
-// atlas pages:
+// builds (load 15-20), interleaved runs, CPU time of the main thread a frame. The first two
+// columns: at rest pinned to one CPU, scrolling not (llvmpipe draws on the main thread alone
+// when pinned to one); the others: everything pinned to seven CPUs, each pair of columns from
+// the same runs:
 //
-//                               before      casts kept    casts kept     atlas pages
-//   BagAtRest/pieces:50        469-497 us    89-94 us      78-79 us       76-80 us
-//   BagAtRest/pieces:200       739-744 us   137-140 us    126-127 us     127-130 us
-//   BagScrolling/pieces:50    2990-3357 us 1669-1879 us  1394-1489 us    873-928 us
-//   BagScrolling/pieces:200   3112-3766 us 2109-2463 us  1673-1893 us    916-973 us
+//   (us)                       before    casts kept  casts kept   atlas    atlas  cells hidden
+//   BagAtRest/pieces:50        469-497     89-94       78-79      76-80    77-78      75-86
+//   BagAtRest/pieces:200       739-744    137-140     126-127    127-130  124-133     87-93
+//   BagScrolling/pieces:50    2990-3357  1669-1879   1394-1489   873-928  792-806    900-957
+//   BagScrolling/pieces:200   3112-3766  2109-2463   1673-1893   916-973  992-993    977-983
+//
+// Instructions of a frame at rest (callgrind, --toggle-collect='*TimedFrame*'), which the
+// timings above blur: 1.35 M at 50 pieces and 2.06 M at 200 before the hidden cells were passed
+// over, 1.42 M and 1.52 M after.
 //
 // Before, every frame's walks over the canvases and the world cast each component of each object
 // to a graphic, a group, a mask, a canvas and so on, and a cast that fails compares class names:
 // nine tenths of a frame at rest. A component now keeps the answers. Scrolling then spent most of
 // the main thread handing llvmpipe one draw call for each icon, frame, label and fill; with the
 // small pictures and labels packed into a few atlas pages, the draws that follow each other from
-// one page are one call.
+// one page are one call. At rest the walks still went through every slot of the list; they now
+// pass over the slots the list's view hides (ScrollRect::Hides), so a full bag costs about what
+// its visible rows do.
 
 #include <benchmark/benchmark.h>
 

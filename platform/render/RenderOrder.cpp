@@ -1,6 +1,7 @@
 #include "platform/render/RenderOrder.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "platform/core/GameObject.h"
@@ -8,6 +9,8 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace platform {
 
@@ -24,13 +27,65 @@ struct Context {
     const Canvas* rootCanvas = nullptr;
 };
 
+// A scroll view's content on a screen, placed as last laid out, to pass over the cells the view
+// hides as the canvas walk does: on a screen only a nested canvas would be found in them.
+struct ScrolledContent {
+    const ScrollRect* scroll = nullptr;
+    UiRect view;
+    UiRect content;
+
+    static std::optional<ScrolledContent> Of(const ScrollRect& scroll) {
+        const RectTransform* own = scroll.content ? scroll.content->rectTransform() : nullptr;
+        const auto view = RectLayout::CanvasSpaceRect(scroll.gameObject());
+        if (!scroll.enabled() || !own || !view) {
+            return std::nullopt;
+        }
+        return ScrolledContent{&scroll, *view, RectLayout::Place(*own, *view)};
+    }
+    bool Hides(const GameObject& cell) const {
+        const RectTransform* own = cell.rectTransform();
+        return own && scroll->Hides(view, RectLayout::Place(*own, content));
+    }
+};
+
 class Collector {
 public:
     std::vector<Keyed> found;
 
     void Visit(const GameObject& object, Context context) {
-        if (!object.activeInHierarchy() || object.destroyRequested()) {
+        const ScrollRect* scroll = nullptr;
+        if (!Enter(object, context, scroll)) {
             return;
+        }
+        for (const GameObject* child : object.children()) {
+            if (scroll && scroll->content == child) {
+                VisitContent(*child, context, *scroll);
+            } else {
+                Visit(*child, context);
+            }
+        }
+    }
+
+private:
+    // The content of `scroll`, without the cells the view hides.
+    void VisitContent(const GameObject& content, Context context, const ScrollRect& scroll) {
+        const ScrollRect* nested = nullptr;
+        if (!Enter(content, context, nested)) {
+            return;
+        }
+        const auto cells = ScrolledContent::Of(scroll);
+        for (const GameObject* child : content.children()) {
+            if (!cells || !cells->Hides(*child)) {
+                Visit(*child, context);
+            }
+        }
+    }
+
+    // Collects what the object itself draws and hands its context down; false when it is not
+    // drawn at all. `scroll` is the scroll view the object holds on a screen.
+    bool Enter(const GameObject& object, Context& context, const ScrollRect*& scroll) {
+        if (!object.activeInHierarchy() || object.destroyRequested()) {
+            return false;
         }
         const int position = next_++;
         for (const auto& component : object.components()) {
@@ -39,6 +94,8 @@ public:
                 context.groupPosition = position;
             }
         }
+        // A scroll view holds its content.
+        const bool mayScroll = OnScreen(context) && !object.children().empty();
         for (const auto& component : object.components()) {
             if (auto* renderer = component->As<SpriteRenderer>()) {
                 // On a screen a renderer is drawn only through the SpriteView above it.
@@ -48,14 +105,13 @@ public:
                 }
             } else if (auto* canvas = component->As<Canvas>()) {
                 AddCanvas(*canvas, context, position);
+            } else if (mayScroll && !scroll) {
+                scroll = component->As<ScrollRect>();
             }
         }
-        for (const GameObject* child : object.children()) {
-            Visit(*child, context);
-        }
+        return true;
     }
 
-private:
     static bool OnScreen(const Context& context) {
         return context.rootCanvas &&
                context.rootCanvas->renderMode == RenderMode::ScreenSpaceOverlay;

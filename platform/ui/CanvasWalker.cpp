@@ -49,14 +49,22 @@ bool SortsOnItsOwn(const GameObject& object) {
     return canvas && canvas->enabled() && canvas->overrideSorting;
 }
 
+// A scroll view whose content is being walked, and where the view lies.
+struct ScrolledView {
+    const ScrollRect* scroll = nullptr;
+    UiRect view;
+};
+
 class Walker {
 public:
     Walker(const CanvasMapping& mapping, const CanvasWalker::Visitor& visit)
         : mapping_(mapping), visit_(visit) {}
 
-    void Visit(GameObject& object, const UiRect& rect, Inherited inherited) {
+    // `cellsOf` is the view whose content `object` is.
+    void Visit(GameObject& object, const UiRect& rect, Inherited inherited,
+               const ScrolledView* cellsOf = nullptr) {
         ApplyGroups(object, inherited);
-        PrepareWidgets(object, rect);
+        const ScrolledView scrolled{PrepareWidgets(object, rect), rect};
         const PixelRect window = mapping_.ToWindow(rect);
         const bool outside = inherited.clip && window.Intersection(*inherited.clip).IsEmpty();
         for (const auto& component : object.components()) {
@@ -74,16 +82,24 @@ public:
                 continue;
             }
             const RectTransform* own = child->rectTransform();
-            Visit(*child, own ? RectLayout::Place(*own, rect) : rect, inherited);
+            const UiRect placed = own ? RectLayout::Place(*own, rect) : rect;
+            if (cellsOf && cellsOf->scroll->Hides(cellsOf->view, placed)) {
+                continue;
+            }
+            const bool content = scrolled.scroll && scrolled.scroll->content.get() == child;
+            Visit(*child, placed, inherited, content ? &scrolled : nullptr);
         }
     }
 
 private:
-    static void PrepareWidgets(GameObject& object, const UiRect& rect) {
+    // Gives the object's scroll view back, when it has one that works.
+    static const ScrollRect* PrepareWidgets(GameObject& object, const UiRect& rect) {
+        const ScrollRect* scrolling = nullptr;
         for (const auto& component : object.components()) {
             if (auto* scroll = component->As<ScrollRect>()) {
                 if (scroll->enabled()) {
                     scroll->FitContent(rect);
+                    scrolling = scroll;
                 }
             } else if (auto* layout = component->As<LayoutGroup>()) {
                 if (layout->enabled()) {
@@ -96,6 +112,7 @@ private:
                 }
             }
         }
+        return scrolling;
     }
 
     const CanvasMapping& mapping_;

@@ -24,7 +24,8 @@ struct PlacedGraphic {
 };
 
 // Visits a canvas's enabled graphics on active objects in hierarchy order (back to front),
-// skipping nested canvases that sort on their own and graphics wholly outside their RectMasks.
+// skipping nested canvases that sort on their own, graphics wholly outside their RectMasks and
+// the cells a scroll view's mask hides (ScrollRect::Hides).
 // On the way it runs the layout groups, fits scroll views to their content, moves slider fills
 // and links selectables to the graphics they tint.
 class CanvasWalker {

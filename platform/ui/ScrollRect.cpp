@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Scrollbar.h"
 
@@ -74,6 +75,16 @@ void ScrollRect::FitContent(const UiRect& view) {
     maxOffset_ = std::max(0.0f, height - view.h);
     rect->anchoredPosition = {0, std::clamp(rect->anchoredPosition.y, 0.0f, maxOffset_)};
     ShowOnScrollbar();
+}
+
+bool ScrollRect::Hides(const UiRect& view, const UiRect& cell) const {
+    const auto* mask = gameObject().GetComponent<RectMask>();
+    if (!mask || !mask->enabled()) {
+        return false;
+    }
+    const UiRect reach{cell.x - cell.w, cell.y - cell.h, 3 * cell.w, 3 * cell.h};
+    return reach.x + reach.w <= view.x || reach.x >= view.x + view.w ||
+           reach.y + reach.h <= view.y || reach.y >= view.y + view.h;
 }
 
 float ScrollRect::ContentHeight() const {

@@ -36,6 +36,12 @@ public:
     void FitContent(const UiRect& view);
     void FitContent();
 
+    // Whether a RectMask beside the view hides all of a child of the content placed at `cell`, in
+    // the space of the view's `view`: the frame's walks pass over such a child and what it holds,
+    // so that a long list costs what its visible rows do. A child's parts may reach past it, but
+    // by less than its own size.
+    bool Hides(const UiRect& view, const UiRect& cell) const;
+
 protected:
     void Awake() override;
 

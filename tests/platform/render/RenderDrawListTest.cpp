@@ -14,8 +14,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/SpriteView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInput.h"
@@ -181,6 +184,38 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
     AddSprite(scene.CreateObject("NoSprite"), "none").sprite = nullptr;
 
     EXPECT_EQ(Names(Build()), (std::vector<std::string>{"shown"}));
+}
+
+// A list of 40 rows of one cell, 100 tall and 50 apart, each with a tag hanging 40 below it, seen
+// through a view 250 tall: the cells that show, and the tag of the row just past the view's top.
+TEST_F(DrawListTest, AScrolledListDrawsWhatShowsOfItsCellsAndOfWhatHangsFromThem) {
+    GameObject& ui = scene.CreateObject("UI_Canvas");
+    AddCanvas(ui, RenderMode::ScreenSpaceOverlay, 0).gameObject().rectTransform()->sizeDelta = {
+        1920, 1080};
+    GameObject& view = ui.CreateChild("View");
+    view.AddRectTransform(RectTransform::Centred({}, {100, 250}));
+    view.AddComponent<RectMask>();
+    GameObject& content = view.CreateChild("Content");
+    content.AddRectTransform(RectTransform::Stretch());
+    auto& rows = content.AddComponent<GridLayoutGroup>();
+    rows.cellSize = {100, 100};
+    rows.spacing = {0, 50};
+    for (int row = 0; row < 40; ++row) {
+        GameObject& cell = content.CreateChild("Cell");
+        cell.AddRectTransform(RectTransform::Centred({}, {100, 100}));
+        cell.AddComponent<Image>().sprite = MakeSprite("cell" + std::to_string(row), {10, 10});
+        GameObject& tag = cell.CreateChild("Tag");
+        tag.AddRectTransform(RectTransform::BottomRow(-40, 40));
+        tag.AddComponent<Image>().sprite = MakeSprite("tag" + std::to_string(row), {10, 10});
+    }
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = &content;
+
+    EXPECT_EQ(Names(Build()), (std::vector<std::string>{"cell0", "tag0", "cell1"}));
+    scroll.SetOffset(120);
+    EXPECT_EQ(Names(Build()), (std::vector<std::string>{"tag0", "cell1", "tag1", "cell2"}));
+    scroll.SetOffset(scroll.maxOffset());
+    EXPECT_EQ(Names(Build()), (std::vector<std::string>{"cell38", "tag38", "cell39"}));
 }
 
 TEST_F(DrawListTest, UiCommandsCarryScaledTextFillsAndTints) {
