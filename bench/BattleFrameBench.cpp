@@ -24,6 +24,10 @@
 // are not spaced. Without the engine's cache-line order, alignment and prefetch the frame at 50
 // took 69.2 k instructions against 69.4 k with them, in the same runs 4.37 / 4.67 us against
 // 4.42 / 4.67 us.
+//
+// Once FieldSpacing also lifted hp bars over each other, a RelWithDebInfo build counted 229 k of
+// 391 k instructions a timed frame at 50 for it, and 197 k of 360 k once each unit looked only
+// at those close enough above it (callgrind, runs of 347 and 359 frames).
 
 #include <benchmark/benchmark.h>
 
