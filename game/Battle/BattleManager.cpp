@@ -5,6 +5,7 @@
 
 #include "Battle/BattlePanel.h"
 #include "Battle/BattleUnit.h"
+#include "Battle/ObjectPools.h"
 #include "Character/CharacterBattle.h"
 #include "Companion/CompanionManager.h"
 #include "DataBase/Adventure.h"
@@ -320,6 +321,7 @@ void BattleManager::NextWave() {
 
 bool BattleManager::CheckOutcome() {
     if (curCharacter_List.empty()) {
+        RecallDamageNumbers();
         if (battlePanel) {
             battlePanel->BattleFail();
         }
@@ -332,10 +334,15 @@ bool BattleManager::CheckOutcome() {
     if (!enemy_List.empty()) {
         return false;
     }
+    RecallDamageNumbers();
     if (battlePanel) {
         battlePanel->BattleSuccess();
     }
     return true;
+}
+
+void BattleManager::RecallDamageNumbers() const {
+    ObjectPools::Recall(gameObject().scene(), ObjectPools::damageShow);
 }
 
 platform::Routine BattleManager::BattleStart() {
@@ -365,5 +372,6 @@ platform::Routine BattleManager::BattleDeInit() {
     }
     curCharacter_List.clear();
     DestroyEnemies();
+    RecallDamageNumbers();
     co_await platform::NextFrame{};
 }

@@ -106,6 +106,9 @@ private:
     void SortLayers();
     // True when the battle was decided in this pass.
     bool CheckOutcome();
+    // Numbers still rising when the fight is decided or left would hang, frozen with game time,
+    // over the outcome or the next screen.
+    void RecallDamageNumbers() const;
     void NextWave();
     platform::Routine BattleStart();
     platform::Routine BattleDeInit();

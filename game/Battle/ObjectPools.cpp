@@ -13,3 +13,11 @@ platform::GameObject* ObjectPools::Find(const platform::Scene& scene, std::strin
     }
     return pools ? pools->Find(pool) : nullptr;
 }
+
+void ObjectPools::Recall(const platform::Scene& scene, std::string_view pool) {
+    if (platform::GameObject* found = Find(scene, pool)) {
+        for (platform::GameObject* child : found->children()) {
+            child->SetActive(false);
+        }
+    }
+}

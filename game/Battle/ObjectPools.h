@@ -20,4 +20,6 @@ public:
 
     // The pool of that name in `scene`, or null when the scene keeps no pools.
     static platform::GameObject* Find(const platform::Scene& scene, std::string_view pool);
+    // Takes back everything of that pool still in play.
+    static void Recall(const platform::Scene& scene, std::string_view pool);
 };

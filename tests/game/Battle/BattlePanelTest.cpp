@@ -365,6 +365,58 @@ TEST_F(BattlePanelTest, LeavingALostBattleHidesTheFallenToo) {
     }
 }
 
+class FightEndTest;
+
+struct EndCase {
+    const char* name;
+    void (FightEndTest::*end)();
+};
+
+class FightEndTest : public BattlePanelTest, public ::testing::WithParamInterface<EndCase> {
+public:
+    void Win() { WinNow(); }
+    void Lose() {
+        manager().RigOf(0)->UpdateUI(0);
+        ASSERT_TRUE(runner.RunUntil([&] { return panel().battleOver(); }, kMostFrames));
+    }
+    void Leave() { PressButton(At("ExitBtn")); }
+
+protected:
+    std::vector<std::string> NumbersInFlight() const {
+        std::vector<std::string> shown;
+        for (platform::GameObject* number : scene().Find("ObjectPool/DamageShowPool")->children()) {
+            if (number->activeSelf()) {
+                shown.push_back(number->GetComponentInChildren<platform::Text>(true)->text);
+            }
+        }
+        return shown;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, FightEndTest,
+                         ::testing::Values(EndCase{"Won", &FightEndTest::Win},
+                                           EndCase{"Lost", &FightEndTest::Lose},
+                                           EndCase{"Left", &FightEndTest::Leave}),
+                         testsupport::CaseName());
+
+TEST_P(FightEndTest, TakesTheNumbersStillRisingOffTheScreen) {
+    panel().PanelInit(EasyStage(0));
+    manager().RigOf(0)->DamageShow("12", false, false);
+    manager().curEnemy_List.front()->DamageShow("34", true, false);
+    ASSERT_EQ(NumbersInFlight().size(), 2u);
+
+    (this->*GetParam().end)();
+    runner.RunFrames(1);
+    EXPECT_EQ(NumbersInFlight(), std::vector<std::string>{});
+
+    if (panel().battleOver()) {
+        PressButton(At(Shown(panel().successPanel) ? "SuccessPanel/Window/ExitBtn"
+                                                   : "FailPanel/Window/ExitBtn"));
+        runner.RunFrames(1);
+        EXPECT_EQ(NumbersInFlight(), std::vector<std::string>{}) << "none back on the home screen";
+    }
+}
+
 struct BrokenStageCase {
     const char* name;
     const char* field;
