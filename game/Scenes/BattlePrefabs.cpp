@@ -98,12 +98,13 @@ platform::AudioSource& AddSound(GameObject& object, const char* clip) {
 }
 
 // Outside the unit's sorting group, so no unit ever stands in another one's shadow.
-void AddShadow(GameObject& root) {
+platform::SpriteRenderer& AddShadow(GameObject& root) {
     GameObject& shadow = root.CreateChild("Shadow");
     shadow.transform.localScale = kShadowScale;
     auto& renderer = shadow.AddComponent<platform::SpriteRenderer>();
     renderer.sprite = platform::Resources::LoadSprite("Sprites/Backdrops/Shadow");
     renderer.sortingOrder = kShadowOrder;
+    return renderer;
 }
 
 GameObject& BuildFlyObject(Scene& scene, GameObject* parent, const char* name, bool withIcon,
@@ -147,10 +148,13 @@ GameObject& BuildDamageShow(Scene& scene, GameObject* parent) {
 GameObject& BuildEnemy(Scene& scene, GameObject* parent, const std::string& path) {
     GameObject& root = Inactive(scene.CreateObject(path, parent));
     GameObject& body = root.CreateChild(kBody);
-    AddShadow(body);
+    platform::SpriteRenderer& shadow = AddShadow(body);
     GameObject& monster = body.CreateChild("Monster");
     const auto look = MonsterLooks::LookOf(path);
-    monster.AddComponent<platform::MonsterAnimation>().Build(look);
+    auto& animation = monster.AddComponent<platform::MonsterAnimation>();
+    animation.Build(look);
+    // A monster that fades away on falling takes its shadow with it.
+    animation.FadeAlong(shadow);
     const float height = MonsterLooks::Height(*look);
     platform::Slider& bar = BuildHpBar(body, "UICanvas", {0, height + kEnemyBarGap, 0}, kEnemyHp);
     root.AddComponent<platform::CircleCollider2D>().radius = kUnitRadius;

@@ -76,6 +76,12 @@ float MonsterAnimation::normalizedTime() const {
     return std::min(seconds_ / length, 1.0f);
 }
 
+void MonsterAnimation::FadeAlong(SpriteRenderer& renderer) {
+    fadingAlong_.push_back({&renderer, renderer.color});
+    coloursAtRest_ = false;
+    Apply();
+}
+
 GameObject* MonsterAnimation::Part(std::string_view name) const {
     if (!look_) {
         return nullptr;
@@ -140,9 +146,16 @@ void MonsterAnimation::Apply() {
     // Unfaded parts keep their own colours, so those are written only after a fade.
     const bool fading = motion.fade != 0;
     if (fading || !coloursAtRest_) {
+        const float opacity = 1 - motion.fade * u;
         for (const BuiltPart& built : parts_) {
             built.renderer->color = built.color;
-            built.renderer->color.a *= 1 - motion.fade * u;
+            built.renderer->color.a *= opacity;
+        }
+        for (const FadingAlong& along : fadingAlong_) {
+            if (along.renderer) {
+                along.renderer->color = along.color;
+                along.renderer->color.a *= opacity;
+            }
         }
     }
     coloursAtRest_ = !fading;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
 #include "platform/rig/MonsterLook.h"
 
 namespace platform {
@@ -38,6 +39,10 @@ public:
     // 0..1 through the current cycle.
     float normalizedTime() const;
 
+    // A picture outside the figure, such as its shadow on the ground, that fades as the
+    // figure does.
+    void FadeAlong(SpriteRenderer& renderer);
+
     GameObject* Part(std::string_view name) const;
     SortingGroup& sortingGroup();
 
@@ -54,6 +59,10 @@ private:
         SpriteRenderer* renderer = nullptr;
         Color color;
     };
+    struct FadingAlong {
+        Ref<SpriteRenderer> renderer;
+        Color color;
+    };
 
     void FindMotion(std::string_view name);
     const MonsterMotion& motion() const;
@@ -62,6 +71,8 @@ private:
     GameObject* body_ = nullptr;
     // In the order of the look's parts.
     std::vector<BuiltPart> parts_;
+    // Kept across rebuilds: they belong to whoever set them, not to the look.
+    std::vector<FadingAlong> fadingAlong_;
     bool loop_ = true;
     // Whether the parts' renderers show the parts' own colours. Nothing else sets them, so
     // until a fade they need no rewriting.

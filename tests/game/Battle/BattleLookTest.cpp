@@ -296,3 +296,24 @@ TEST_F(BattleLookTest, EveryEnemysHpBarFloatsJustAboveItsOwnHead) {
         platform::Destroy(enemy);
     }
 }
+
+TEST_F(BattleLookTest, AFallenEnemysShadowFadesAsItsFigureDoes) {
+    for (const auto& type : GameManager::instance->GetDataBaseID().EnemyDB) {
+        SCOPED_TRACE(type->Path);
+        platform::GameObject& enemy =
+            platform::Resources::Instantiate(BattleManager::EnemyPrefabPath(*type));
+        runner.RunFrames(1);
+        auto& shadow = *enemy.Find("Body/Shadow")->GetComponent<platform::SpriteRenderer>();
+        auto& figure =
+            *enemy.Find("Body/Monster")->GetComponentInChildren<platform::SpriteRenderer>();
+        const float shadowAtRest = shadow.color.a;
+        const float figureAtRest = figure.color.a;
+        enemy.GetComponent<BattleUnit>()->Dead();
+        runner.RunRealSeconds(2);
+        EXPECT_FLOAT_EQ(shadow.color.a / shadowAtRest, figure.color.a / figureAtRest);
+        if (type->Path == "Slime") {
+            EXPECT_EQ(shadow.color.a, 0) << "a slime melts away, shadow and all";
+        }
+        platform::Destroy(enemy);
+    }
+}

@@ -81,14 +81,20 @@ TEST_F(MonsterAnimationTest, AfterAFadeThePartsShowTheirOwnColoursAndOnlySwaying
     auto alphaOf = [&](const char* part) {
         return monster->Part(part)->GetComponentInChildren<SpriteRenderer>()->color.a;
     };
+    auto& shadow =
+        monster->gameObject().scene().CreateObject("Shadow").AddComponent<SpriteRenderer>();
+    shadow.color = {0, 0, 0, 0.5f};
+    monster->FadeAlong(shadow);
     monster->Play("Dead", false);
     runner.RunGameSeconds(0.5);
     ASSERT_LT(alphaOf("Eye"), 1);
+    EXPECT_FLOAT_EQ(shadow.color.a, 0.5f * alphaOf("Eye")) << "the shadow fades as the figure";
 
     monster->Play("Walk", true);
     runner.RunGameSeconds(0.1);
     EXPECT_EQ(alphaOf("Eye"), 1);
     EXPECT_EQ(alphaOf("Body"), 1);
+    EXPECT_EQ(shadow.color.a, 0.5f);
     EXPECT_NE(monster->Part("Eye")->transform.localRotation, 0);
     EXPECT_EQ(monster->Part("Body")->transform.localRotation, 0);
 }
