@@ -21,10 +21,10 @@ constexpr float kEdgeInset = 4;  // marks and lines from the tile's edges
 // An item tile's texts and marks stay inside the ring of its quality frame.
 constexpr float kRingInset = 8;
 constexpr float kTextSide = 10;
-// A stack's count of seven digits takes nearly the whole width, also at the smallest scale; the
-// count's line reaches a little into the ring, where only its glyphs' descent falls.
-constexpr float kCountSide = 6;
-constexpr float kCountBottom = 6;
+// A stack's count of seven digits takes nearly the whole width between the ring's coloured
+// band, also at the smallest scale, where texts no longer shrink with the tile.
+constexpr float kCountSide = 8;
+constexpr float kCountBottom = 8;
 // A line of the tile: the name along its top, the count or level along its bottom. A text's
 // line is about 1.2 times its size high.
 constexpr float kNameHeight = 30;

@@ -336,13 +336,19 @@ def frames():
         ]
         if index >= 3:
             shapes.append(rect((1, 1), (126, 126), None, r=17, stroke=rim, width=2, opacity=0.5))
-        gems = min(index, 4)
-        corners = [(12, 12), (116, 12), (116, 116), (12, 116)][:gems]
-        for x, y in corners:
-            shapes.append(poly([(x, y - 7), (x + 7, y), (x, y + 7), (x - 7, y)], gem))
-            shapes.append(poly([(x, y - 7), (x + 7, y), (x, y)], light, opacity=0.8))
+        # The marks of rank ride on the rim's top edge, so the tile's name and count below
+        # them stay clear; the highest quality wears a star among its gems.
+        marks = ["gem"] * min(index, 4)
         if index == 5:
-            shapes.append(poly(star_points(64, 6, 8, 3.5), "#FFE08A"))
+            marks.insert(2, "star")
+        y = 5
+        for k, mark in enumerate(marks):
+            x = 64 + (k - (len(marks) - 1) / 2) * 14
+            if mark == "star":
+                shapes.append(poly(star_points(x, y, 6, 2.6), "#FFE08A"))
+            else:
+                shapes.append(poly([(x, y - 4.5), (x + 4.5, y), (x, y + 4.5), (x - 4.5, y)], gem))
+                shapes.append(poly([(x, y - 4.5), (x + 4.5, y), (x, y)], light, opacity=0.8))
         pictures.append(picture(f"Frames/Item/frame{index}", (128, 128), shapes, outline=2))
     return pictures
 
