@@ -27,17 +27,22 @@ void FieldSpacing::Update() {
         return;
     }
     const float seconds = platform::Time::deltaTime;
-    Spread(manager->curCharacter_List, seconds);
-    Spread(manager->curEnemy_List, seconds);
+    const auto& party = manager->curCharacter_List;
+    const auto& foes = manager->curEnemy_List;
+    if (party.size() > mostSpaced || foes.size() > mostSpaced) {
+        return;
+    }
+    Spread(party, seconds);
+    Spread(foes, seconds);
     bars_.clear();
-    AddBars(manager->curCharacter_List);
-    AddBars(manager->curEnemy_List);
+    AddBars(party);
+    AddBars(foes);
     LiftBars(seconds);
 }
 
 template <class Unit>
 void FieldSpacing::Spread(const std::vector<platform::Ref<Unit>>& side, float seconds) {
-    if (seconds <= 0 || side.size() > mostSpaced) {
+    if (seconds <= 0) {
         return;
     }
     // Where each body would stand: its step aside fading, then every pair that covers the other

@@ -24,8 +24,8 @@ public:
     static constexpr float stepSpeed = 4;
     // The share of a step aside that fades each second once it is no longer needed.
     static constexpr float returnRate = 1.5f;
-    // A side of more than a wave holds is left as it stands: the field has no room to keep so
-    // many apart.
+    // A field with a side of more than a wave holds is left as it stands: there is no room to
+    // keep so many apart, nor their bars.
     static constexpr std::size_t mostSpaced = ContentBounds::maxEnemiesPerWave;
     // The least room between two hp bars, in world units.
     static constexpr float barGap = 0.06f;
