@@ -5,29 +5,24 @@
 // makes the rest of the wave the way the battle's set-up does.
 //
 // A wave holds at most 50 enemies, so 50 is the largest real battle; 100, 1000 and 2000 are
-// scale checks. Release in build-rel/, pinned to one CPU on a machine shared with seven other
-// builds (load 8-12): best / median CPU time of 12 runs; instructions and misses of a 1 MB
-// last-level cache (this machine's L2) per timed frame from callgrind
-// (--toggle-collect='*TimedFrame*' --cache-sim=yes --LL=1048576,16,64):
+// scale checks; the fresh game's guide is skipped, as a player facing fifty is past it. Release in
+// build-rel/, pinned to one CPU on a machine shared with other builds (load 6-9): best / median
+// CPU time of 12 runs; instructions and misses of a 1 MB last-level cache (this machine's L2)
+// per timed frame from callgrind (--toggle-collect='*TimedFrame*' --cache-sim=yes
+// --LL=1048576,16,64):
 //
 //                      best / median     instr.   1 MB misses
-//   BattleFrame/10      2.43 / 2.48 us
-//   BattleFrame/50      13.3 / 13.8 us    237 k          5
-//   BattleFrame/100     7.69 / 7.78 us    125 k         12
-//   BattleFrame/1000    79.5 / 81.0 us    958 k       21.4 k
-//   BattleFrame/2000     165 / 172 us    1919 k       43.9 k
-//   BattleSetUp/100     0.40 / 0.43 ms
-//   BattleSetUp/1000    3.86 / 4.14 ms
+//   BattleFrame/10      3.19 / 3.24 us
+//   BattleFrame/50      14.7 / 14.8 us    257 k          4
+//   BattleFrame/100     7.36 / 7.41 us    120 k          9
+//   BattleFrame/1000    73.0 / 74.3 us    963 k       21.6 k
+//   BattleFrame/2000     151 / 156 us    1972 k       44.0 k
+//   BattleSetUp/100     0.40 / 0.42 ms
+//   BattleSetUp/1000    3.73 / 3.75 ms
 //
-// Up to a wave of 50 the units of a side keep apart (FieldSpacing, which looks at every pair):
-// 165 k of the 237 k instructions at 50, the rest about the 69 k it took without. Larger waves
-// are not spaced. Without the engine's cache-line order, alignment and prefetch the frame at 50
-// took 69.2 k instructions against 69.4 k with them, in the same runs 4.37 / 4.67 us against
-// 4.42 / 4.67 us.
-//
-// Once FieldSpacing also lifted hp bars over each other, a RelWithDebInfo build counted 229 k of
-// 391 k instructions a timed frame at 50 for it, and 197 k of 360 k once each unit looked only
-// at those close enough above it (callgrind, runs of 347 and 359 frames).
+// Up to a wave of 50 the units of a side are kept apart as they are drawn (FieldSpacing, which
+// at 50 crowded foes meets every pair): about 190 k of the 257 k instructions at 50; a field
+// with a larger side is left as it stands.
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +40,9 @@
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/GuideScreen.h"
+#include "Static/SceneTags.h"
+#include "UI/NewPlayerGuide.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -73,6 +71,7 @@ public:
     BattleWorld() : run_(1) {
         platform::SceneManager::LoadScene(GameScene::index);
         runner_.RunFrames(1);
+        SkipTheGuide();
         HireParty();
     }
     BattleWorld(const BattleWorld&) = delete;
@@ -130,6 +129,14 @@ public:
     }
 
 private:
+    // A party facing fifty is long past the new player's guide, which would look for its button
+    // over the whole UI while no button of its step shows.
+    static void SkipTheGuide() {
+        const platform::GameObject* canvas =
+            platform::SceneManager::ActiveScene()->FindWithTag(SceneTags::uiCanvas);
+        canvas->Child(GuideScreen::objectName).GetComponent<NewPlayerGuide>()->OnSkipClick();
+    }
+
     void HireParty() {
         auto& companions = *CompanionManager::instance;
         PowerManager::instance->attribute_List = Enduring();

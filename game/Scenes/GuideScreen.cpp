@@ -38,7 +38,7 @@ GameObject& BuildFrame(GameObject& pointer) {
 }  // namespace
 
 NewPlayerGuide& GuideScreen::Build(GameObject& uiCanvas) {
-    GameObject& root = CreateUi(uiCanvas, "NewPlayerGuide", RectTransform::Stretch());
+    GameObject& root = CreateUi(uiCanvas, objectName, RectTransform::Stretch());
     auto& guide = root.AddComponent<NewPlayerGuide>();
     GameObject& pointer = CreateUi(root, "Pointer", RectTransform::Stretch());
     guide.pointer = &pointer;

@@ -12,5 +12,8 @@ class GuideScreen {
 public:
     GuideScreen() = delete;
 
+    // The guide's object on the UI canvas.
+    static constexpr const char* objectName = "NewPlayerGuide";
+
     static NewPlayerGuide& Build(platform::GameObject& uiCanvas);
 };
