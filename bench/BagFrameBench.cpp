@@ -31,18 +31,15 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Bag/BagManager.h"
-#include "DataBase/DataBaseID.h"
 #include "Harness/ScratchRun.h"
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
 #include "Scenes/GameScene.h"
-#include "Static/ItemEnum.h"
+#include "bench/EquipmentBag.h"
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/core/SceneManager.h"
-#include "platform/resources/Resources.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
@@ -54,25 +51,6 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-// Pieces of the shipped equipment, one kind after another, none worn.
-J_Data Bag(std::int64_t pieces) {
-    const DataBaseID content =
-        DataBaseID::LoadFile(platform::Resources::AssetFolder() / "DataBase" / "DataBaseID.json");
-    std::vector<std::int32_t> kinds;
-    for (const auto& row : content.ItemDB) {
-        if (row->Type == static_cast<std::int32_t>(ItemEnum::Equipment)) {
-            kinds.push_back(row->ID);
-        }
-    }
-    J_Data record;
-    for (std::int64_t piece = 0; piece < pieces && !kinds.empty(); ++piece) {
-        const std::int32_t kind = kinds[static_cast<std::size_t>(piece) % kinds.size()];
-        record.itemSave_List.push_back(
-            std::make_shared<ItemSave>(kind, 1, piece % 10, false, false));
-    }
-    return record;
-}
 
 void Press(const std::string& label) {
     const auto widgets = platform::VisibleUi().WidgetsLabelled(label);
@@ -86,7 +64,7 @@ void Press(const std::string& label) {
 class WindowedBag {
 public:
     explicit WindowedBag(std::int64_t pieces) : run_(3), pieces_(pieces) {
-        JsonUse::StoreRecord(Bag(pieces));
+        JsonUse::StoreRecord(EquipmentBag(pieces));
         app_ = std::make_unique<platform::SdlApp>();
         platform::SceneManager::LoadScene(GameScene::index);
         Frames(2);

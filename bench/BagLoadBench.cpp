@@ -21,43 +21,21 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 #include "Bag/BagManager.h"
-#include "DataBase/DataBaseID.h"
 #include "Harness/ScratchRun.h"
 #include "Json/JsonUse.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/StartScene.h"
-#include "Static/ItemEnum.h"
+#include "bench/EquipmentBag.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/SceneManager.h"
-#include "platform/resources/Resources.h"
 
 namespace {
 
-J_Data BagOf(std::int64_t items) {
-    const DataBaseID content =
-        DataBaseID::LoadFile(platform::Resources::AssetFolder() / "DataBase" / "DataBaseID.json");
-    std::vector<std::int32_t> kinds;
-    for (const auto& row : content.ItemDB) {
-        if (row->Type == static_cast<std::int32_t>(ItemEnum::Equipment)) {
-            kinds.push_back(row->ID);
-        }
-    }
-    J_Data record;
-    for (std::int64_t piece = 0; piece < items && !kinds.empty(); ++piece) {
-        const std::int32_t kind = kinds[static_cast<std::size_t>(piece) % kinds.size()];
-        record.itemSave_List.push_back(std::make_shared<ItemSave>(
-            kind, 1, static_cast<std::int32_t>(piece % 10), false, false));
-    }
-    return record;
-}
-
 void BagLoad(benchmark::State& state) {
     const ScratchRun run(1);
-    JsonUse::StoreRecord(BagOf(state.range(0)));
+    JsonUse::StoreRecord(EquipmentBag(state.range(0)));
     const auto expected =
         std::min<std::size_t>(static_cast<std::size_t>(state.range(0)), JsonUse::mostSavedItems);
     platform::HeadlessRunner runner(1.0 / 60);
