@@ -105,6 +105,11 @@ void GameSceneFixture::UseDataBase(const platform::Json& content) {
     platform::Resources::SetAssetFolder(folder);
 }
 
+void GameSceneFixture::Press(const std::string& path) {
+    platform::PressButton(path);
+    runner.RunFrames(1);
+}
+
 void GameSceneFixture::TakeOfflineReward() {
     platform::PressButton(std::string(SceneTags::uiCanvas) + "/" + OfflineScreen::kPanel + "/" +
                           OfflineScreen::kWindow + "/" + OfflineScreen::kGetButton);

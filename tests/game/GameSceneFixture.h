@@ -31,6 +31,8 @@ protected:
     static platform::Json ShippedDataBase();
     // Plays with `content` as the database from the next StartGame on.
     void UseDataBase(const platform::Json& content);
+    // Presses the button at `path` as a player would and runs the frame that answers it.
+    void Press(const std::string& path);
     // Presses the offline-reward panel's get button, as a returning player does first.
     void TakeOfflineReward();
     // Quits the game, which saves, and starts it again in the same data folder.

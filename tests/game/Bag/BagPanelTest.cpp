@@ -68,10 +68,6 @@ protected:
         JsonUse::StoreRecord(record);
         StartGame();
     }
-    void Press(const std::string& path) {
-        PressButton(path);
-        runner.RunFrames(1);
-    }
     void OpenBag() { Press("UI_Canvas/ButtonPanel/MiddleButtons/BagBtn"); }
     void Answer(const char* button) { Press(std::string(kConfirm) + button); }
 

@@ -105,10 +105,6 @@ protected:
         platform::Click(*found.front());
         runner.RunFrames(1);
     }
-    void Press(const std::string& path) {
-        platform::PressButton(path);
-        runner.RunFrames(1);
-    }
     void OpenScreen() { Click("伙伴"); }
     bool Shows(const std::string& text) const {
         return !platform::VisibleUi(&scene()).LabelsContaining(text).empty();

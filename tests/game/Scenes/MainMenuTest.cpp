@@ -41,10 +41,6 @@ protected:
         StartGame();
     }
 
-    void Press(const std::string& path) {
-        PressButton(path);
-        runner.RunFrames(1);
-    }
     void PressMenu(const std::string& button) {
         Press(std::string(kMenu) + "MiddleButtons/" + button);
     }

@@ -19,10 +19,6 @@ protected:
         StartGame();
     }
 
-    void Press(const std::string& path) {
-        platform::PressButton(path);
-        runner.RunFrames(1);
-    }
     void PressInSettings(const std::string& button) {
         Press("UI_Canvas/SettingsPanel/Window/" + button);
     }

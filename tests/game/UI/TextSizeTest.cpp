@@ -19,10 +19,6 @@ protected:
         StartGame();
     }
 
-    void Press(const std::string& path) {
-        platform::PressButton(path);
-        runner.RunFrames(1);
-    }
     void OpenSettings() { Press("UI_Canvas/UpBarPanel/SettingsBtn"); }
     void PressInSettings(const std::string& button) {
         Press("UI_Canvas/SettingsPanel/Window/" + button);

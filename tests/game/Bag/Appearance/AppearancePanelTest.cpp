@@ -57,10 +57,6 @@ std::size_t Index(AppearanceEnum kind) {
 
 class AppearancePanelTest : public testsupport::GameSceneFixture {
 protected:
-    void Press(const std::string& path) {
-        PressButton(path);
-        runner.RunFrames(1);
-    }
     void OpenWardrobe() {
         Press("UI_Canvas/ButtonPanel/MiddleButtons/BagBtn");
         Press(std::string(kBag) + "Items/Tabs/AppearanceBtn");
