@@ -8,12 +8,15 @@
 #include "Json/JsonUse.h"
 #include "Json/SaveJson.h"
 #include "Managers/PowerManager.h"
+#include "SavedProfession.h"
 #include "Skill/SkillManager.h"
 #include "UI/Tip.h"
 #include "game/GameSceneFixture.h"
 #include "platform/core/GameObject.h"
 
 namespace {
+
+using testsupport::SavedProfession;
 
 constexpr std::int32_t kWarrior = 105000001;  // max 20, follow-ups berserker and paladin
 constexpr std::int32_t kMage = 105000002;
@@ -24,15 +27,6 @@ constexpr std::int32_t kCleave = 106000101;  // a warrior skill
 constexpr std::int32_t kLoopA = 105900001;
 constexpr std::int32_t kLoopB = 105900002;
 constexpr std::int32_t kOrphanSkill = 106900001;
-
-std::shared_ptr<ProfessionSave> Saved(std::int32_t id, std::int32_t level,
-                                      std::vector<std::int64_t> paid = {0, 0, 0}) {
-    auto save = std::make_shared<ProfessionSave>();
-    save->ID = id;
-    save->Level = level;
-    save->totalUpgradePrice.countPrice = std::move(paid);
-    return save;
-}
 
 platform::Json LoopRow(std::int32_t id, const char* name, std::int32_t after) {
     return platform::Json{{"ID", id},
@@ -70,7 +64,8 @@ protected:
 
 TEST_F(SkillManagerTest, SavesAreClampedAttachedOrCreatedAndTheRestIsKept) {
     J_Data record;
-    record.professionSave_List = {Saved(105999999, 4), Saved(kWarrior, 25), Saved(kWarrior, 3)};
+    record.professionSave_List = {SavedProfession(105999999, 4), SavedProfession(kWarrior, 25),
+                                  SavedProfession(kWarrior, 3)};
     record.skillSave_List = {std::make_shared<SkillSave>(SkillSave{kCleave, 99, 2})};
     JsonUse::StoreRecord(record);
     StartGame();
@@ -108,7 +103,7 @@ TEST_F(SkillManagerTest, ALoweredMaxLevelKeepsTheSavedLevelUntilItIsRaisedAgain)
         UseDataBase(content);
     };
     withMaxLevel(12);
-    StartWith({Saved(kWarrior, 18)});
+    StartWith({SavedProfession(kWarrior, 18)});
     EXPECT_EQ(LevelOf(kWarrior), 12) << "played at the lowered maximum";
     EXPECT_EQ(At(Of(kWarrior).attribute_List, AttributeType::attack), 60);
     EXPECT_EQ(Power().totalLevel, 12);
@@ -133,7 +128,7 @@ TEST_F(SkillManagerTest, ALoweredMaxLevelKeepsTheSavedLevelUntilItIsRaisedAgain)
 }
 
 TEST_F(SkillManagerTest, APrerequisiteBelowItsMaximumIsNamedAndNothingIsPaid) {
-    StartWith({Saved(kWarrior, 19)});
+    StartWith({SavedProfession(kWarrior, 19)});
     Power().professionExp = 10000;
     Power().coin = 10000;
     EXPECT_EQ(Skills().MissingPrerequisite(Of(kBerserker)).get(), &Of(kWarrior));
@@ -175,8 +170,9 @@ TEST_F(SkillManagerTest, APrerequisiteBelowItsMaximumIsNamedAndNothingIsPaid) {
 }
 
 TEST_F(SkillManagerTest, AResetRefundsFollowUpsDepthFirstAndTellsThePowerOnce) {
-    StartWith({Saved(kWarrior, 20, {300, 7, 1250}), Saved(kBerserker, 2, {2000, 50, 5000}),
-               Saved(kSwordSaint, 1, {15000, 0, 40000}), Saved(kPaladin, 0)});
+    StartWith({SavedProfession(kWarrior, 20, {300, 7, 1250}),
+               SavedProfession(kBerserker, 2, {2000, 50, 5000}),
+               SavedProfession(kSwordSaint, 1, {15000, 0, 40000}), SavedProfession(kPaladin, 0)});
     Power().AttributeUpdate(false);
     const std::int64_t before = Power().power;
 
@@ -221,7 +217,7 @@ TEST_F(SkillManagerTest, FollowUpsThatLoopBackAreResetOnceEach) {
                                                 {"Description", ""},
                                                 {"GetMethod", ""}});
     UseDataBase(content);
-    StartWith({Saved(kLoopA, 2, {20, 0, 20}), Saved(kLoopB, 1, {10, 0, 10})});
+    StartWith({SavedProfession(kLoopA, 2, {20, 0, 20}), SavedProfession(kLoopB, 1, {10, 0, 10})});
 
     Skills().ResetProfession(Of(kLoopA), true);
     EXPECT_EQ(LevelOf(kLoopA), 0);

@@ -10,6 +10,7 @@
 #include "Json/JsonUse.h"
 #include "Managers/GameManager.h"
 #include "Managers/PowerManager.h"
+#include "SavedProfession.h"
 #include "Skill/SkillManager.h"
 #include "Skill/SkillPanel.h"
 #include "Static/Look.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+using testsupport::SavedProfession;
+
 using platform::ReadText;
 
 constexpr const char* kScreen = "UI_Canvas/Screens/SkillPanel/";
@@ -32,15 +35,6 @@ constexpr std::int32_t kPriest = 105000004;
 constexpr std::int32_t kCleave = 106000101;    // warrior, walked first
 constexpr std::int32_t kFireball = 106000201;  // mage, walked after the warrior's skills
 constexpr std::int32_t kHeal = 106000401;      // priest
-
-std::shared_ptr<ProfessionSave> SavedProfession(std::int32_t id, std::int32_t level,
-                                                std::vector<std::int64_t> paid = {0, 0, 0}) {
-    auto save = std::make_shared<ProfessionSave>();
-    save->ID = id;
-    save->Level = level;
-    save->totalUpgradePrice.countPrice = std::move(paid);
-    return save;
-}
 
 std::shared_ptr<SkillSave> Equipped(std::int32_t id, std::int32_t index) {
     return std::make_shared<SkillSave>(SkillSave{id, 0, index});
