@@ -103,6 +103,14 @@ protected:
     static std::string Label(GameObject& object, const char* path) {
         return object.Find(path)->GetComponent<platform::Text>()->text;
     }
+    // What the error panels say, from the bottom of the stack up.
+    std::vector<std::string> ErrorContents() {
+        std::vector<std::string> contents;
+        for (GameObject* panel : Container(kErrorPanel).children()) {
+            contents.push_back(Label(*panel, "Window/Content"));
+        }
+        return contents;
+    }
 };
 
 TEST_F(RemindManagerTest, TipsShowTogetherHideAfterTwoSecondsAndAreReused) {
@@ -299,11 +307,9 @@ TEST_F(RemindManagerTest, ErrorPanelsStackNewestOnTopAndCloseOneByOne) {
     remind.ErrorWarning("导出失败");
     runner.RunFrames(1);
 
+    ASSERT_EQ(ErrorContents(), (std::vector<std::string>{"存档失败", "导出失败"}));
     auto& panels = Container(kErrorPanel).children();
-    ASSERT_EQ(panels.size(), 2u);
     EXPECT_EQ(Label(*panels[0], "Window/Title"), "错误警告");
-    EXPECT_EQ(Label(*panels[0], "Window/Content"), "存档失败");
-    EXPECT_EQ(Label(*panels[1], "Window/Content"), "导出失败");
     EXPECT_EQ(panels[0]->rectTransform()->anchoredPosition, (platform::Vector2{0, 0}));
     panels[0]->name = "Older";
     panels[1]->name = "Newer";
@@ -329,21 +335,17 @@ TEST_F(RemindManagerTest, TheSameErrorIsNotOpenedTwiceWhileItsPanelIsOpen) {
     remind.ErrorWarning("导入失败");
     runner.RunFrames(1);
 
-    auto& panels = Container(kErrorPanel).children();
-    ASSERT_EQ(panels.size(), 2u);
     // Raised again, the open panel comes to the top.
-    EXPECT_EQ(Label(*panels[0], "Window/Content"), "存档失败");
-    EXPECT_EQ(Label(*panels[1], "Window/Content"), "导入失败");
+    ASSERT_EQ(ErrorContents(), (std::vector<std::string>{"存档失败", "导入失败"}));
+    auto& panels = Container(kErrorPanel).children();
 
     // Once the player has closed it, the same error opens a panel again.
     panels[1]->name = "Import";
     platform::PressButton(std::string(kErrorPanel) + "/Import/Window/CloseBtn");
     remind.ErrorWarning("导入失败");
     runner.RunFrames(1);
-    auto& reopened = Container(kErrorPanel).children();
-    ASSERT_EQ(reopened.size(), 2u);
-    EXPECT_EQ(reopened[1]->name, "ErrorPanel");
-    EXPECT_EQ(Label(*reopened[1], "Window/Content"), "导入失败");
+    ASSERT_EQ(ErrorContents(), (std::vector<std::string>{"存档失败", "导入失败"}));
+    EXPECT_EQ(Container(kErrorPanel).children()[1]->name, "ErrorPanel") << "a new panel";
 }
 
 // The longest notices the game words, each alone in its panel, at every size of window a player
