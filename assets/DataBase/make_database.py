@@ -1013,6 +1013,10 @@ def check_follow_up_cycles(err, profs):
         visit(pid, [])
 
 
+def write(db, path):
+    path.write_text(json.dumps(db, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
 def main(argv):
     if len(argv) >= 2 and argv[1] == "--check":
         path = Path(argv[2]) if len(argv) > 2 else OUT
@@ -1020,7 +1024,7 @@ def main(argv):
     else:
         report = [] if "--report" in argv else None
         db = build(report)
-        OUT.write_text(json.dumps(db, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+        write(db, OUT)
         if report is not None:
             print("stage level equipLv heroAtk heroHp normalHp  ref ref-4  bare  star")
             for row in report:
